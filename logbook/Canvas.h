@@ -1,0 +1,44 @@
+// The drawing surface the dive graph paints on. Implementations draw on the screen and into
+// pictures (raster and SVG), or record the calls for tests; the graph code sees only this.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace rq9 {
+
+// A colour in the form 0x00BBGGRR: red in the low byte, blue in the third.
+using TColor = std::int32_t;
+
+inline constexpr TColor RgbToTColor(int r, int g, int b) { return TColor(r | g << 8 | b << 16); }
+inline constexpr int TColorRed(TColor c) { return c & 0xFF; }
+inline constexpr int TColorGreen(TColor c) { return c >> 8 & 0xFF; }
+inline constexpr int TColorBlue(TColor c) { return c >> 16 & 0xFF; }
+
+struct CanvasRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+};
+
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+
+  // The area being painted.
+  virtual CanvasRect ClipRect() const = 0;
+  virtual void SetPenColour(TColor colour) = 0;
+  virtual void SetPenWidth(int width) = 0;
+  virtual void SetFontColour(TColor colour) = 0;
+  virtual void MoveTo(int x, int y) = 0;
+  // A line from the current point to (x, y), which becomes the current point; the end point
+  // itself is not set.
+  virtual void LineTo(int x, int y) = 0;
+  // UTF-8 text with its top-left corner at (x, y), on an opaque background.
+  virtual void TextOut(int x, int y, std::string_view text) = 0;
+};
+
+}  // namespace rq9

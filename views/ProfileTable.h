@@ -1,0 +1,24 @@
+// The profile table: one row per 10-second depth sample of the selected dive, with the events
+// the stream carries between samples, and a row mark that chooses the row's colour.
+#pragma once
+
+#include <string_view>
+
+#include "logbook/CLogbook.h"
+#include "views/StringGrid.h"
+
+namespace rq9 {
+
+inline constexpr int PROFILE_COLUMNS = 10;
+inline constexpr int ROW_MARK_COLUMN = 9;
+
+// Writes the header row (UTF-8 texts) of the profile grid.
+void WriteProfileHeader(StringGrid& grid);
+
+// Rebuilds the grid from the store's selected dive. Real numbers use decimalSeparator.
+void FillProfileTable(const CLogbook& store, StringGrid& grid, std::string_view decimalSeparator);
+
+// The colour (0x00BBGGRR) of a row with this mark, or -1 for a row drawn as the grid draws it.
+TColor RowMarkColour(std::string_view mark);
+
+}  // namespace rq9
