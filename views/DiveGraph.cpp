@@ -1,8 +1,289 @@
+// The dive graph: depth, deco ceiling, temperature, set point and the three oxygen cells of the
+// selected dive over its time, with a grid, scale labels and a frame.
+//
+// Two passes over the dive's sample stream, both by the one stream walk: a scan pass that finds
+// each series' time span and value range (TrackSample), then a drawing pass that draws every
+// series sample by sample (DrawSegment). Time is counted in depth samples of 10 seconds each.
+//
+// Which quantities are single precision matters to the pixel: the scales kx, kd, kt, kp, the
+// grid steps and the oxygen axis (low, high, base) are float; the series points, the plot
+// rectangle and the temperature base are double. Every coordinate is cut to a whole pixel
+// toward zero, each one separately.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
 #include "logbook/CLogbook.h"
+#include "logbook/ProfileStream.h"
+#include "views/NumberFormat.h"
 
 namespace rq9 {
 
-// Drawing of the dive graph: not yet built.
-void CLogbook::PaintGraph() {}
+namespace {
+
+constexpr TColor kGridColour = 0xC0C0C0;   // silver
+constexpr TColor kFrameColour = 0x555555;
+constexpr double kPlotMargin = 40;
+constexpr double kPlotTop = 10;
+
+// A coordinate cut to a whole pixel toward zero. Values no screen can show (from a degenerate
+// plot rectangle) are held inside the int range instead of overflowing it.
+int Pixel(double v) {
+  constexpr double kLimit = 1 << 30;
+  if (std::isnan(v)) return 0;
+  if (v > kLimit) return int(kLimit);
+  if (v < -kLimit) return -int(kLimit);
+  return static_cast<int>(v);
+}
+
+// The scales and bases of one paint, computed from the scan results.
+struct Scales {
+  float kx = 1;
+  float kd = 1;
+  float kt = 1;
+  float kp = 1;
+  double depthBase = 0;  // the Depth minimum
+  double tbase = 0;
+  float oxygenLow = 0;
+  float oxygenHigh = 0;
+  float pbase = 0;
+};
+
+// The scan-pass step: takes the sample at image offset `position` (its value is the byte
+// there) into the series' range.
+void TrackSample(CLogbook& log, GraphSeries series, std::int32_t t, std::uint32_t position) {
+  SeriesRange& r = log.Range(series);
+  const ViewWindow& view = log.View();
+  const double v = log.ImageBytes()[position];
+  const double time = t;
+  if (t <= view.start || r.firstPosition == 0) {
+    r.firstPosition = position;
+    r.lastPosition = position;
+    r.low = {time, v};
+    r.high = {time, v};
+    r.last = {time, v};
+    r.pen = {time, v};
+    return;
+  }
+  double value = v;
+  if (t <= view.end) {
+    r.last = {time, v};
+    r.high.time = time;
+  } else if (r.high.time < view.end) {
+    // The first sample after the window closes the series at the window end, on the straight
+    // line between its last sample and this one.
+    const double end = view.end;
+    value = r.last.value + (end - r.last.time) * (v - r.last.value) / (time - r.last.time);
+    r.last = {end, value};
+    r.high.time = end;
+  } else {
+    return;
+  }
+  r.lastPosition = position;
+  if (value > r.high.value) r.high.value = value;
+  if (value < r.low.value) r.low.value = value;
+}
+
+// The drawing-pass step: continues the series from its pen point to (t, v). Depth and the
+// ceiling hang down from the top on the depth axis; the others stand up from the bottom.
+void DrawSegment(CLogbook& log, const Scales& s, GraphSeries series, double t, double v, float scale,
+                 double base) {
+  SeriesSlot& slot = log.Slot(series);
+  if (!slot.style.visible) return;
+  Canvas& canvas = log.Surface();
+  const PlotRect& plot = log.Plot();
+  canvas.SetPenColour(slot.style.colour);
+  canvas.SetPenWidth(slot.style.penWidth);
+  GraphPoint& pen = slot.range.pen;
+  const bool downward = series == Depth || series == Ceil;
+  const double penY = downward ? plot.top + (pen.value - base) * scale : plot.bottom - (pen.value - base) * scale;
+  const double newY = downward ? plot.top + (v - base) * scale : plot.bottom - (v - base) * scale;
+  const int x = Pixel(plot.left + t * s.kx);
+  canvas.MoveTo(Pixel(plot.left + pen.time * s.kx), Pixel(penY));
+  if (series == Temp || series == Ceil || series == SP) {
+    canvas.LineTo(x, Pixel(penY));
+  }
+  canvas.LineTo(x, Pixel(newY));
+  pen = {t, v};
+}
+
+Scales ComputeScales(const CLogbook& log) {
+  const PlotRect& plot = log.Plot();
+  const double h = plot.bottom - plot.top;
+  const SeriesRange& depth = log.Range(Depth);
+  const SeriesRange& temp = log.Range(Temp);
+  Scales s;
+  s.kx = float((plot.right - plot.left) / (depth.high.time - depth.low.time));
+  s.depthBase = depth.low.value;
+  s.kd = depth.high.value == depth.low.value ? 1.0f : float(h / (depth.high.value - depth.low.value));
+  s.kt = temp.high.value == temp.low.value ? 1.0f : float(h / (temp.high.value - temp.low.value) * 0.5);
+  s.tbase = temp.low.value - h * 0.25 / s.kt;
+
+  float low = float(log.Range(C1).low.value);
+  if (log.Range(C2).low.value < low) low = float(log.Range(C2).low.value);
+  if (log.Range(C3).low.value < low) low = float(log.Range(C3).low.value);
+  if (low == 0) low = 100;
+  if (log.Range(SP).low.value < low) low = float(log.Range(SP).low.value);
+  float high = float(log.Range(C1).high.value);
+  for (GraphSeries series : {C2, C3, SP}) {
+    if (log.Range(series).high.value > high) high = float(log.Range(series).high.value);
+  }
+  s.oxygenLow = low;
+  s.oxygenHigh = high;
+  s.kp = high == low ? 1.0f : float(h / (high - low) * 2 / 3);
+  s.pbase = float(low - h / 6 / s.kp);
+  return s;
+}
+
+// "4'35''": minutes and seconds of a sample time, without leading zeros.
+std::string TimeLabel(double t) {
+  const long long seconds = static_cast<long long>(std::floor(t * 10));
+  return std::to_string(seconds / 60) + "'" + std::to_string(seconds % 60) + "''";
+}
+
+void DrawTimeGrid(CLogbook& log, const Scales& s) {
+  Canvas& canvas = log.Surface();
+  const PlotRect& plot = log.Plot();
+  const SeriesRange& depth = log.Range(Depth);
+  const float dt = float((depth.high.time - depth.low.time) * 0.1);
+  for (int i = 0; i <= 10; ++i) {
+    const double t = depth.low.time + i * dt;
+    const int x = Pixel(plot.left + t * s.kx);
+    if (log.ShowGrid()) {
+      canvas.MoveTo(x, Pixel(plot.top));
+      canvas.LineTo(x, Pixel(plot.bottom));
+    }
+    canvas.TextOut(x, Pixel(plot.bottom + 2), TimeLabel(t));
+  }
+}
+
+void DrawDepthGrid(CLogbook& log, const Scales& s) {
+  Canvas& canvas = log.Surface();
+  const PlotRect& plot = log.Plot();
+  const SeriesRange& depth = log.Range(Depth);
+  const float dd = float((depth.high.value - depth.low.value) * 0.1);
+  for (int j = 0; j <= 10; ++j) {
+    const int y = Pixel(plot.top + j * dd * s.kd);
+    if (log.ShowGrid()) {
+      canvas.MoveTo(Pixel(plot.left), y);
+      canvas.LineTo(Pixel(plot.right), y);
+    }
+    // One decimal, cut off rather than rounded.
+    const long long tenths = static_cast<long long>((depth.low.value + j * dd) * 10);
+    canvas.TextOut(1, y, FormatGeneral(double(tenths) * 0.1, log.DecimalSeparator()));
+  }
+}
+
+void DrawAxisLabels(CLogbook& log, const Scales& s) {
+  Canvas& canvas = log.Surface();
+  const PlotRect& plot = log.Plot();
+  const std::string& sep = log.DecimalSeparator();
+  if (log.SeriesVisible(Temp)) {
+    const SeriesRange& temp = log.Range(Temp);
+    canvas.SetFontColour(log.SeriesColour(Temp));
+    canvas.TextOut(20, Pixel(plot.bottom - (temp.low.value - s.tbase) * s.kt), FormatGeneral(temp.low.value, sep));
+    canvas.TextOut(20, Pixel(plot.bottom - (temp.high.value - s.tbase) * s.kt), FormatGeneral(temp.high.value, sep));
+  }
+  if (log.SeriesVisible(SP)) {
+    const int x = Pixel(plot.right + 5);
+    canvas.SetFontColour(log.SeriesColour(SP));
+    canvas.TextOut(x, Pixel(plot.bottom - (s.oxygenLow - s.pbase) * s.kp), FormatGeneral(s.oxygenLow * 0.01, sep));
+    canvas.TextOut(x, Pixel(plot.bottom - (s.oxygenHigh - s.pbase) * s.kp), FormatGeneral(s.oxygenHigh * 0.01, sep));
+  }
+}
+
+}  // namespace
+
+void CLogbook::PaintGraph() {
+  const DiveRecord* dive = DiveAt(selected_);
+  if (dive == nullptr) return;
+
+  const CanvasRect clip = canvas_.ClipRect();
+  plot_ = {kPlotMargin, kPlotTop, clip.Width() - kPlotMargin, clip.Height() - kPlotMargin};
+
+  if (view_.end == 0) {
+    // The dive time plus one minute, in samples of 10 seconds. Worked in 64 bits so that no
+    // record value can overflow it.
+    const std::int64_t end = (std::int64_t(dive->DiveTimeMin()) * 60 + 60) / 10;
+    view_.end = std::int32_t(std::clamp<std::int64_t>(end, std::numeric_limits<std::int32_t>::min(),
+                                                     std::numeric_limits<std::int32_t>::max()));
+  }
+
+  // A record whose stream lies outside the image has nothing to show.
+  const std::uint32_t first = dive->ProfileFirst();
+  const std::uint32_t last = dive->ProfileLast();
+  ResetSeriesRanges();
+  if (first >= IMAGE_SIZE || last >= IMAGE_SIZE) return;
+
+  // Scan pass.
+  std::int32_t c = 0;
+  WalkProfile(image_.data(), first, last, [&](const StreamElement& e) {
+    const std::uint32_t p = e.position;
+    if (e.IsDepth()) {
+      TrackSample(*this, Depth, c, p);
+      ++c;
+    } else if (e.IsTag(TAG_TEMP)) {
+      TrackSample(*this, Temp, c, p + 1);
+    } else if (e.IsTag(TAG_SP)) {
+      TrackSample(*this, SP, c, p + 1);
+    } else if (e.IsTag(TAG_CEILING)) {
+      TrackSample(*this, Ceil, c, p + 1);
+    } else if (e.IsTag(TAG_CELLS)) {
+      TrackSample(*this, C1, c, p + 1);
+      TrackSample(*this, C2, c, p + 2);
+      TrackSample(*this, C3, c, p + 3);
+    }
+  });
+
+  // Fewer than two depth samples in the window give no time span to spread over the width.
+  const SeriesRange& depth = series_[Depth].range;
+  if (depth.firstPosition == 0 || depth.high.time == depth.low.time) return;
+
+  const Scales s = ComputeScales(*this);
+
+  canvas_.SetPenColour(kGridColour);
+  canvas_.SetPenWidth(1);
+  DrawTimeGrid(*this, s);
+  DrawDepthGrid(*this, s);
+  DrawAxisLabels(*this, s);
+
+  // Drawing pass, from the first to the last depth sample of the window.
+  c = view_.start;
+  WalkProfile(image_.data(), depth.firstPosition, depth.lastPosition, [&](const StreamElement& e) {
+    if (e.IsDepth()) {
+      DrawSegment(*this, s, Depth, c, e.code, s.kd, s.depthBase);
+      ++c;
+    } else if (e.IsTag(TAG_TEMP)) {
+      DrawSegment(*this, s, Temp, c, e.d1, s.kt, s.tbase);
+    } else if (e.IsTag(TAG_SP)) {
+      DrawSegment(*this, s, SP, c, e.d1, s.kp, s.pbase);
+    } else if (e.IsTag(TAG_CEILING)) {
+      DrawSegment(*this, s, Ceil, c, e.d1, s.kd, s.depthBase);
+    } else if (e.IsTag(TAG_CELLS)) {
+      DrawSegment(*this, s, C1, c, e.d1, s.kp, s.pbase);
+      DrawSegment(*this, s, C2, c, e.d2, s.kp, s.pbase);
+      DrawSegment(*this, s, C3, c, e.d3, s.kp, s.pbase);
+    }
+  });
+
+  // Temperature and set point carried at their last level to the end of the depth curve; the
+  // ceiling to its own last sample in the window.
+  DrawSegment(*this, s, Temp, depth.last.time, series_[Temp].range.last.value, s.kt, s.tbase);
+  DrawSegment(*this, s, SP, depth.last.time, series_[SP].range.last.value, s.kp, s.pbase);
+  DrawSegment(*this, s, Ceil, series_[Ceil].range.last.time, series_[Ceil].range.last.value, s.kd, s.depthBase);
+
+  // The frame, over everything.
+  const int left = Pixel(plot_.left), top = Pixel(plot_.top);
+  const int right = Pixel(plot_.right), bottom = Pixel(plot_.bottom);
+  canvas_.SetPenColour(kFrameColour);
+  canvas_.SetPenWidth(1);
+  canvas_.MoveTo(left, top);
+  canvas_.LineTo(right, top);
+  canvas_.LineTo(right, bottom);
+  canvas_.LineTo(left, bottom);
+  canvas_.LineTo(left, top);
+}
 
 }  // namespace rq9

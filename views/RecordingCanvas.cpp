@@ -1,0 +1,69 @@
+#include "views/RecordingCanvas.h"
+
+namespace rq9 {
+
+std::string HexColour(TColor colour) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string out = "#";
+  for (int part : {TColorRed(colour), TColorGreen(colour), TColorBlue(colour)}) {
+    out += kDigits[part >> 4];
+    out += kDigits[part & 15];
+  }
+  return out;
+}
+
+void RecordingCanvas::MoveTo(int x, int y) {
+  calls_.push_back({CanvasCall::Kind::Move, x, y, x, y, penColour_, penWidth_, {}});
+  x_ = x;
+  y_ = y;
+}
+
+void RecordingCanvas::LineTo(int x, int y) {
+  calls_.push_back({CanvasCall::Kind::Line, x_, y_, x, y, penColour_, penWidth_, {}});
+  x_ = x;
+  y_ = y;
+}
+
+void RecordingCanvas::TextOut(int x, int y, std::string_view text) {
+  calls_.push_back({CanvasCall::Kind::Text, x, y, x, y, fontColour_, penWidth_, std::string(text)});
+}
+
+std::vector<CanvasCall> RecordingCanvas::Lines() const {
+  std::vector<CanvasCall> out;
+  for (const CanvasCall& call : calls_) {
+    if (call.kind == CanvasCall::Kind::Line) out.push_back(call);
+  }
+  return out;
+}
+
+std::vector<CanvasCall> RecordingCanvas::Texts() const {
+  std::vector<CanvasCall> out;
+  for (const CanvasCall& call : calls_) {
+    if (call.kind == CanvasCall::Kind::Text) out.push_back(call);
+  }
+  return out;
+}
+
+std::string RecordingCanvas::TraceLine(const CanvasCall& call) {
+  using std::to_string;
+  if (call.kind == CanvasCall::Kind::Line) {
+    return "line " + to_string(call.x1) + ' ' + to_string(call.y1) + ' ' + to_string(call.x2) + ' ' +
+           to_string(call.y2) + ' ' + HexColour(call.colour) + ' ' + to_string(call.width);
+  }
+  if (call.kind == CanvasCall::Kind::Text) {
+    return "text " + to_string(call.x1) + ' ' + to_string(call.y1) + ' ' + HexColour(call.colour) + ' ' + call.text;
+  }
+  return {};
+}
+
+std::string RecordingCanvas::Trace() const {
+  std::string out;
+  for (const CanvasCall& call : calls_) {
+    if (call.kind == CanvasCall::Kind::Move) continue;
+    out += TraceLine(call);
+    out += '\n';
+  }
+  return out;
+}
+
+}  // namespace rq9
