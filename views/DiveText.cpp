@@ -1,9 +1,145 @@
 #include "views/DiveText.h"
 
+#include <charconv>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "logbook/EventNames.h"
+#include "logbook/ProfileStream.h"
+
 namespace rq9 {
 
-// Not yet built.
-bool WriteDiveText(const CLogbook&, std::ostream&) { return false; }
-ExportResult WriteDiveTextFile(const CLogbook&, const std::filesystem::path&) { return ExportResult::NoDive; }
+namespace {
+
+// Builds the text in memory and hands it to the stream in large pieces. Numbers are written
+// with std::to_chars, so the C library's numeric locale never reaches the text.
+class LineWriter {
+ public:
+  explicit LineWriter(std::ostream& out) : out_(out) { buf_.reserve(kFlushSize + 256); }
+  ~LineWriter() { Flush(); }
+  LineWriter(const LineWriter&) = delete;
+  LineWriter& operator=(const LineWriter&) = delete;
+
+  LineWriter& Str(std::string_view s) {
+    buf_.append(s);
+    return *this;
+  }
+  // A decimal integer; at least minDigits digits, zero-filled.
+  LineWriter& Int(std::uint32_t n, int minDigits = 1) {
+    char digits[16];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
+    const int length = ec == std::errc() ? int(end - digits) : 0;
+    for (int i = length; i < minDigits; ++i) buf_ += '0';
+    buf_.append(digits, std::size_t(length));
+    return *this;
+  }
+  // A byte in hundredths with two decimals and a point: 5 gives 0.05, 130 gives 1.30. For the
+  // values of one byte this is exactly what a fixed-point form of byte × 0.01 with two decimals,
+  // four characters wide, zero-filled gives.
+  LineWriter& Hundredths(std::uint8_t n) {
+    Int(n / 100u);
+    buf_ += '.';
+    return Int(n % 100u, 2);
+  }
+  void EndLine() {
+    buf_ += "\r\n";
+    if (buf_.size() >= kFlushSize) Flush();
+  }
+  void Flush() {
+    if (!buf_.empty()) out_.write(buf_.data(), std::streamsize(buf_.size()));
+    buf_.clear();
+  }
+
+ private:
+  static constexpr std::size_t kFlushSize = 64 * 1024;
+  std::ostream& out_;
+  std::string buf_;
+};
+
+void WriteElement(LineWriter& w, const StreamElement& e, std::uint32_t& seconds) {
+  if (e.IsDepth()) {
+    seconds += 10;
+    w.Int(seconds / 60, 2).Str(":").Int(seconds % 60, 2).Str(" ").Int(e.code).EndLine();
+    return;
+  }
+  if (e.kind != StreamElement::Kind::Tag) return;
+  switch (e.code) {
+    case TAG_TEMP:
+      w.Str("Temp= ").Int(e.d1).EndLine();
+      break;
+    case TAG_SP:
+      w.Str("SP= ").Hundredths(e.d1).EndLine();
+      break;
+    case TAG_GF:
+      w.Str("GF= ").Int(e.d1).Str("-").Int(e.d3).EndLine();
+      break;
+    case TAG_GAS:
+      w.Str("Gas= ").Int(e.d1).Str("/").Int(e.d3).Str(" ").EndLine();
+      break;
+    case TAG_DIVEMODE: {
+      w.Str("DiveMode= ");
+      // A mode without a name is written as its number.
+      if (const char* name = DiveModeName(e.d1)) {
+        w.Str(name);
+      } else {
+        w.Int(e.d1);
+      }
+      w.EndLine();
+      break;
+    }
+    case TAG_ALERT:
+      w.Str("Alert= ").Str(AlertName(e.d1)).EndLine();
+      break;
+    case TAG_CEILING:
+      w.Str("DecoSel= ").Int(e.d1).EndLine();
+      break;
+    case TAG_CELLS: {
+      const std::uint8_t readings[3] = {e.d1, e.d2, e.d3};
+      for (std::uint32_t i = 0; i < 3; ++i) {
+        w.Str("C").Int(i).Str("= ");
+        if (readings[i] >= CELL_OFF) {
+          w.Str("off");
+        } else {
+          w.Hundredths(readings[i]).Str(" ");
+        }
+      }
+      w.EndLine();
+      break;
+    }
+    case TAG_NDL:
+      if (e.d1 > 240) {
+        w.Str("NDL= ").Int(e.d1 - 240u).EndLine();
+      } else {
+        w.Str("TTS= ").Int(e.d1).EndLine();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+bool WriteDiveText(const CLogbook& store, std::ostream& out) {
+  const DiveRecord* dive = store.SelectedDive();
+  if (dive == nullptr) return false;
+  LineWriter writer(out);
+  std::uint32_t seconds = 0;
+  ProfileWalker walker(store.ImageBytes(), *dive);
+  StreamElement e;
+  while (walker.Next(e)) WriteElement(writer, e, seconds);
+  return true;
+}
+
+ExportResult WriteDiveTextFile(const CLogbook& store, const std::filesystem::path& path) {
+  if (store.SelectedDive() == nullptr) return ExportResult::NoDive;
+  // Binary mode: the line ends are written as they are, CR LF, on every platform.
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (!file) return ExportResult::CannotCreate;
+  WriteDiveText(store, file);
+  return ExportResult::Written;
+}
 
 }  // namespace rq9

@@ -1,13 +1,215 @@
 #include "views/ProfileTable.h"
 
+#include <charconv>
+#include <cstdint>
+#include <string>
+
+#include "logbook/EventNames.h"
+#include "logbook/ProfileStream.h"
+#include "views/CodePage.h"
+#include "views/NumberFormat.h"
+
 namespace rq9 {
 
-// Not yet built.
-void WriteProfileHeader(StringGrid&) {}
-void FillProfileTable(const CLogbook&, StringGrid& grid, std::string_view) {
+namespace {
+
+// Header texts in the window's 8-bit code page. Column 5 reads "РО2" in code page 1251.
+constexpr std::string_view kHeaders[PROFILE_COLUMNS] = {
+    "   Dive time       ",
+    "   Depth, m       ",
+    " Deco Ceil        ",
+    " Gas O2/He   ",
+    "      Mode        ",
+    "           \xD0\xCE" "2         ",
+    "   SetPoint       ",
+    "    Temp, C'      ",
+    "   Warning Flags  ",
+    " ",
+};
+
+enum Column : int {
+  COL_TIME = 0,
+  COL_DEPTH = 1,
+  COL_DECO = 2,
+  COL_GAS = 3,
+  COL_MODE = 4,
+  COL_PO2 = 5,
+  COL_SETPOINT = 6,
+  COL_TEMP = 7,
+  COL_ALERT = 8,
+};
+
+// The grid grows by this many rows at a time while it is filled.
+constexpr int kGrowRows = 20;
+
+// Small texts built on the stack: no allocation per cell.
+class Text {
+ public:
+  Text& operator<<(std::string_view s) {
+    for (char c : s) {
+      if (len_ < sizeof buf_) buf_[len_++] = c;
+    }
+    return *this;
+  }
+  Text& operator<<(std::uint32_t n) {
+    const auto [end, ec] = std::to_chars(buf_ + len_, buf_ + sizeof buf_, n);
+    if (ec == std::errc()) len_ = std::size_t(end - buf_);
+    return *this;
+  }
+  std::string_view View() const { return {buf_, len_}; }
+  operator std::string_view() const { return View(); }
+
+ private:
+  char buf_[48];
+  std::size_t len_ = 0;
+};
+
+// The oxygen partial pressure texts of one gas at every depth, built once per gas: a long dive
+// in open circuit needs one per sample, and there are only 241 depths.
+class Po2Texts {
+ public:
+  explicit Po2Texts(std::string_view separator) : separator_(separator) {}
+  std::string_view At(std::uint8_t oxygen, std::uint8_t depth) {
+    if (oxygen != oxygen_) {
+      oxygen_ = oxygen;
+      for (auto& text : texts_) text.clear();
+    }
+    std::string& text = texts_[depth];
+    if (text.empty()) text = FormatGeneral(oxygen * (depth * 0.1 + 1) * 0.01, separator_);
+    return text;
+  }
+
+ private:
+  std::string_view separator_;
+  int oxygen_ = -1;
+  std::string texts_[MAX_DEPTH_SAMPLE + 1];
+};
+
+}  // namespace
+
+void WriteProfileHeader(StringGrid& grid) {
+  for (int col = 0; col < PROFILE_COLUMNS; ++col) grid.SetCell(col, 0, AnsiToUtf8(kHeaders[col]));
+}
+
+void SetProfileColumnWidths(StringGrid& grid, const std::function<int(std::string_view)>& textWidth) {
+  for (int col = 0; col < ROW_MARK_COLUMN; ++col) grid.SetColWidth(col, textWidth(grid.Cell(col, 0)) + 12);
+  grid.SetColWidth(ROW_MARK_COLUMN, 0);
+}
+
+void FillProfileTable(const CLogbook& store, StringGrid& grid, std::string_view decimalSeparator) {
   grid.ClearRows(1);
   grid.SetRowCount(2);
+  const DiveRecord* dive = store.SelectedDive();
+  if (dive == nullptr) return;
+
+  std::uint32_t seconds = 0;
+  std::uint8_t ceiling = 0;
+  std::uint8_t mode = 1;
+  std::uint8_t oxygen = 0;
+  int row = 1;
+  std::string_view mark = " ";
+  // Carried from each sample row into the next.
+  std::string modeText = " ";
+  std::string gasText = " ";
+  std::string setPointText = " ";
+  std::string tempText = " ";
+  Po2Texts po2(decimalSeparator);
+
+  ProfileWalker walker(store.ImageBytes(), *dive);
+  StreamElement e;
+  while (walker.Next(e)) {
+    if (e.IsDepth()) {
+      const std::uint8_t depth = e.code;
+      seconds += 10;
+      grid.SetCell(COL_TIME, row, Text() << seconds / 60 << ":" << seconds % 60);
+      grid.SetCell(COL_DEPTH, row, Text() << depth << " m");
+      if (depth < ceiling) mark = "R";
+      // Open circuit: the partial pressure of the breathing gas replaces any cell readings.
+      if (mode == 1) grid.SetCell(COL_PO2, row, po2.At(oxygen, depth));
+      grid.SetCell(ROW_MARK_COLUMN, row, mark);
+      mark = " ";
+      ++row;
+      if (grid.RowCount() <= row) grid.SetRowCount(row + kGrowRows);
+      grid.SetCell(COL_MODE, row, modeText);
+      grid.SetCell(COL_GAS, row, gasText);
+      grid.SetCell(COL_SETPOINT, row, setPointText);
+      grid.SetCell(COL_TEMP, row, tempText);
+      continue;
+    }
+    if (e.kind != StreamElement::Kind::Tag) continue;
+    switch (e.code) {
+      case TAG_TEMP:
+        mark = "G";
+        tempText = Text() << e.d1 << " 'C";
+        grid.SetCell(COL_TEMP, row, tempText);
+        break;
+      case TAG_SP:
+        mark = "G";
+        setPointText = FormatGeneral(e.d1 * 0.01, decimalSeparator);
+        grid.SetCell(COL_SETPOINT, row, setPointText);
+        break;
+      case TAG_GF:
+        mark = "G";
+        grid.SetCell(COL_DECO, row, Text() << "GF=" << e.d1 << "/" << e.d3);
+        break;
+      case TAG_GAS:
+        mark = "G";
+        oxygen = e.d3;
+        gasText = Text() << e.d3 << "/" << e.d1;
+        grid.SetCell(COL_GAS, row, gasText);
+        break;
+      case TAG_DIVEMODE: {
+        mark = "G";
+        mode = e.d1;
+        const char* name = DiveModeName(e.d1);
+        // A mode without a name shows its number.
+        modeText = name != nullptr ? std::string(name) : std::string(Text() << e.d1);
+        grid.SetCell(COL_MODE, row, modeText);
+        break;
+      }
+      case TAG_ALERT:
+        mark = "P";
+        grid.SetCell(COL_ALERT, row, AlertName(e.d1));
+        break;
+      case TAG_CEILING:
+        mark = "B";
+        ceiling = e.d1;
+        grid.SetCell(COL_DECO, row, Text() << e.d1 << " m");
+        break;
+      case TAG_CELLS: {
+        mark = "G";
+        std::string cells;
+        for (std::uint8_t reading : {e.d1, e.d2, e.d3}) {
+          cells += reading >= CELL_OFF ? std::string("off") : FormatGeneral(reading * 0.01, decimalSeparator);
+          cells += ' ';
+        }
+        grid.SetCell(COL_PO2, row, cells);
+        break;
+      }
+      case TAG_NDL:
+        mark = "G";
+        // The value belongs to the sample before it; before the first sample there is none and
+        // the value is dropped, leaving the header intact.
+        if (row > 1) {
+          grid.SetCell(COL_DECO, row - 1,
+                       e.d1 > 240 ? Text() << "NDL: " << std::uint32_t(e.d1 - 240u) << "min"
+                                  : Text() << "TTS: " << e.d1 << "min");
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  grid.SetCell(ROW_MARK_COLUMN, row, mark);
+  grid.SetRowCount(row + 1);
 }
-TColor RowMarkColour(std::string_view) { return -1; }
+
+TColor RowMarkColour(std::string_view mark) {
+  if (mark == "G") return PROFILE_GREEN;
+  if (mark == "P") return PROFILE_PURPLE;
+  if (mark == "B") return PROFILE_BLUE;
+  if (mark == "R") return PROFILE_RED;
+  return -1;
+}
 
 }  // namespace rq9

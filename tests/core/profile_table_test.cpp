@@ -1,0 +1,183 @@
+// The profile table built from hand-made dives: cell texts, sticky texts, row marks and the
+// size of the grid.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ImageBuilder.h"
+#include "logbook/CLogbook.h"
+#include "views/ProfileTable.h"
+#include "views/StringGrid.h"
+
+namespace rq9 {
+namespace {
+
+class NullCanvas : public Canvas {
+ public:
+  CanvasRect ClipRect() const override { return {}; }
+  void SetPenColour(TColor) override {}
+  void SetPenWidth(int) override {}
+  void SetFontColour(TColor) override {}
+  void MoveTo(int, int) override {}
+  void LineTo(int, int) override {}
+  void TextOut(int, int, std::string_view) override {}
+};
+
+// A store holding the given dives, with the first selected.
+class ProfileFixture {
+ public:
+  explicit ProfileFixture(const std::vector<std::vector<std::uint8_t>>& streams) : store_(canvas_) {
+    test::ImageBuilder image;
+    for (const auto& stream : streams) {
+      test::DiveSpec dive;
+      dive.stream = stream;
+      image.AddDive(dive);
+    }
+    store_.LoadBytes(image.Bytes().data(), image.Bytes().size());
+    store_.Select(0);
+    WriteProfileHeader(grid_);
+  }
+  StringGrid& Fill(std::int32_t selected = 0, std::string_view separator = ".") {
+    store_.Select(selected);
+    FillProfileTable(store_, grid_, separator);
+    return grid_;
+  }
+
+ private:
+  NullCanvas canvas_;
+  CLogbook store_;
+  StringGrid grid_{PROFILE_COLUMNS, 2};
+};
+
+struct Cell {
+  int col;
+  int row;
+  std::string text;
+};
+
+struct FillCase {
+  const char* name;
+  std::vector<std::uint8_t> stream;
+  int rows;
+  std::vector<Cell> cells;
+};
+
+class FillTest : public ::testing::TestWithParam<FillCase> {};
+
+TEST_P(FillTest, CellsAndRows) {
+  const FillCase& c = GetParam();
+  ProfileFixture fixture({c.stream});
+  const StringGrid& grid = fixture.Fill();
+  EXPECT_EQ(grid.RowCount(), c.rows);
+  for (const Cell& cell : c.cells) {
+    EXPECT_EQ(grid.Cell(cell.col, cell.row), cell.text) << "cell (" << cell.col << ", " << cell.row << ")";
+  }
+}
+
+const std::vector<std::uint8_t> kSevenSamples = {1, 2, 3, 4, 5, 6, 7};
+
+INSTANTIATE_TEST_SUITE_P(
+    Profile, FillTest,
+    ::testing::Values(
+        FillCase{"SampleTimes", kSevenSamples, 9,
+                 {{0, 1, "0:10"}, {0, 6, "1:0"}, {0, 7, "1:10"}, {1, 1, "1 m"}, {1, 7, "7 m"}, {0, 8, ""}}},
+        // Open circuit before any mode or gas tag: no oxygen yet.
+        FillCase{"OpenCircuitWithoutGas", {10, 20}, 4, {{5, 1, "0"}, {5, 2, "0"}, {5, 3, ""}}},
+        FillCase{"OxygenPartialPressure", {TAG_GAS, 0, 0, 32, 30}, 3, {{5, 1, "1.28"}, {3, 1, "32/0"}, {3, 2, "32/0"}}},
+        FillCase{"GasOxygenFirstThenHelium", {TAG_GAS, 35, 7, 21, 10}, 3, {{3, 1, "21/35"}, {3, 2, "21/35"}}},
+        FillCase{"LastTagChoosesMark", {TAG_ALERT, 1, TAG_TEMP, 20, 10}, 3,
+                 {{9, 1, "G"}, {8, 1, "deco mis"}, {7, 1, "20 'C"}, {7, 2, "20 'C"}, {8, 2, ""}}},
+        FillCase{"AlertMark", {10, TAG_ALERT, 3, 10}, 4, {{9, 1, " "}, {9, 2, "P"}, {8, 2, "danger!"}, {9, 3, " "}}},
+        FillCase{"ShallowerThanCeiling", {TAG_CEILING, 3, TAG_TEMP, 20, 2, 3, 9}, 5,
+                 {{2, 1, "3 m"}, {9, 1, "R"}, {9, 2, " "}, {9, 3, " "}}},
+        FillCase{"CeilingMark", {TAG_CEILING, 3, 3, TAG_CEILING, 0, 2}, 4, {{9, 1, "B"}, {9, 2, "B"}, {2, 2, "0 m"}}},
+        FillCase{"GradientFactors", {TAG_GF, 30, 99, 85, 10}, 3, {{2, 1, "GF=30/85"}, {9, 1, "G"}, {2, 2, ""}}},
+        FillCase{"CellReadings", {TAG_DIVEMODE, 2, TAG_CELLS, 121, 250, 99, 10}, 3,
+                 {{5, 1, "1.21 off 0.99 "}, {4, 1, "CCR mode"}, {4, 2, "CCR mode"}, {5, 2, ""}}},
+        FillCase{"OpenCircuitReplacesCells", {TAG_GAS, 0, 0, 21, TAG_CELLS, 121, 255, 99, 0}, 3, {{5, 1, "0.21"}}},
+        FillCase{"NoDecompressionIntoSampleBefore", {10, 11, TAG_NDL, 245, 12}, 5,
+                 {{2, 2, "NDL: 5min"}, {2, 3, ""}, {9, 3, "G"}}},
+        FillCase{"TimeToSurface", {10, TAG_NDL, 240, 11, TAG_NDL, 0}, 4,
+                 {{2, 1, "TTS: 240min"}, {2, 2, "TTS: 0min"}, {9, 3, "G"}}},
+        FillCase{"NoDecompressionBeforeFirstSampleDropped", {TAG_NDL, 241, 10}, 3,
+                 {{2, 0, " Deco Ceil        "}, {2, 1, ""}, {9, 1, "G"}}},
+        FillCase{"UnnamedModeShowsNumber", {TAG_DIVEMODE, 3, TAG_GAS, 0, 0, 32, 30}, 3,
+                 {{4, 1, "3"}, {4, 2, "3"}, {5, 1, ""}}},
+        FillCase{"GaugeMode", {TAG_DIVEMODE, 4, 10}, 3, {{4, 1, "Gauge"}, {5, 1, ""}}},
+        FillCase{"SetPoints", {TAG_SP, 5, 10, TAG_SP, 130, 10}, 4, {{6, 1, "0.05"}, {6, 2, "1.3"}, {6, 3, "1.3"}}},
+        // Sticky texts reach the first row only through tags before the first sample.
+        FillCase{"StickyTexts", {10, TAG_TEMP, 20, 11, 12}, 5,
+                 {{7, 1, ""}, {4, 1, ""}, {4, 2, " "}, {3, 2, " "}, {6, 2, " "}, {7, 2, "20 'C"}, {7, 4, "20 'C"}}},
+        FillCase{"EventsAfterLastSample", {10, TAG_ALERT, 8}, 3, {{8, 2, "lo bat"}, {9, 2, "P"}, {0, 2, ""}}},
+        FillCase{"SkippedBytes", {0xFA, 10, 0xFF, 0xFB, 11}, 4, {{0, 2, "0:20"}, {9, 1, " "}}},
+        FillCase{"EmptyStream", {}, 2, {{0, 1, ""}, {9, 1, " "}}}),
+    [](const ::testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
+
+TEST(ProfileTable, HundredSamplesGiveHundredAndTwoRows) {
+  ProfileFixture fixture({std::vector<std::uint8_t>(100, 15)});
+  const StringGrid& grid = fixture.Fill();
+  ASSERT_EQ(grid.RowCount(), 102);
+  EXPECT_EQ(grid.Cell(0, 100), "16:40");
+  EXPECT_EQ(grid.Cell(0, 101), "");
+  EXPECT_EQ(grid.Cell(9, 101), " ");
+}
+
+TEST(ProfileTable, RealNumbersUseTheGivenSeparator) {
+  ProfileFixture fixture({{TAG_GAS, 0, 0, 32, 30, TAG_SP, 130, TAG_CELLS, 121, 99, 0}});
+  const StringGrid& grid = fixture.Fill(0, ",");
+  EXPECT_EQ(grid.Cell(5, 1), "1,28");
+  EXPECT_EQ(grid.Cell(6, 2), "1,3");
+  EXPECT_EQ(grid.Cell(5, 2), "1,21 0,99 0 ");
+}
+
+TEST(ProfileTable, NoDiveGivesHeaderAndOneEmptyRow) {
+  ProfileFixture fixture({{TAG_TEMP, 20, 10, 11, 12}});
+  for (std::int32_t selected : {-1, 1, 5}) {
+    fixture.Fill(0);  // fill first so that stale rows would show
+    const StringGrid& grid = fixture.Fill(selected);
+    ASSERT_EQ(grid.RowCount(), 2) << selected;
+    EXPECT_EQ(grid.Cell(0, 0), "   Dive time       ");
+    for (int col = 0; col < PROFILE_COLUMNS; ++col) EXPECT_EQ(grid.Cell(col, 1), "") << selected << " " << col;
+  }
+}
+
+TEST(ProfileTable, RefillLeavesNothingOfTheDiveBefore) {
+  std::vector<std::uint8_t> longDive;
+  for (int i = 0; i < 50; ++i) longDive.insert(longDive.end(), {TAG_ALERT, 1, TAG_GF, 20, 0, 80, 25});
+  ProfileFixture fixture({longDive, {5, 6}});
+  ASSERT_EQ(fixture.Fill(0).RowCount(), 52);
+  const StringGrid& grid = fixture.Fill(1);
+  ASSERT_EQ(grid.RowCount(), 4);
+  for (int row = 1; row < 4; ++row) {
+    EXPECT_EQ(grid.Cell(2, row), "") << row;
+    EXPECT_EQ(grid.Cell(8, row), "") << row;
+  }
+  EXPECT_EQ(grid.Cell(1, 2), "6 m");
+}
+
+TEST(ProfileTable, HeaderAndColumnWidths) {
+  StringGrid grid(PROFILE_COLUMNS, 2);
+  WriteProfileHeader(grid);
+  EXPECT_EQ(grid.Cell(5, 0), "           \xD0\xA0\xD0\x9E" "2         ");  // "РО2" in UTF-8
+  EXPECT_EQ(grid.Cell(3, 0), " Gas O2/He   ");
+  EXPECT_EQ(grid.Cell(9, 0), " ");
+  // A width of one pixel per byte makes the sum easy to see.
+  SetProfileColumnWidths(grid, [](std::string_view text) { return int(text.size()); });
+  EXPECT_EQ(grid.ColWidth(0), 19 + 12);
+  EXPECT_EQ(grid.ColWidth(5), 25 + 12);
+  EXPECT_EQ(grid.ColWidth(8), 18 + 12);
+  EXPECT_EQ(grid.ColWidth(9), 0);
+}
+
+TEST(ProfileTable, RowMarkColours) {
+  const struct {
+    std::string_view mark;
+    TColor colour;
+  } cases[] = {{"G", 0x008000}, {"P", 0x800080}, {"B", 0xFF0000}, {"R", 0x0000FF},
+               {" ", -1},       {"", -1},        {"g", -1},       {"GG", -1}};
+  for (const auto& c : cases) EXPECT_EQ(RowMarkColour(c.mark), c.colour) << "'" << c.mark << "'";
+}
+
+}  // namespace
+}  // namespace rq9
