@@ -1,0 +1,368 @@
+// The dive graph drawn on the recording canvas: every coordinate of one small dive worked out by
+// hand, then the cases where the scales or the window ends behave differently.
+#include <gtest/gtest.h>
+
+// Dives are described with designated initializers that leave the other fields at their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ImageBuilder.h"
+#include "logbook/CLogbook.h"
+#include "views/RecordingCanvas.h"
+
+namespace rq9 {
+namespace {
+
+using test::DiveSpec;
+using test::ImageBuilder;
+
+constexpr TColor kTeal = 0x808000;
+
+// A store on a recorder of the design size 831 x 492, so the plot runs from (40, 10) to
+// (791, 452) and h = 442.
+struct Graph {
+  RecordingCanvas canvas;
+  CLogbook log{canvas};
+
+  explicit Graph(const std::vector<DiveSpec>& dives, std::int32_t select = 0) {
+    ImageBuilder b;
+    for (const DiveSpec& d : dives) b.AddDive(d);
+    log.LoadBytes(b.Bytes().data(), b.Bytes().size());
+    log.Select(select);
+  }
+  explicit Graph(const DiveSpec& dive) : Graph(std::vector<DiveSpec>{dive}) {}
+
+  const std::vector<CanvasCall>& Paint() {
+    canvas.Clear();
+    log.PaintGraph();
+    return canvas.Calls();
+  }
+  std::vector<CanvasCall> LinesOf(TColor colour) const {
+    std::vector<CanvasCall> out;
+    for (const CanvasCall& c : canvas.Lines()) {
+      if (c.colour == colour) out.push_back(c);
+    }
+    return out;
+  }
+  std::vector<std::string> TextsOf(TColor colour) const {
+    std::vector<std::string> out;
+    for (const CanvasCall& c : canvas.Texts()) {
+      if (c.colour == colour) out.push_back(std::to_string(c.x1) + " " + std::to_string(c.y1) + " " + c.text);
+    }
+    return out;
+  }
+};
+
+std::vector<std::uint8_t> DepthRamp(int samples, int step = 1) {
+  std::vector<std::uint8_t> s;
+  for (int i = 0; i < samples; ++i) s.push_back(std::uint8_t(i * step % 200));
+  return s;
+}
+
+// Stream (offsets from 20480): F1 20 | 0 | 10 | F7 3 | 20 | F1 18 | 10 | 0
+// Five depth samples at times 0..4; temperature 20 at time 0, 18 at time 3; ceiling 3 at time 2.
+// DiveTimeMin 0 gives the window end (0 * 60 + 60) / 10 = 6, beyond the last sample.
+//
+// Scales:  kx = 751 / 4 = 187.75            kd = 442 / 20 = 22.1f (22.1000004)
+//          kt = 442 / (20 - 18) * 0.5 = 110.5   tbase = 18 - 442 * 0.25 / 110.5 = 17
+// Time grid: dt = 0.4f; t_i = i * dt in float (0.4000000060, 0.8000000119, 1.2000000477,
+// 1.6000000238, 2, 2.4000000954, 2.7999999523, 3.2000000477, 3.6000001431, 4);
+// x_i = 40 + t_i * 187.75 cut: 40 115 190 265 340 415 490 565 640 715 791;
+// labels from floor(t_i * 10) seconds: 0 4 8 12 16 20 24 27 (27.9999995 cut) 32 36 40.
+// Depth grid: dd = 2; y_j = 10 + j * 2 * 22.1f cut: 10 54 98 142 186 231 275 319 363 407 452;
+// labels 2 j.  Temperature labels at 452 - (18 - 17) * 110.5 = 341.5 and 452 - 3 * 110.5 = 120.5.
+// Drawing pass (x of time 1, 2, 3, 4: 227.75, 415.5, 603.25, 791; y of depth 10: 231.000004):
+//   depth 0 at 0: (40,10)->(40,10); depth 10 at 1: (40,10)->(227,231);
+//   ceiling 3 at 2 (pen from the scan, y 10 + 3 * 22.1 = 76.3): (415,76) step to (415,76);
+//   depth 20 at 2: (227,231)->(415,452);
+//   temp 18 at 3 from the pen (0, 20) at y 120: (40,120)->(603,120)->(603,341);
+//   depth 10 at 3: (415,452)->(603,231); depth 0 at 4: (603,231)->(791,10).
+// Closing: temperature to the last depth time 4: (603,341)->(791,341)->(791,341); set point
+// hidden; ceiling to its own last time 2. Then the frame.
+TEST(DiveGraph, HandWorkedDiveDrawsEveryCallAtItsPixel) {
+  Graph g(DiveSpec{.stream = {TAG_TEMP, 20, 0, 10, TAG_CEILING, 3, 20, TAG_TEMP, 18, 10, 0}});
+  g.Paint();
+  std::string expected;
+  const int xs[] = {40, 115, 190, 265, 340, 415, 490, 565, 640, 715, 791};
+  const char* times[] = {"0'0''", "0'4''", "0'8''", "0'12''", "0'16''", "0'20''",
+                         "0'24''", "0'27''", "0'32''", "0'36''", "0'40''"};
+  for (int i = 0; i <= 10; ++i) {
+    const std::string x = std::to_string(xs[i]);
+    expected += "line " + x + " 10 " + x + " 452 #C0C0C0 1\n";
+    expected += "text " + x + " 454 #000000 " + times[i] + "\n";
+  }
+  const int ys[] = {10, 54, 98, 142, 186, 231, 275, 319, 363, 407, 452};
+  for (int j = 0; j <= 10; ++j) {
+    const std::string y = std::to_string(ys[j]);
+    expected += "line 40 " + y + " 791 " + y + " #C0C0C0 1\n";
+    expected += "text 1 " + y + " #000000 " + std::to_string(2 * j) + "\n";
+  }
+  expected +=
+      "text 20 341 #008080 18\n"
+      "text 20 120 #008080 20\n"
+      "line 40 10 40 10 #000000 3\n"
+      "line 40 10 227 231 #000000 3\n"
+      "line 415 76 415 76 #FF0000 3\n"
+      "line 415 76 415 76 #FF0000 3\n"
+      "line 227 231 415 452 #000000 3\n"
+      "line 40 120 603 120 #008080 2\n"
+      "line 603 120 603 341 #008080 2\n"
+      "line 415 452 603 231 #000000 3\n"
+      "line 603 231 791 10 #000000 3\n"
+      "line 603 341 791 341 #008080 2\n"
+      "line 791 341 791 341 #008080 2\n"
+      "line 415 76 415 76 #FF0000 3\n"
+      "line 415 76 415 76 #FF0000 3\n"
+      "line 40 10 791 10 #555555 1\n"
+      "line 791 10 791 452 #555555 1\n"
+      "line 791 452 40 452 #555555 1\n"
+      "line 40 452 40 10 #555555 1\n";
+  EXPECT_EQ(g.canvas.Trace(), expected);
+
+  // The working state the graph leaves in the store.
+  EXPECT_EQ(g.log.View().end, 6);
+  const PlotRect& plot = g.log.Plot();
+  EXPECT_EQ(plot.left, 40);
+  EXPECT_EQ(plot.top, 10);
+  EXPECT_EQ(plot.right, 791);
+  EXPECT_EQ(plot.bottom, 452);
+  const SeriesRange& depth = g.log.Range(Depth);
+  EXPECT_EQ(depth.firstPosition, INDEX_AREA_SIZE + 2);
+  EXPECT_EQ(depth.lastPosition, INDEX_AREA_SIZE + 10);
+  EXPECT_EQ(depth.high.time, 4);
+  EXPECT_EQ(depth.high.value, 20);
+  EXPECT_EQ(g.log.Range(Temp).firstPosition, INDEX_AREA_SIZE + 1);
+  EXPECT_EQ(g.log.Range(Temp).lastPosition, INDEX_AREA_SIZE + 8);
+}
+
+TEST(DiveGraph, DrawsNothingWithoutASelectedDiveOrTwoDepthSamples) {
+  const DiveSpec ok{.stream = {5, 6, 7}};
+  struct Case {
+    const char* name;
+    std::vector<DiveSpec> dives;
+    std::int32_t select;
+  };
+  const Case cases[] = {
+      {"no selection", {ok}, -1},
+      {"selection past the list", {ok}, 1},
+      {"empty logbook", {}, 0},
+      {"one depth sample", {{.stream = {TAG_TEMP, 20, 5, TAG_CEILING, 3}}}, 0},
+      {"tags only", {{.stream = {TAG_TEMP, 20, TAG_CELLS, 1, 2, 3, 0xFA}}}, 0},
+      {"empty stream", {{.stream = {}}}, 0},
+      {"last before first", {{.stream = {5, 6, 7}, .profileFirst = 30000, .profileLast = 29999}}, 0},
+      {"first outside the image", {{.stream = {5, 6}, .profileFirst = IMAGE_SIZE, .profileLast = IMAGE_SIZE + 5}}, 0},
+      {"last outside the image", {{.stream = {5, 6}, .profileLast = 0xFFFFFFFF}}, 0},
+      {"window ends before the second sample", {{.diveTimeMin = -2, .stream = {5, 6, 7}}}, 0},
+  };
+  for (const Case& c : cases) {
+    Graph g(c.dives, c.select);
+    EXPECT_TRUE(g.Paint().empty()) << c.name;
+  }
+}
+
+TEST(DiveGraph, StreamRunningToTheImageEndStaysInside) {
+  // Depth samples in the last bytes of the image, then a cells tag cut off by the image end.
+  ImageBuilder b;
+  b.AddDive({.stream = {}, .profileFirst = IMAGE_SIZE - 6, .profileLast = IMAGE_SIZE - 1});
+  b.Put(IMAGE_SIZE - 6, {1, 2, TAG_TEMP, 9, 3, TAG_CELLS});
+  RecordingCanvas canvas;
+  CLogbook log(canvas);
+  log.LoadBytes(b.Bytes().data(), b.Bytes().size());
+  log.Select(0);
+  log.PaintGraph();
+  EXPECT_EQ(log.Range(Depth).high.time, 2);
+  EXPECT_EQ(log.Range(C1).firstPosition, 0u);
+  EXPECT_FALSE(canvas.Lines().empty());
+}
+
+TEST(DiveGraph, WindowEndComesFromTheDiveTimeOnce) {
+  struct Case {
+    std::int32_t diveTimeMin;
+    std::int32_t end;
+  };
+  const Case cases[] = {{45, 276}, {0, 6}, {INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MIN}};
+  for (const Case& c : cases) {
+    Graph g(DiveSpec{.diveTimeMin = c.diveTimeMin, .stream = {1, 2, 3}});
+    g.Paint();
+    EXPECT_EQ(g.log.View().end, c.end) << c.diveTimeMin;
+  }
+  // A window end already set is kept by the next paint; Select clears it.
+  Graph g(DiveSpec{.diveTimeMin = 45, .stream = {1, 2, 3}});
+  g.log.SetViewWindow(0, 1);
+  g.Paint();
+  EXPECT_EQ(g.log.View().end, 1);
+  g.log.Select(0);
+  g.Paint();
+  EXPECT_EQ(g.log.View().end, 276);
+}
+
+TEST(DiveGraph, NoTemperatureSamplesGiveAFlatLineAQuarterUp) {
+  // Temp range stays (0, 0): kt = 1, tbase = -442 / 4 = -110.5, so y = 452 - 110.5 = 341.5.
+  Graph g(DiveSpec{.stream = {0, 10, 20, 10}});
+  g.Paint();
+  EXPECT_EQ(g.TextsOf(kTeal), (std::vector<std::string>{"20 341 0", "20 341 0"}));
+  // From the left edge to the end of the depth curve: time 3, 40 + 3 * (751 / 3 = 250.333328f)
+  // = 790.99998, cut to 790.
+  const auto temp = g.LinesOf(kTeal);
+  ASSERT_EQ(temp.size(), 2u);
+  EXPECT_EQ(RecordingCanvas::TraceLine(temp[0]), "line 40 341 790 341 #008080 2");
+  EXPECT_EQ(RecordingCanvas::TraceLine(temp[1]), "line 790 341 790 341 #008080 2");
+}
+
+TEST(DiveGraph, EqualDepthsPutEveryDepthLineOnTheTopEdge) {
+  Graph g(DiveSpec{.stream = {7, 7, 7, 7}});
+  g.Paint();
+  int depthLabels = 0;
+  for (const CanvasCall& c : g.canvas.Texts()) {
+    if (c.x1 != 1) continue;
+    ++depthLabels;
+    EXPECT_EQ(c.y1, 10);
+    EXPECT_EQ(c.text, "7");
+  }
+  EXPECT_EQ(depthLabels, 11);
+  for (const CanvasCall& c : g.LinesOf(0x000000)) {
+    EXPECT_EQ(c.y1, 10);  // kd = 1: 10 + (7 - 7) * 1
+    EXPECT_EQ(c.y2, 10);
+  }
+}
+
+TEST(DiveGraph, DepthLabelsAreCutToOneDecimalWithTheUsersSeparator) {
+  // Depths 0..13: dd = 1.3f = 1.29999995; (j * dd) * 10 cut gives 0 12 25 38 51 65 77 90 103 116 130
+  // (j = 1: 12.9999995, cut to 12): the label under a line can read a tenth less than its depth.
+  Graph g(DiveSpec{.stream = {0, 13, 0}});
+  g.log.SetDecimalSeparator(",");
+  g.Paint();
+  std::vector<std::string> labels;
+  for (const CanvasCall& c : g.canvas.Texts()) {
+    if (c.x1 == 1) labels.push_back(c.text);
+  }
+  EXPECT_EQ(labels, (std::vector<std::string>{"0", "1,2", "2,5", "3,8", "5,1", "6,5", "7,7", "9", "10,3",
+                                              "11,6", "13"}));
+}
+
+TEST(DiveGraph, MoreDepthSamplesThanTheWindowEndAtTheWindowEnd) {
+  // Window end 6 (DiveTimeMin 0); twelve samples. Depth lines stop at time 6, the right edge:
+  // kx = 751 / 6 = 125.166664f, so x = 40 + 6 * kx = 790.99998, cut to 790.
+  Graph g(DiveSpec{.stream = DepthRamp(12, 10)});
+  g.Paint();
+  EXPECT_EQ(g.log.Range(Depth).high.time, 6);
+  EXPECT_EQ(g.log.Range(Depth).high.value, 60);
+  const auto depth = g.LinesOf(0x000000);
+  ASSERT_EQ(depth.size(), 7u);
+  EXPECT_EQ(depth.back().x2, 790);
+  EXPECT_EQ(depth.back().y2, 452);  // 10 + 60 * (442 / 60)
+  for (const CanvasCall& c : g.canvas.Lines()) EXPECT_LE(c.x2, 791);
+  // The last time label reads 6 samples = 60 seconds.
+  EXPECT_EQ(g.canvas.Texts()[10].text, "1'0''");
+}
+
+TEST(DiveGraph, ASeriesPastTheWindowClosesAtTheWindowEndOnTheInterpolatedValue) {
+  // Window end 6. Ceiling 10 at time 4, then 22 at time 10: closed at time 6 with
+  // 10 + (6 - 4) * (22 - 10) / (10 - 4) = 14; the later 40 is ignored.
+  std::vector<std::uint8_t> s = {0, 1, 2, 3, TAG_CEILING, 10};
+  for (int i = 4; i < 10; ++i) s.push_back(std::uint8_t(i));
+  s.insert(s.end(), {TAG_CEILING, 22, 10, TAG_CEILING, 40, 11});
+  Graph g(DiveSpec{.stream = s});
+  g.Paint();
+  const SeriesRange& ceil = g.log.Range(Ceil);
+  EXPECT_EQ(ceil.last.time, 6);
+  EXPECT_EQ(ceil.last.value, 14);
+  EXPECT_EQ(ceil.high.value, 14);
+  EXPECT_EQ(ceil.low.value, 10);
+  EXPECT_EQ(ceil.lastPosition, INDEX_AREA_SIZE + 13);  // the data byte of the 22
+  // kd = 442 / 6 = 73.666664f; kx = 751 / 6 = 125.166664f. Closing step: from
+  // (40 + 4 * kx, 10 + 10 * kd) = (540.67, 746.67) across to 40 + 6 * kx = 790.99998, down to
+  // 10 + 14 * kd = 1041.33 (below the plot: the ceiling is on the depth axis, depth max 6).
+  const auto red = g.LinesOf(0x0000FF);
+  ASSERT_GE(red.size(), 2u);
+  EXPECT_EQ(RecordingCanvas::TraceLine(red[red.size() - 2]), "line 540 746 790 746 #FF0000 3");
+  EXPECT_EQ(RecordingCanvas::TraceLine(red.back()), "line 790 746 790 1041 #FF0000 3");
+}
+
+TEST(DiveGraph, OxygenAxisSpansCellsAndSetPoint) {
+  // Oxygen labels at (right + 5, ...) in the set point's colour; low and high in bar.
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> tags;
+    std::string low;
+    std::string high;
+  };
+  const Case cases[] = {
+      // Cells minimum 0: replaced by 100, then lowered to 0 by the empty SP range.
+      {"cells with 0, no set point", {TAG_CELLS, 0, 90, 120}, "0", "1.2"},
+      {"cells and set point", {TAG_CELLS, 80, 90, 120, TAG_SP, 130}, "0.8", "1.3"},
+      // Cells all 0: low 100, then the set point 70 below it.
+      {"cells zero, set point lower", {TAG_CELLS, 0, 0, 0, TAG_SP, 70}, "0.7", "0.7"},
+      // A switched-off cell is scaled at its raw value.
+      {"cell off", {TAG_CELLS, 80, 255, 120, TAG_SP, 130}, "0.8", "2.55"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::uint8_t> stream = c.tags;
+    stream.insert(stream.end(), {0, 5, 10});
+    Graph g(DiveSpec{.stream = stream});
+    g.log.SetSeriesVisible(SP, true);
+    g.Paint();
+    const auto texts = g.canvas.Texts();
+    ASSERT_EQ(texts.size(), 26u) << c.name;
+    EXPECT_EQ(texts[24].text, c.low) << c.name;
+    EXPECT_EQ(texts[25].text, c.high) << c.name;
+    EXPECT_EQ(texts[24].x1, 796) << c.name;
+    EXPECT_EQ(texts[24].colour, 0xFF0000) << c.name;
+  }
+  // Range between a sixth and five sixths of the plot: low at 452 - 442 / 6 = 378.33,
+  // high at 452 - 442 * 5 / 6 = 83.67.
+  Graph g(DiveSpec{.stream = {TAG_CELLS, 80, 90, 120, TAG_SP, 130, 0, 5, 10}});
+  g.log.SetSeriesVisible(SP, true);
+  g.Paint();
+  EXPECT_EQ(g.canvas.Texts()[24].y1, 378);
+  EXPECT_EQ(g.canvas.Texts()[25].y1, 83);
+}
+
+TEST(DiveGraph, CellsWithSetPointHiddenDrawNoOxygenLabels) {
+  Graph g(DiveSpec{.stream = {TAG_CELLS, 80, 90, 100, 0, 5, TAG_CELLS, 100, 110, 120, 10}});
+  for (GraphSeries s : {C1, C2, C3}) g.log.SetSeriesVisible(s, true);
+  g.Paint();
+  EXPECT_EQ(g.canvas.Texts().size(), 24u);  // time, depth and temperature labels only
+  for (TColor cell : {0x800000, 0x008080, 0x800080}) {
+    const auto lines = g.LinesOf(cell);
+    // The first reading (time 0, before the first depth sample) is the pen point; the second
+    // follows two depth samples, time 2 = the right edge.
+    ASSERT_EQ(lines.size(), 1u) << cell;
+    EXPECT_EQ(lines[0].x1, 40);
+    EXPECT_EQ(lines[0].x2, 791);
+  }
+}
+
+TEST(DiveGraph, HiddenSeriesAndUncheckedGridDrawOnlyWhatStays) {
+  Graph g(DiveSpec{.stream = {TAG_TEMP, 20, 0, 10, TAG_CEILING, 3, 20, TAG_TEMP, 18, 10, 0}});
+  g.log.SetShowGrid(false);
+  g.log.SetSeriesVisible(Temp, false);
+  g.log.SetSeriesVisible(Ceil, false);
+  g.Paint();
+  EXPECT_TRUE(g.LinesOf(0xC0C0C0).empty());
+  EXPECT_EQ(g.canvas.Texts().size(), 22u);  // time and depth labels, no temperature labels
+  EXPECT_EQ(g.LinesOf(0x555555).size(), 4u);
+  EXPECT_EQ(g.LinesOf(0x000000).size(), 5u);
+  EXPECT_EQ(g.canvas.Lines().size(), 9u);
+  // Hidden series still count in the scales: the depth curve is where it was.
+  EXPECT_EQ(RecordingCanvas::TraceLine(g.LinesOf(0x000000)[1]), "line 40 10 227 231 #000000 3");
+}
+
+TEST(DiveGraph, RecorderTraceFormat) {
+  RecordingCanvas c;
+  c.SetPenColour(0x00C08040);
+  c.SetPenWidth(2);
+  c.MoveTo(1, 2);
+  c.LineTo(-3, 4);
+  c.SetFontColour(0x0000FF);
+  c.TextOut(5, 6, "4'35''");
+  EXPECT_EQ(c.Trace(), "line 1 2 -3 4 #4080C0 2\ntext 5 6 #FF0000 4'35''\n");
+}
+
+}  // namespace
+}  // namespace rq9
