@@ -13,7 +13,7 @@ class Clock {
   virtual std::int64_t NowSeconds() = 0;
 };
 
-// The real calendar clock (std::time).
+// The real clock, in whole seconds of a steady clock (immune to changes of the system time).
 class SystemClock final : public Clock {
  public:
   std::int64_t NowSeconds() override;

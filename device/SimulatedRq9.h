@@ -109,6 +109,8 @@ class SimulatedRq9 final : public HidPlatform {
   void AddFault(Rq9FaultScript fault);
   void ClearFaults() { faults_.clear(); }
   const std::vector<Rq9Request>& Requests() const { return requests_; }
+  // Keeping the request log can be switched off for long runs (benchmarks); on at start.
+  void SetLogging(bool on) { logging_ = on; }
   const Rq9Counters& Counters() const { return counters_; }
   // The last control request carried out, if any.
   const std::optional<Rq9Request>& LastControl() const { return lastControl_; }
@@ -125,11 +127,11 @@ class SimulatedRq9 final : public HidPlatform {
   bool GetFeature(HidHandle handle, WireReport report) override;
 
  private:
-  Rq9Fault FaultFor(unsigned request) const;
-  unsigned LatePollsFor(unsigned request) const;
-  bool CarryOut(std::span<const std::uint8_t, FEATURE_PAYLOAD_SIZE> payload, std::span<std::uint8_t, FEATURE_REPORT_SIZE> reply);
-  const OtherHidDevice* FindOther(const std::string& path) const;
-  int SlotOf(HidHandle handle) const;
+  const Rq9FaultScript* FaultFor(unsigned request) const;
+  bool CarryOut(const std::uint8_t* payload, std::uint8_t* reply);
+  const OtherHidDevice* OtherAt(HidHandle handle) const;
+  bool IsRq9(HidHandle handle) const;
+  void Log(const Rq9Request& request);
 
   std::string path_;
   std::string manufacturer_ = "Tessaron comp";
@@ -140,6 +142,7 @@ class SimulatedRq9 final : public HidPlatform {
   std::vector<std::uint8_t> memory_;
   std::vector<Rq9FaultScript> faults_;
   std::vector<Rq9Request> requests_;
+  bool logging_ = true;
   Rq9Counters counters_;
   std::optional<Rq9Request> lastControl_;
   // What a read of the feature report returns now, and the reply waiting behind it.
