@@ -1,0 +1,171 @@
+// The main window: menu, tool bar and the three pages (dives table, dive graph, dive profile).
+// It owns the one logbook store; its handlers are thin and leave the work to the views.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "app/PainterCanvas.h"
+#include "app/StringGridView.h"
+#include "app/UiSeams.h"
+#include "logbook/CLogbook.h"
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+
+namespace rq9 {
+class Anchors;
+class ProfilGridDelegate;
+}  // namespace rq9
+
+// The graph area: a plain surface whose paint and mouse events go to the window's handlers.
+class TPaintBox : public QWidget {
+  Q_OBJECT
+ public:
+  using QWidget::QWidget;
+  std::function<void()> OnPaint;
+  std::function<void(QMouseEvent*)> OnMouseDown;
+  std::function<void(QMouseEvent*)> OnMouseMove;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  rq9::CLogbook& Logbook() { return *Logbook_; }
+  // Where message boxes, file dialogs and web links go (the real ones unless a test sets its own).
+  rq9::UiSeams& Ui() const { return *ui_; }
+  void SetUi(rq9::UiSeams& ui) { ui_ = &ui; }
+
+  // Menu.
+  QMenu* File1 = nullptr;
+  QAction* OpenLogbook1 = nullptr;
+  QAction* N2 = nullptr;
+  QAction* Exit1 = nullptr;
+  QMenu* Operations1 = nullptr;
+  QAction* Downloadlogbook1 = nullptr;
+  QAction* Downloadconfiguration1 = nullptr;
+  QAction* N3 = nullptr;
+  QMenu* Help1 = nullptr;
+  QAction* About1 = nullptr;
+
+  // Tool bar.
+  QToolBar* ToolBar1 = nullptr;
+  QToolButton* SpeedButton1 = nullptr;
+  QToolButton* SpeedButton2 = nullptr;
+  QToolButton* SpeedButton3 = nullptr;
+
+  // Pages: index 0 "Dives Table", 1 "Dive Graph", 2 "Dive profile".
+  QTabWidget* PageMenuMain = nullptr;
+  QWidget* TabSheet2 = nullptr;
+  QWidget* TabSheet1 = nullptr;
+  QWidget* TabSheet3 = nullptr;
+
+  rq9::TStringGrid* StringGridMain = nullptr;
+
+  QFrame* DrawPanel = nullptr;
+  TPaintBox* PaintBoxMain = nullptr;
+  QPushButton* Button1 = nullptr;
+  QPushButton* Button2 = nullptr;
+  QPushButton* ExpButton = nullptr;
+  QCheckBox* CheckBoxDepth = nullptr;
+  QCheckBox* CheckBoxCeil = nullptr;
+  QCheckBox* CheckBoxTemp = nullptr;
+  QCheckBox* CheckBoxSP = nullptr;
+  QCheckBox* CheckBoxC1 = nullptr;
+  QCheckBox* CheckBoxC2 = nullptr;
+  QCheckBox* CheckBoxC3 = nullptr;
+  QCheckBox* CheckBoxGrid = nullptr;
+  QLabel* LabelDepth = nullptr;
+  QLabel* LabelCeil = nullptr;
+  QLabel* LabelTemp = nullptr;
+  QLabel* LabelSP = nullptr;
+  QLabel* LabelC1 = nullptr;
+  QLabel* LabelC2 = nullptr;
+  QLabel* LabelC3 = nullptr;
+  QLabel* LabelGrid = nullptr;
+
+  rq9::TStringGrid* ProfilGrid = nullptr;
+
+  // The decimal separator of the user's locale, for the numbers the views write.
+  const std::string& DecimalSeparator() const { return decimalSeparator_; }
+
+ public slots:
+  void OpenLogbook1Click();
+  void Exit1Click();
+  void Downloadlogbook1Click();
+  void SpeedButton3Click();
+  void About1Click();
+  void StringGridMainDblClick();
+  void TabSheet3Show();
+  void PaintBoxMainPaint();
+  void PaintBoxMainMouseDown(QMouseEvent* event);
+  void PaintBoxMainMouseMove(QMouseEvent* event);
+  void FormMouseWheel(QWheelEvent* event);
+  void Button1Click();
+  void Button2Click();
+  void CheckBoxDepthClick();
+  void CheckBoxTempClick();
+  void CheckBoxCeilClick();
+  void CheckBoxC1Click();
+  void CheckBoxC2Click();
+  void CheckBoxC3Click();
+  void CheckBoxSPClick();
+  void CheckBoxGridClick();
+  void ExpButtonClick();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  void CreateMenu();
+  void CreateToolBar();
+  void CreateDivesPage();
+  void CreateGraphPage();
+  void CreateProfilePage();
+  void SetUpLegend();
+  void SeriesCheckBoxClick(QCheckBox* box, rq9::GraphSeries series);
+  void StepDive(int step);
+
+  rq9::PainterCanvas canvas_;
+  std::unique_ptr<rq9::CLogbook> Logbook_;
+  rq9::UiSeams* ui_;
+  rq9::ProfilGridDelegate* profilDelegate_ = nullptr;
+  rq9::Anchors* graphAnchors_ = nullptr;
+  std::string decimalSeparator_;
+};
+
+// Loads the logbook file into the window's store, fills the dives table, makes row 1,
+// column 1 current and shows the "Dives Table" page. A file that cannot be read leaves the
+// table with its header row only; nothing is reported.
+void OpenLogbookFile(TForm1& form, const QString& path);
+
+// The process-wide forms, created once at start-up by CreateForms (in the order main window,
+// download dialog, About box, upload dialog) and kept until DestroyForms.
+class TDownloadLogForm;
+class TAbout;
+class TUpLoadFrm;
+extern TForm1* Form1;
+extern TDownloadLogForm* DownloadLogForm;
+extern TAbout* About;
+extern TUpLoadFrm* UpLoadFrm;
+
+void CreateForms();
+void DestroyForms();

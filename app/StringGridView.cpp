@@ -1,0 +1,123 @@
+#include "app/StringGridView.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QPalette>
+
+namespace rq9 {
+
+namespace {
+
+QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
+}  // namespace
+
+StringGridModel::StringGridModel(StringGrid& cells, QObject* parent) : QAbstractTableModel(parent), cells_(cells) {}
+
+int StringGridModel::rowCount(const QModelIndex& parent) const {
+  if (parent.isValid()) return 0;
+  return std::max(cells_.RowCount() - cells_.FixedRows(), 0);
+}
+
+int StringGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cells_.ColCount(); }
+
+QVariant StringGridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  switch (role) {
+    case Qt::DisplayRole:
+      return Text(cells_.Cell(index.column(), GridRow(index)));
+    case Qt::BackgroundRole:
+      if (index.column() < cells_.FixedCols()) return QApplication::palette().brush(QPalette::Button);
+      return {};
+    case Qt::TextAlignmentRole:
+      return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+    default:
+      return {};
+  }
+}
+
+QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal) return {};
+  switch (role) {
+    case Qt::DisplayRole:
+      return Text(cells_.Cell(section, 0));
+    case Qt::TextAlignmentRole:
+      return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+    default:
+      return {};
+  }
+}
+
+void StringGridModel::Reload() {
+  beginResetModel();
+  endResetModel();
+}
+
+TStringGrid::TStringGrid(int colCount, int rowCount, QWidget* parent)
+    : QTableView(parent), cells_(colCount, rowCount), model_(cells_, this) {
+  setModel(&model_);
+  setShowGrid(true);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setWordWrap(false);
+  setTextElideMode(Qt::ElideRight);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  verticalHeader()->hide();
+  // One height for every row: the view never measures rows one by one.
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 7);
+  QHeaderView* header = horizontalHeader();
+  header->setSectionResizeMode(QHeaderView::Interactive);
+  header->setHighlightSections(false);
+  header->setTextElideMode(Qt::ElideNone);
+  header->setMinimumSectionSize(0);
+  header->setStretchLastSection(false);
+  header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+  // Widths the user drags stay when the grid is refilled.
+  connect(header, &QHeaderView::sectionResized, this, [this](int col, int, int width) {
+    if (!isColumnHidden(col)) cells_.SetColWidth(col, width);
+  });
+  connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+    if (current.isValid()) cells_.SetCurrentCell(current.column(), model_.GridRow(current));
+  });
+}
+
+void TStringGrid::Refresh() {
+  const int col = cells_.CurrentCol();
+  const int row = cells_.CurrentRow();
+  model_.Reload();
+  ApplyColWidths();
+  SetCurrentCell(col, row);
+}
+
+void TStringGrid::ApplyColWidths() {
+  for (int c = 0; c < cells_.ColCount(); ++c) {
+    const int width = cells_.ColWidth(c);
+    setColumnHidden(c, width <= 0);
+    if (width > 0) setColumnWidth(c, width);
+  }
+}
+
+void TStringGrid::FitColWidthsToHeader(int extra) {
+  const QFontMetrics metrics(font());
+  for (int c = 0; c < cells_.ColCount(); ++c) {
+    const std::string_view text = cells_.Cell(c, 0);
+    cells_.SetColWidth(c, metrics.horizontalAdvance(Text(text)) + extra);
+  }
+  ApplyColWidths();
+}
+
+void TStringGrid::SetCurrentCell(int col, int row) {
+  cells_.SetCurrentCell(col, row);
+  const QModelIndex index = model_.index(row - cells_.FixedRows(), col);
+  if (index.isValid()) {
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(index);
+  }
+}
+
+}  // namespace rq9

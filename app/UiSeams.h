@@ -1,0 +1,86 @@
+// The window's conversations with the user and the desktop: message boxes, file dialogs and
+// opening a web address. The forms reach them through this small interface, so that headless
+// tests can answer in place of a user.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <deque>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace rq9 {
+
+// What a file dialog starts with. Empty texts leave the dialog's defaults.
+struct FileDialogRequest {
+  QString title;          // empty: the system's default title
+  QString directory;      // initial folder
+  QString fileName;       // initial file name
+  QString filter;         // e.g. "Logbook Binary File (*.bin)"; empty: no filter
+  QString defaultSuffix;  // appended when the user types a name without one
+};
+
+class UiSeams {
+ public:
+  virtual ~UiSeams() = default;
+  // A question with a question icon and the buttons Yes and No; true for Yes.
+  virtual bool AskYesNo(QWidget* owner, const QString& title, const QString& text) = 0;
+  // A message with an information icon and an OK button.
+  virtual void Inform(QWidget* owner, const QString& title, const QString& text) = 0;
+  // A warning with a warning icon and an OK button.
+  virtual void Warn(QWidget* owner, const QString& title, const QString& text) = 0;
+  // The chosen path, or nothing when the user cancels.
+  virtual std::optional<QString> OpenFileName(QWidget* owner, const FileDialogRequest& request) = 0;
+  virtual std::optional<QString> SaveFileName(QWidget* owner, const FileDialogRequest& request) = 0;
+  // Asks the desktop to open the address in the user's browser; false when it cannot.
+  virtual bool OpenUrl(const QUrl& url) = 0;
+};
+
+// The real dialogs: QMessageBox, QFileDialog and QDesktopServices.
+class QtUiSeams : public UiSeams {
+ public:
+  bool AskYesNo(QWidget* owner, const QString& title, const QString& text) override;
+  void Inform(QWidget* owner, const QString& title, const QString& text) override;
+  void Warn(QWidget* owner, const QString& title, const QString& text) override;
+  std::optional<QString> OpenFileName(QWidget* owner, const FileDialogRequest& request) override;
+  std::optional<QString> SaveFileName(QWidget* owner, const FileDialogRequest& request) override;
+  bool OpenUrl(const QUrl& url) override;
+};
+
+// The stateless real dialogs every form starts with.
+UiSeams& DefaultUiSeams();
+
+// Answers from a script, for tests: each call takes the next answer of its kind (No, cancel
+// and "cannot open" when the script has run out) and is recorded with what it was shown.
+class ScriptedUiSeams : public UiSeams {
+ public:
+  enum class Kind { Question, Information, Warning, OpenFile, SaveFile, Url };
+  struct Call {
+    Kind kind;
+    QString title;
+    QString text;               // message text, or the address for Url
+    FileDialogRequest request;  // for the file dialogs
+  };
+
+  std::deque<bool> yesNoAnswers;
+  std::deque<std::optional<QString>> fileAnswers;  // shared by open and save, in call order
+  bool urlResult = true;
+  std::vector<Call> calls;
+
+  bool AskYesNo(QWidget* owner, const QString& title, const QString& text) override;
+  void Inform(QWidget* owner, const QString& title, const QString& text) override;
+  void Warn(QWidget* owner, const QString& title, const QString& text) override;
+  std::optional<QString> OpenFileName(QWidget* owner, const FileDialogRequest& request) override;
+  std::optional<QString> SaveFileName(QWidget* owner, const FileDialogRequest& request) override;
+  bool OpenUrl(const QUrl& url) override;
+
+  int Count(Kind kind) const;
+
+ private:
+  std::optional<QString> NextFile();
+};
+
+}  // namespace rq9
