@@ -27,10 +27,10 @@ struct DiveSpec {
   std::uint32_t temperature = 0;
   std::vector<std::uint8_t> stream;
   // Index slot to use; by default the next free one.
-  std::optional<std::uint32_t> slot;
+  std::optional<std::uint32_t> slot{};
   // Stream offsets to write instead of where the stream was placed (for broken records).
-  std::optional<std::uint32_t> profileFirst;
-  std::optional<std::uint32_t> profileLast;
+  std::optional<std::uint32_t> profileFirst{};
+  std::optional<std::uint32_t> profileLast{};
 };
 
 class ImageBuilder {
