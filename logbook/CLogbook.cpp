@@ -48,6 +48,9 @@ void CLogbook::Load(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return;
   file.read(reinterpret_cast<char*>(image_.data()), IMAGE_SIZE);
+  // Opened but unreadable from the first byte (a folder, an I/O error): nothing was loaded, so
+  // the store stays empty rather than showing the zeroed image as 122 dives.
+  if (file.bad() && file.gcount() == 0) return;
   // Whatever was read stays; a short file leaves the rest of the image zero.
   IndexDives();
 }
