@@ -45,7 +45,9 @@ void StringGrid::ClearRows(int firstRow) {
     ref.offset = static_cast<std::uint32_t>(kept.size());
     kept.append(text);
   }
-  arena_ = std::move(kept);
+  // Swap rather than move-assign: a short kept text lives inside the string object, and
+  // move-assigning it would copy it into the old buffer and keep all of that buffer.
+  arena_.swap(kept);
 }
 
 int StringGrid::ColWidth(int col) const {
