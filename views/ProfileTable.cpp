@@ -91,11 +91,6 @@ void WriteProfileHeader(StringGrid& grid) {
   for (int col = 0; col < PROFILE_COLUMNS; ++col) grid.SetCell(col, 0, AnsiToUtf8(kHeaders[col]));
 }
 
-void SetProfileColumnWidths(StringGrid& grid, const std::function<int(std::string_view)>& textWidth) {
-  for (int col = 0; col < ROW_MARK_COLUMN; ++col) grid.SetColWidth(col, textWidth(grid.Cell(col, 0)) + 12);
-  grid.SetColWidth(ROW_MARK_COLUMN, 0);
-}
-
 void FillProfileTable(const CLogbook& store, StringGrid& grid, std::string_view decimalSeparator) {
   grid.ClearRows(1);
   grid.SetRowCount(2);

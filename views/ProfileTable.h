@@ -2,7 +2,6 @@
 // the stream carries between samples, and a row mark that chooses the row's colour.
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "logbook/CLogbook.h"
@@ -21,11 +20,6 @@ inline constexpr TColor PROFILE_RED = 0x0000FF;
 
 // Writes the header row (UTF-8 texts) of the profile grid.
 void WriteProfileHeader(StringGrid& grid);
-
-// Sets the widths of columns 0 to 8 to the width of their header text plus 12 pixels, and the
-// width of the row-mark column to 0 so that it is never seen. textWidth gives the width in
-// pixels of a UTF-8 text drawn in the window's font. Call after WriteProfileHeader.
-void SetProfileColumnWidths(StringGrid& grid, const std::function<int(std::string_view)>& textWidth);
 
 // Rebuilds the grid from the store's selected dive. Real numbers use decimalSeparator.
 void FillProfileTable(const CLogbook& store, StringGrid& grid, std::string_view decimalSeparator);

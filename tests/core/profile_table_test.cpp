@@ -156,18 +156,12 @@ TEST(ProfileTable, RefillLeavesNothingOfTheDiveBefore) {
   EXPECT_EQ(grid.Cell(1, 2), "6 m");
 }
 
-TEST(ProfileTable, HeaderAndColumnWidths) {
+TEST(ProfileTable, Header) {
   StringGrid grid(PROFILE_COLUMNS, 2);
   WriteProfileHeader(grid);
   EXPECT_EQ(grid.Cell(5, 0), "           \xD0\xA0\xD0\x9E" "2         ");  // "РО2" in UTF-8
   EXPECT_EQ(grid.Cell(3, 0), " Gas O2/He   ");
   EXPECT_EQ(grid.Cell(9, 0), " ");
-  // A width of one pixel per byte makes the sum easy to see.
-  SetProfileColumnWidths(grid, [](std::string_view text) { return int(text.size()); });
-  EXPECT_EQ(grid.ColWidth(0), 19 + 12);
-  EXPECT_EQ(grid.ColWidth(5), 25 + 12);
-  EXPECT_EQ(grid.ColWidth(8), 18 + 12);
-  EXPECT_EQ(grid.ColWidth(9), 0);
 }
 
 TEST(ProfileTable, RowMarkColours) {
