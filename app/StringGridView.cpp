@@ -4,10 +4,22 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPalette>
+#include <QProxyStyle>
 
 namespace rq9 {
 
 namespace {
+
+// Texts sit close to the cell edges, as in a classic string grid, so that a column as wide as
+// its header text plus 12 pixels shows texts of that width whole.
+class GridStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_FocusFrameHMargin) return 0;
+    if (metric == PM_HeaderMargin) return 2;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
 
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 
@@ -57,6 +69,10 @@ void StringGridModel::Reload() {
 TStringGrid::TStringGrid(int colCount, int rowCount, QWidget* parent)
     : QTableView(parent), cells_(colCount, rowCount), model_(cells_, this) {
   setModel(&model_);
+  auto* style = new GridStyle;
+  style->setParent(this);
+  setStyle(style);
+  horizontalHeader()->setStyle(style);
   setShowGrid(true);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
