@@ -40,6 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{0.000015, ",", "0,000015"}, FormatCase{0.0000099, ".", "9.9E-6"},
                       FormatCase{-0.0000099, ",", "-9,9E-6"}, FormatCase{1e15, ".", "1E+15"},
                       FormatCase{1.5e20, ",", "1,5E+20"},
+                      // Just under 1e15, 15 digits round up to 1e15: exponent form, not 18 digits.
+                      FormatCase{999999999999999.9, ".", "1E+15"}, FormatCase{-999999999999999.9, ".", "-1E+15"},
+                      FormatCase{0.0000999999999999999999, ".", "0.0001"},
                       FormatCase{std::numeric_limits<double>::quiet_NaN(), ".", "NAN"},
                       FormatCase{std::numeric_limits<double>::infinity(), ".", "INF"},
                       FormatCase{-std::numeric_limits<double>::infinity(), ".", "-INF"}));
