@@ -54,6 +54,10 @@ std::string FormatGeneral(double value, std::string_view decimalSeparator) {
   char buf[64];
   const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
   out.assign(buf, ec == std::errc() ? end : buf);
+  if (out.find('e') != std::string::npos && magnitude >= 1e-4) {
+    // Just under 1e15, rounding to 15 digits carried into a 16th: exponent form, as from 1e15.
+    return WithSeparator(ExponentForm(value, 15), decimalSeparator);
+  }
   if (out.find('e') != std::string::npos) {
     // 1e-5 up to 1e-4: written out in full, as the general form does for these.
     const auto [end2, ec2] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 19);
