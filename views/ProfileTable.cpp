@@ -41,6 +41,9 @@ enum Column : int {
 
 // The grid grows by this many rows at a time while it is filled.
 constexpr int kGrowRows = 20;
+// Room made in advance for the texts of one sample row: time, depth, partial pressure, mark
+// and the four sticky texts take about this much.
+constexpr std::size_t kTextBytesPerRow = 32;
 
 // Small texts built on the stack: no allocation per cell.
 class Text {
@@ -109,6 +112,14 @@ void FillProfileTable(const CLogbook& store, StringGrid& grid, std::string_view 
   std::string setPointText = " ";
   std::string tempText = " ";
   Po2Texts po2(decimalSeparator);
+
+  // One row per depth sample. Making room for them all at once spares a long dive (several
+  // hundred thousand rows) from being moved again and again while the grid grows.
+  std::uint32_t samples = 0;
+  WalkProfile(store.ImageBytes(), dive->ProfileFirst(), dive->ProfileLast(), [&samples](const StreamElement& s) {
+    if (s.IsDepth()) ++samples;
+  });
+  grid.Reserve(int(samples) + 2 + kGrowRows, 256 + samples * kTextBytesPerRow);
 
   ProfileWalker walker(store.ImageBytes(), *dive);
   StreamElement e;

@@ -50,6 +50,11 @@ void StringGrid::ClearRows(int firstRow) {
   arena_.swap(kept);
 }
 
+void StringGrid::Reserve(int rowCount, std::size_t textBytes) {
+  cells_.reserve(std::size_t(std::max(rowCount, 0)) * std::size_t(colCount_));
+  arena_.reserve(textBytes);
+}
+
 int StringGrid::ColWidth(int col) const {
   if (col < 0 || col >= colCount_) return 0;
   return colWidths_[std::size_t(col)];

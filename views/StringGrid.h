@@ -28,6 +28,9 @@ class StringGrid {
   void SetCell(int col, int row, std::string_view text);
   // Empties every cell of the rows from firstRow to the last; rows above keep their texts.
   void ClearRows(int firstRow);
+  // Makes room for this many rows and text bytes in all, so that a fill whose size is known
+  // beforehand grows without moving what it has written. Changes no cell and no row count.
+  void Reserve(int rowCount, std::size_t textBytes);
 
   // Fixed rows at the top and fixed columns at the left: the header row and column.
   int FixedRows() const { return fixedRows_; }
