@@ -1,4 +1,13 @@
 // The dive graph's drawing surface on a QPainter: the paint box on screen and raster pictures.
+//
+// Lines are drawn without antialiasing. Pens wider than one pixel have round ends and joins, as
+// the graph's curves are drawn on the window system the program comes from; one-pixel pens
+// have square ends, so both end pixels of a grid line are set. Texts are written top-left
+// anchored on an opaque box of the background colour.
+//
+// Consecutive vertical segments of one pen in one pixel column are drawn as one segment (see
+// ColumnRun): a dive with more samples than pixel columns paints in about a thousand line
+// calls instead of one per sample, with the same pixels.
 #pragma once
 
 #include <QColor>
@@ -8,6 +17,7 @@
 #include <QRect>
 
 #include "logbook/Canvas.h"
+#include "views/ColumnRun.h"
 
 namespace rq9 {
 
@@ -20,8 +30,13 @@ class PainterCanvas : public Canvas {
   // font's window-text colour.
   void Begin(QPainter& painter, const QRect& clip, const QFont& font, const QColor& background,
              const QColor& textColour);
+  // Draws out whatever is still held and lets go of the painter.
   void End();
   bool Active() const { return painter_ != nullptr; }
+
+  // Whether vertical runs in one column are joined (on by default; off draws every call as it
+  // comes, for comparing pictures).
+  void SetJoinColumnRuns(bool join) { joinRuns_ = join; }
 
   CanvasRect ClipRect() const override;
   void SetPenColour(TColor colour) override;
@@ -32,12 +47,19 @@ class PainterCanvas : public Canvas {
   void TextOut(int x, int y, std::string_view text) override;
 
  private:
+  void Flush();
+  void ApplyPen();
+  void DrawLine(const QPoint& from, const QPoint& to);
+
   QPainter* painter_ = nullptr;
   QRect clip_;
   QPen pen_;
+  bool penApplied_ = false;
   QColor fontColour_;
   QColor background_;
   QPoint current_;
+  ColumnRun run_;
+  bool joinRuns_ = true;
 };
 
 }  // namespace rq9

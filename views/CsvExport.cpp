@@ -70,7 +70,7 @@ bool WriteCsvProfile(const CLogbook& store, int diveIndex, std::ostream& out) {
 ExportResult WriteCsvProfileFile(const CLogbook& store, int diveIndex, const std::filesystem::path& path) {
   if (store.DiveAt(diveIndex) == nullptr) return ExportResult::NoDive;
   const bool written =
-      WriteFileAtomically(path, [&](std::ostream& out) { return WriteCsvProfile(store, diveIndex, out); });
+      WriteFileAtomicallyWith(path, [&](std::ostream& out) { return WriteCsvProfile(store, diveIndex, out); });
   return written ? ExportResult::Written : ExportResult::CannotCreate;
 }
 

@@ -19,7 +19,7 @@ std::string FormatInteger(long long value) {
   return ec == std::errc() ? std::string(buf, end) : std::string("0");
 }
 
-bool WriteFileAtomically(const std::filesystem::path& path, const std::function<bool(std::ostream&)>& body) {
+bool WriteFileAtomicallyWith(const std::filesystem::path& path, const std::function<bool(std::ostream&)>& body) {
   namespace fs = std::filesystem;
   std::error_code ec;
   if (path.empty() || fs::is_directory(path, ec)) return false;

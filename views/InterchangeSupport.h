@@ -17,6 +17,6 @@ std::string FormatInteger(long long value);
 // Writes a file through `body` into a temporary file beside it and renames that over the target
 // once everything is written. Returns false, leaving no temporary file and any earlier file of
 // that name as it was, when the file cannot be created or written or when body returns false.
-bool WriteFileAtomically(const std::filesystem::path& path, const std::function<bool(std::ostream&)>& body);
+bool WriteFileAtomicallyWith(const std::filesystem::path& path, const std::function<bool(std::ostream&)>& body);
 
 }  // namespace rq9

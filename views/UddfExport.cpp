@@ -261,7 +261,7 @@ ExportResult WriteUddfFile(const CLogbook& store, std::span<const int> diveIndic
                            const std::filesystem::path& path) {
   if (UsableIndices(store, diveIndices).empty()) return ExportResult::NoDive;
   const bool written =
-      WriteFileAtomically(path, [&](std::ostream& out) { return WriteUddf(store, diveIndices, out) > 0; });
+      WriteFileAtomicallyWith(path, [&](std::ostream& out) { return WriteUddf(store, diveIndices, out) > 0; });
   return written ? ExportResult::Written : ExportResult::CannotCreate;
 }
 

@@ -121,7 +121,7 @@ TEST_F(CsvExportTest, FileIsWrittenWholeOrLeftAlone) {
 
   EXPECT_EQ(WriteCsvProfileFile(store, 0, dir / "missing" / "profile.csv"), ExportResult::CannotCreate);
   // A write that fails part-way leaves the earlier file whole.
-  EXPECT_FALSE(WriteFileAtomically(path, [](std::ostream& out) { return !(out << "half"); }));
+  EXPECT_FALSE(WriteFileAtomicallyWith(path, [](std::ostream& out) { return !(out << "half"); }));
   EXPECT_EQ(ReadFile(path), std::string(kHeader) + "10,5,,,,,,,,,\r\n");
   EXPECT_EQ(WriteCsvProfileFile(store, 0, dir.Path()), ExportResult::CannotCreate);  // a folder
 

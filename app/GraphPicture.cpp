@@ -1,0 +1,103 @@
+#include "app/GraphPicture.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPalette>
+#include <memory>
+
+#include "app/WindowFont.h"
+#include "app/PainterCanvas.h"
+#include "views/SvgCanvas.h"
+
+namespace rq9 {
+
+namespace {
+
+TColor ToTColor(const QColor& c) { return RgbToTColor(c.red(), c.green(), c.blue()); }
+
+// A store of its own on the given surface, holding a copy of the source's graph state. The
+// image makes it large, so it lives on the heap.
+std::unique_ptr<CLogbook> StoreOn(Canvas& surface, const CLogbook& source) {
+  auto store = std::make_unique<CLogbook>(surface);
+  CopyGraphState(source, *store);
+  return store;
+}
+
+}  // namespace
+
+QColor GraphBackground() {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    return QGuiApplication::palette().color(QPalette::Window);
+  }
+  return QColor(0xF0, 0xF0, 0xF0);
+}
+
+QColor GraphTextColour() {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    return QGuiApplication::palette().color(QPalette::WindowText);
+  }
+  return QColor(Qt::black);
+}
+
+void CopyGraphState(const CLogbook& from, CLogbook& to) {
+  to.LoadBytes(from.ImageBytes(), IMAGE_SIZE);
+  to.Select(from.SelectedIndex());
+  to.SetViewWindow(from.View().start, from.View().end);
+  for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) {
+    const auto series = GraphSeries(s);
+    to.SetSeriesStyle(series, from.SeriesVisible(series), from.SeriesColour(series), from.SeriesPenWidth(series));
+  }
+  to.SetShowGrid(from.ShowGrid());
+  to.SetDecimalSeparator(from.DecimalSeparator());
+}
+
+QImage RenderGraphImage(const CLogbook& source, QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  const QColor background = GraphBackground();
+  image.fill(background);
+  PainterCanvas canvas;
+  auto store = StoreOn(canvas, source);
+  QPainter painter(&image);
+  canvas.Begin(painter, QRect(QPoint(0, 0), size), WindowFont(), background, GraphTextColour());
+  store->PaintGraph();
+  canvas.End();
+  return image;
+}
+
+std::string RenderGraphSvg(const CLogbook& source, QSize size) {
+  const QFont font = WindowFont();
+  const QFontMetrics metrics(font);
+  SvgTextStyle text;
+  text.family = font.family().toStdString();
+  text.pixelSize = font.pixelSize();
+  text.ascent = metrics.ascent();
+  text.height = metrics.height();
+  text.width = [metrics](std::string_view s) {
+    return metrics.horizontalAdvance(QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())));
+  };
+  SvgCanvas canvas(size.width(), size.height(), ToTColor(GraphBackground()), ToTColor(GraphTextColour()),
+                   std::move(text));
+  auto store = StoreOn(canvas, source);
+  store->PaintGraph();
+  return canvas.Document();
+}
+
+bool SaveGraphPicture(const CLogbook& source, QSize size, const QString& path, QString* error) {
+  if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+    const std::string svg = RenderGraphSvg(source, size);
+    QFile file(path);
+    const bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                    file.write(svg.data(), qint64(svg.size())) == qint64(svg.size()) && file.flush();
+    if (!ok && error) *error = file.errorString();
+    return ok;
+  }
+  QImageWriter writer(path);
+  if (writer.write(RenderGraphImage(source, size))) return true;
+  if (error) *error = writer.errorString();
+  return false;
+}
+
+}  // namespace rq9

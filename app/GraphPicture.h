@@ -1,0 +1,37 @@
+// Pictures of the dive graph for the command-line tool: the store's selected dive drawn by the
+// same PaintGraph as the window, into a raster image or an SVG document, on the window's face
+// colour in the window's font.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <string>
+
+#include "logbook/CLogbook.h"
+
+namespace rq9 {
+
+// The graph area's size at design: 831 x 492 pixels.
+inline constexpr int GRAPH_WIDTH = 831;
+inline constexpr int GRAPH_HEIGHT = 492;
+
+// The window's face colour (behind the graph and its labels) and its text colour.
+QColor GraphBackground();
+QColor GraphTextColour();
+
+// Gives `to` the image, selection, view window, series styles, grid flag and decimal separator
+// of `from`, so that it paints the same graph on its own surface.
+void CopyGraphState(const CLogbook& from, CLogbook& to);
+
+// The graph of the source's selected dive; with no dive selected, the bare background.
+QImage RenderGraphImage(const CLogbook& source, QSize size = QSize(GRAPH_WIDTH, GRAPH_HEIGHT));
+std::string RenderGraphSvg(const CLogbook& source, QSize size = QSize(GRAPH_WIDTH, GRAPH_HEIGHT));
+
+// Writes the picture to path: SVG when the name ends in ".svg", otherwise a raster image in the
+// format its suffix names (PNG for ".png"). Returns false, with a reason in *error when given,
+// if the file cannot be written.
+bool SaveGraphPicture(const CLogbook& source, QSize size, const QString& path, QString* error = nullptr);
+
+}  // namespace rq9

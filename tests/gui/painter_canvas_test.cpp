@@ -1,0 +1,177 @@
+// The dive graph on QPainter: joined column runs give the very pixels of one line per call,
+// texts sit top-left on their opaque box, and the picture files come out of the same PaintGraph.
+#include <QFile>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+#include <memory>
+
+#include "GraphDives.h"
+#include "ImageBuilder.h"
+#include "app/AppFonts.h"
+#include "app/GraphPicture.h"
+#include "app/PainterCanvas.h"
+#include "app/WindowFont.h"
+#include "logbook/CLogbook.h"
+
+using namespace rq9;
+
+namespace {
+
+const QColor kFace(0xF0, 0xF0, 0xF0);
+
+std::unique_ptr<CLogbook> StoreWith(Canvas& canvas, const std::vector<std::uint8_t>& stream, int diveTimeMin) {
+  test::ImageBuilder b;
+  test::DiveSpec dive;
+  dive.diveTimeMin = diveTimeMin;
+  dive.stream = stream;
+  b.AddDive(dive);
+  auto log = std::make_unique<CLogbook>(canvas);
+  log->LoadBytes(b.Bytes().data(), b.Bytes().size());
+  log->Select(0);
+  return log;
+}
+
+QImage Paint(PainterCanvas& canvas, CLogbook& log, bool join) {
+  QImage image(GRAPH_WIDTH, GRAPH_HEIGHT, QImage::Format_RGB32);
+  image.fill(kFace);
+  QPainter painter(&image);
+  canvas.SetJoinColumnRuns(join);
+  canvas.Begin(painter, image.rect(), WindowFont(), kFace, Qt::black);
+  log.PaintGraph();
+  canvas.End();
+  return image;
+}
+
+template <typename Pred>
+int CountPixels(const QImage& image, const QRect& area, Pred pred) {
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) n += pred(image.pixel(x, y));
+  }
+  return n;
+}
+
+int CountColour(const QImage& image, const QRect& area, QRgb colour) {
+  return CountPixels(image, area, [colour](QRgb p) { return p == colour; });
+}
+
+}  // namespace
+
+class PainterCanvasTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { RegisterAppFonts(); }
+
+  void joinedRunsKeepThePicture_data() {
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<int>("tagEvery");
+    QTest::addColumn<int>("penWidth");
+    // Fewer samples than columns (nothing to join), a few per column, hundreds per column;
+    // tags interleaved with the depth curve, and one-pixel pens.
+    QTest::newRow("typical hour") << 360 << 6 << 3;
+    QTest::newRow("three hours, cells every sample") << 1080 << 1 << 3;
+    QTest::newRow("long dive, depth only") << 20000 << 0 << 3;
+    QTest::newRow("long dive, one-pixel pens") << 20000 << 5 << 1;
+    QTest::newRow("largest stream") << test::LARGEST_STREAM << 0 << 3;
+  }
+
+  void joinedRunsKeepThePicture() {
+    QFETCH(int, samples);
+    QFETCH(int, tagEvery);
+    QFETCH(int, penWidth);
+    PainterCanvas canvas;
+    auto log = StoreWith(canvas, test::DiveStream({.samples = samples, .maxDepth = 60, .tagEvery = tagEvery}),
+                         samples / 6);
+    for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) {
+      const auto series = GraphSeries(s);
+      log->SetSeriesStyle(series, true, log->SeriesColour(series), penWidth == 1 ? 1 : log->SeriesPenWidth(series));
+    }
+    const QImage joined = Paint(canvas, *log, true);
+    const QImage separate = Paint(canvas, *log, false);
+    QCOMPARE(joined, separate);
+    // The curve is really there: black depth pixels inside the plot.
+    QVERIFY(CountColour(joined, QRect(41, 11, 749, 440), qRgb(0, 0, 0)) > 500);
+  }
+
+  void linesAndTextsLandOnTheirPixels() {
+    QImage image(100, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PainterCanvas canvas;
+    canvas.Begin(painter, image.rect(), WindowFont(), QColor(Qt::yellow), Qt::black);
+    const CanvasRect clip = canvas.ClipRect();
+    QCOMPARE(clip.Width(), 100);
+    QCOMPARE(clip.Height(), 60);
+    // A one-pixel line sets both its ends; a three-pixel vertical line covers x - 1 .. x + 1.
+    canvas.SetPenColour(0x0000FF);
+    canvas.MoveTo(5, 5);
+    canvas.LineTo(15, 5);
+    canvas.SetPenWidth(3);
+    canvas.SetPenColour(0xFF0000);
+    canvas.MoveTo(30, 10);
+    canvas.LineTo(30, 20);
+    canvas.LineTo(30, 15);  // joined with the segment before
+    canvas.SetFontColour(0x00FF00);
+    canvas.TextOut(50, 30, "8'5''");
+    canvas.End();
+    painter.end();
+
+    QCOMPARE(image.pixel(5, 5), qRgb(255, 0, 0));
+    QCOMPARE(image.pixel(15, 5), qRgb(255, 0, 0));
+    QCOMPARE(image.pixel(16, 5), qRgb(255, 255, 255));
+    for (int x = 29; x <= 31; ++x) QCOMPARE(image.pixel(x, 15), qRgb(0, 0, 255));
+    QCOMPARE(image.pixel(28, 15), qRgb(255, 255, 255));
+    QCOMPARE(image.pixel(32, 15), qRgb(255, 255, 255));
+    // The text's box starts at its point, in the background colour, with the text in its colour.
+    QCOMPARE(image.pixel(50, 30), qRgb(255, 255, 0));
+    QCOMPARE(image.pixel(49, 30), qRgb(255, 255, 255));
+    QCOMPARE(image.pixel(50, 29), qRgb(255, 255, 255));
+    // Text pixels are green blended into the yellow box (antialiased glyphs): red falls, blue stays 0.
+    auto ink = [](QRgb p) { return qRed(p) < 128 && qGreen(p) == 255 && qBlue(p) == 0; };
+    QVERIFY(CountPixels(image, QRect(50, 30, 40, 15), ink) > 5);
+    QCOMPARE(CountPixels(image, QRect(0, 0, 100, 30), ink), 0);
+  }
+
+  void tahomaIsTheGraphFont() {
+    if (!QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"))) QSKIP("no Tahoma on this machine");
+    QCOMPARE(QFontInfo(WindowFont()).family(), QStringLiteral("Tahoma"));
+  }
+
+  void picturesComeFromTheSamePaintGraph() {
+    PainterCanvas screen;
+    auto log = StoreWith(screen, test::DiveStream({}), 60);
+    const QImage image = RenderGraphImage(*log);
+    QCOMPARE(image.size(), QSize(GRAPH_WIDTH, GRAPH_HEIGHT));
+    QCOMPARE(image.pixel(0, 491), GraphBackground().rgb());
+    // The frame's top-right corner, in the frame colour.
+    QCOMPARE(image.pixel(791, 10), qRgb(0x55, 0x55, 0x55));
+    // The source store is only read: its window end is still unset.
+    QCOMPARE(log->View().end, 0);
+
+    const std::string svg = RenderGraphSvg(*log, QSize(400, 300));
+    QVERIFY(svg.find("width=\"400\" height=\"300\"") != std::string::npos);
+    QVERIFY(svg.find("stroke=\"#555555\"") != std::string::npos);
+    QVERIFY(svg.find(">0&apos;0&apos;&apos;</text>") != std::string::npos);
+
+    // No dive selected: the bare background.
+    log->Select(-1);
+    const QImage empty = RenderGraphImage(*log, QSize(50, 40));
+    QCOMPARE(CountColour(empty, empty.rect(), GraphBackground().rgb()), 50 * 40);
+
+    QTemporaryDir dir;
+    log->Select(0);
+    QVERIFY(SaveGraphPicture(*log, QSize(831, 492), dir.filePath(QStringLiteral("g.png"))));
+    QCOMPARE(QImage(dir.filePath(QStringLiteral("g.png"))).size(), QSize(831, 492));
+    QVERIFY(SaveGraphPicture(*log, QSize(831, 492), dir.filePath(QStringLiteral("g.svg"))));
+    QString error;
+    QVERIFY(!SaveGraphPicture(*log, QSize(831, 492), dir.filePath(QStringLiteral("no/such/g.svg")), &error));
+    QVERIFY(!error.isEmpty());
+  }
+};
+
+QTEST_MAIN(PainterCanvasTest)
+#include "painter_canvas_test.moc"

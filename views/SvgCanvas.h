@@ -1,0 +1,61 @@
+// The dive graph's drawing surface as an SVG picture: one <line> per line (vertical runs in one
+// pixel column joined, as on the raster), one <text> per text on an opaque box, over a
+// background rectangle. Coordinates are whole pixels; lines lie on pixel centres, as on the
+// raster.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "logbook/Canvas.h"
+#include "views/ColumnRun.h"
+
+namespace rq9 {
+
+struct SvgTextStyle {
+  std::string family = "Tahoma";
+  int pixelSize = 11;
+  int ascent = 11;  // from the top of a text box to its base line
+  int height = 13;  // of a text box
+  // Width in pixels of a UTF-8 text; by default an estimate of 6 pixels a character.
+  std::function<int(std::string_view)> width;
+};
+
+class SvgCanvas : public Canvas {
+ public:
+  // The pen starts black and 1 pixel wide; the font colour is textColour.
+  SvgCanvas(int width, int height, TColor background, TColor textColour = 0, SvgTextStyle text = {});
+
+  // The whole document so far, closed.
+  std::string Document();
+
+  CanvasRect ClipRect() const override { return {0, 0, width_, height_}; }
+  void SetPenColour(TColor colour) override;
+  void SetPenWidth(int width) override;
+  void SetFontColour(TColor colour) override { fontColour_ = colour; }
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void TextOut(int x, int y, std::string_view text) override;
+
+ private:
+  void Flush();
+  void WriteLine(int x1, int y1, int x2, int y2);
+
+  int width_;
+  int height_;
+  TColor background_;
+  TColor fontColour_;
+  SvgTextStyle text_;
+  TColor penColour_ = 0;
+  int penWidth_ = 1;
+  int x_ = 0;
+  int y_ = 0;
+  ColumnRun run_;
+  std::string body_;
+};
+
+// The text with &, <, >, " and ' written as XML entities.
+std::string XmlEscape(std::string_view text);
+
+}  // namespace rq9
