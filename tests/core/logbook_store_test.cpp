@@ -2,6 +2,7 @@
 // and what a load keeps and clears.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -60,9 +61,16 @@ struct FileCase {
 class LoadFileTest : public LogbookStoreTest, public ::testing::WithParamInterface<FileCase> {};
 
 TEST_P(LoadFileTest, CountsTheUsedSlots) {
-  store_.Load(WriteBytes("f.bin", GetParam().bytes));
+  const std::vector<std::uint8_t>& bytes = GetParam().bytes;
+  store_.Load(WriteBytes("f.bin", bytes));
   EXPECT_EQ(store_.DiveCount(), GetParam().dives);
   EXPECT_EQ(store_.SelectedIndex(), -1);
+  // A slot the file does not reach is a dive with every field zero.
+  for (const std::uint32_t offset : DiveSlots()) {
+    if (offset < bytes.size()) continue;
+    const std::uint8_t* slot = store_.ImageBytes() + offset;
+    EXPECT_EQ(std::count(slot, slot + DIVE_RECORD_SIZE, 0), DIVE_RECORD_SIZE) << offset;
+  }
 }
 
 std::vector<std::uint8_t> IndexFilled(std::uint8_t fill) {
