@@ -1,6 +1,7 @@
 // The request/reply exchange against the simulated RQ9, with a stepped clock: nothing waits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -74,7 +75,7 @@ TEST_F(DeviceProtocol, WriteLaysOutDataAndGuard) {
     ASSERT_EQ(WriteBlock(SOFT_BASE + 0x100, count, data.data()), 1);
     EXPECT_EQ(RequestReport[0], CMD_WRITE_BLOCK);
     EXPECT_EQ(RequestReport[5], count);
-    EXPECT_EQ(0, std::memcmp(RequestReport + 6, data.data(), count));
+    EXPECT_TRUE(std::equal(data.begin(), data.end(), RequestReport + 6));
     EXPECT_EQ(RequestReport[6 + count], WRITE_GUARD);
     EXPECT_FALSE(rq9_.Requests().back().rejected);
     const auto memory = rq9_.Memory(SOFT_BASE + 0x100, count);
