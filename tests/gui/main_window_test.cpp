@@ -1,0 +1,327 @@
+// The main window: start-up state, menu and tool bar wiring, opening logbooks into the dives
+// table, the double click into the graph, the profile page's refill and the export button.
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "ImageBuilder.h"
+#include "app/AboutUnit.h"
+#include "app/MainFormSrc.h"
+#include "transfer/DownloadLogFormSrc.h"
+#include "transfer/UpLoadUnit.h"
+#include "views/DivesTable.h"
+#include "views/ProfileTable.h"
+
+using rq9::ScriptedUiSeams;
+using rq9::test::DiveSpec;
+using rq9::test::ImageBuilder;
+using rq9::test::TempDir;
+
+namespace {
+
+const QString kDemo = QStringLiteral(RQ9_SOURCE_DIR "/samples/demo-logbook.bin");
+
+template <typename Set>
+DiveSpec Dive(Set set) {
+  DiveSpec d;
+  set(d);
+  return d;
+}
+
+// What the dives table shows in a cell (grid coordinates: row 0 is the header row).
+QString Shown(const TForm1& form, int col, int row) {
+  const rq9::TStringGrid& grid = *form.StringGridMain;
+  if (row == 0) return grid.model()->headerData(col, Qt::Horizontal).toString();
+  return grid.model()->index(row - 1, col).data().toString();
+}
+
+bool RowEmpty(const TForm1& form, int row) {
+  for (int c = 0; c < rq9::DIVES_COLUMNS; ++c)
+    if (!Shown(form, c, row).isEmpty()) return false;
+  return true;
+}
+
+QStringList ActionTexts(const QMenu* menu) {
+  QStringList texts;
+  for (const QAction* a : menu->actions()) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  return texts;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  ScriptedUiSeams ui_;
+  int paints_ = 0;
+  std::unique_ptr<TempDir> dir_;
+
+  QString WriteImage(const QString& name, const ImageBuilder& image) {
+    const auto path = dir_->Path() / name.toStdU16String();
+    image.WriteFile(path);
+    return QString::fromStdU16String(path.u16string());
+  }
+
+  // A logbook whose texts were worked out by hand.
+  QString HandWorkedLogbook() {
+    ImageBuilder image;
+    image.AddDive(Dive([](DiveSpec& d) {
+      d.number = 7;
+      d.startTime = 123456789;
+      d.warningFlags = 5;
+      d.avgDepthDm = 5;
+      d.temperature = 4294967295u;
+      d.cnsPercent = 12.5f;
+      d.maxDepth = 31;
+      d.diveTimeMin = 45;
+    }));
+    image.AddDive(Dive([](DiveSpec& d) {
+      d.number = 8;
+      d.startTime = 0;
+      d.warningFlags = 31;
+      d.avgDepthDm = 127;
+      d.airPressure = 0.962f;
+      d.slot = 9;  // empty slots between dives are skipped
+    }));
+    image.AddDive(Dive([](DiveSpec& d) { d.number = 9; }));
+    return WriteImage("hand.bin", image);
+  }
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<TempDir>();
+    ui_ = ScriptedUiSeams();
+    CreateForms();
+    Form1->SetUi(ui_);
+    About->SetUi(ui_);
+    paints_ = 0;
+    auto paint = Form1->PaintBoxMain->OnPaint;
+    Form1->PaintBoxMain->OnPaint = [this, paint] {
+      ++paints_;
+      paint();
+    };
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+  }
+
+  void cleanup() {
+    DestroyForms();
+    dir_.reset();
+  }
+
+  void startUpShowsTheEmptyDivesTable() {
+    QCOMPARE(Form1->windowTitle(), QString("RQ9 manager"));
+    QCOMPARE(Form1->width(), 845);
+    QCOMPARE(Form1->height() - Form1->menuBar()->height(), 624);
+    QCOMPARE(Form1->minimumSize(), QSize(800, 600));
+    QCOMPARE(Form1->PageMenuMain->count(), 3);
+    QCOMPARE(Form1->PageMenuMain->tabText(0), QString("Dives Table"));
+    QCOMPARE(Form1->PageMenuMain->tabText(1), QString("Dive Graph"));
+    QCOMPARE(Form1->PageMenuMain->tabText(2), QString("Dive profile"));
+    QCOMPARE(Form1->PageMenuMain->currentWidget(), Form1->TabSheet2);
+
+    QCOMPARE(Shown(*Form1, 0, 0), QString::fromUtf8("\u2116"));
+    QCOMPARE(Shown(*Form1, 7, 0), QString("        Warning Flags                "));
+    QCOMPARE(Form1->StringGridMain->model()->rowCount(), rq9::DIVES_ROWS - 1);
+    for (int r = 1; r < rq9::DIVES_ROWS; ++r) QVERIFY2(RowEmpty(*Form1, r), qPrintable(QString::number(r)));
+
+    // Each column as wide as its header text in the window's font, plus 12.
+    const QFontMetrics metrics(Form1->font());
+    for (int c = 0; c < rq9::DIVES_COLUMNS; ++c)
+      QCOMPARE(Form1->StringGridMain->columnWidth(c), metrics.horizontalAdvance(Shown(*Form1, c, 0)) + 12);
+    QVERIFY(Form1->ProfilGrid->isColumnHidden(rq9::ROW_MARK_COLUMN));
+    QCOMPARE(Form1->ProfilGrid->model()->columnCount(), rq9::PROFILE_COLUMNS);
+  }
+
+  void menuAndToolBarAreWired() {
+    QCOMPARE(Form1->File1->title().remove('&'), QString("File"));
+    QCOMPARE(ActionTexts(Form1->File1), QStringList({"Open Logbook...", "-", "Exit"}));
+    QCOMPARE(Form1->Operations1->title().remove('&'), QString("Tools"));
+    QCOMPARE(ActionTexts(Form1->Operations1), QStringList({"Download logbook...", "Download configuration...", "-"}));
+    QCOMPARE(ActionTexts(Form1->Help1), QStringList({"About"}));
+    QCOMPARE(Form1->SpeedButton1->toolTip(), QString("Open logbook"));
+    QCOMPARE(Form1->SpeedButton2->toolTip(), QString("DonwLoad logbook"));
+    QCOMPARE(Form1->SpeedButton3->toolTip(), QString("Upload soft"));
+
+    // Both ways of opening a logbook ask for a .bin file.
+    Form1->OpenLogbook1->trigger();
+    QTest::mouseClick(Form1->SpeedButton1, Qt::LeftButton);
+    QCOMPARE(ui_.Count(ScriptedUiSeams::Kind::OpenFile), 2);
+    QVERIFY(ui_.calls[0].request.filter.contains("Logbook Binary File"));
+    QVERIFY(ui_.calls[0].request.filter.contains("*.bin"));
+
+    // "Download configuration..." does nothing.
+    Form1->Downloadconfiguration1->trigger();
+    QCOMPARE(ui_.calls.size(), std::size_t(2));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+
+    // The dialogs open modally; each test closes the one that came up.
+    struct Case {
+      std::function<void()> open;
+      QWidget* expected;
+    };
+    const std::vector<Case> cases = {
+        {[] { Form1->Downloadlogbook1->trigger(); }, DownloadLogForm},
+        {[] { QTest::mouseClick(Form1->SpeedButton2, Qt::LeftButton); }, DownloadLogForm},
+        {[] { QTest::mouseClick(Form1->SpeedButton3, Qt::LeftButton); }, UpLoadFrm},
+        {[] { Form1->About1->trigger(); }, About},
+    };
+    for (const Case& c : cases) {
+      QWidget* seen = nullptr;
+      QTimer::singleShot(0, [&seen] {
+        seen = QApplication::activeModalWidget();
+        if (seen) seen->close();
+      });
+      c.open();
+      QCOMPARE(seen, c.expected);
+      QVERIFY(!c.expected->isVisible());
+    }
+    QCOMPARE(DownloadLogForm->windowTitle(), QString("Downloading logbook"));
+    QCOMPARE(UpLoadFrm->windowTitle(), QString("UpLoad Soft"));
+
+    Form1->Exit1->trigger();
+    QVERIFY(!Form1->isVisible());
+  }
+
+  void openingTheDemoLogbookListsItsDives() {
+    Form1->PageMenuMain->setCurrentIndex(2);
+    OpenLogbookFile(*Form1, kDemo);
+    QCOMPARE(Form1->PageMenuMain->currentIndex(), 0);
+    QCOMPARE(Form1->Logbook().DiveCount(), 12);
+    QCOMPARE(Shown(*Form1, 0, 1), QString("41"));
+    QCOMPARE(Shown(*Form1, 1, 1), QString("18/5/2024    10:12"));
+    QCOMPARE(Shown(*Form1, 2, 1), QString("  18"));
+    QCOMPARE(Shown(*Form1, 0, 12), QString("52"));
+    QVERIFY(RowEmpty(*Form1, 13));
+    const QModelIndex current = Form1->StringGridMain->currentIndex();
+    QCOMPARE(current.row(), 0);  // grid row 1
+    QCOMPARE(current.column(), 1);
+  }
+
+  void openingShowsEveryColumnsTextAndReplacesTheLastLogbook() {
+    ui_.fileAnswers = {HandWorkedLogbook()};
+    Form1->OpenLogbook1->trigger();
+    const QStringList row1 = {"7",  "29/11/2013    21:33", "  31", "  45", "4294967295", "  13", "1013",
+                              "Deco!        PO2!             ", "  0.5"};
+    const QStringList row2 = {"8", "0/1/2010    0:0", "  0", "  0", "0", "  0", "962", "Deco! Fast!  PO2! Batt!  CNC! ",
+                              "  12.7"};
+    for (int c = 0; c < rq9::DIVES_COLUMNS; ++c) {
+      QCOMPARE(Shown(*Form1, c, 1), row1[c]);
+      QCOMPARE(Shown(*Form1, c, 2), row2[c]);
+    }
+    QCOMPARE(Shown(*Form1, 0, 3), QString("9"));
+
+    // A logbook of fewer dives leaves nothing of the first one.
+    ImageBuilder one;
+    one.AddDive(Dive([](DiveSpec& d) { d.number = 100; }));
+    OpenLogbookFile(*Form1, WriteImage("one.bin", one));
+    QCOMPARE(Shown(*Form1, 0, 1), QString("100"));
+    QVERIFY(RowEmpty(*Form1, 2));
+    QVERIFY(RowEmpty(*Form1, 3));
+
+    // A file that cannot be read empties the table, keeping the header.
+    OpenLogbookFile(*Form1, HandWorkedLogbook());
+    Form1->StringGridMain->SetCurrentCell(4, 3);
+    Form1->PageMenuMain->setCurrentIndex(1);
+    OpenLogbookFile(*Form1, QDir(QString::fromStdU16String(dir_->Path().u16string())).filePath("missing.bin"));
+    for (int r = 1; r < rq9::DIVES_ROWS; ++r) QVERIFY(RowEmpty(*Form1, r));
+    QCOMPARE(Shown(*Form1, 1, 0), QString(" Dive Start Time   "));
+    QCOMPARE(Form1->StringGridMain->Row(), 1);
+    QCOMPARE(Form1->StringGridMain->Col(), 1);
+    QCOMPARE(Form1->PageMenuMain->currentIndex(), 0);
+  }
+
+  void aFileNameInAnyScriptOpens() {
+    ImageBuilder image;
+    image.AddDive(Dive([](DiveSpec& d) { d.number = 31; }));
+    OpenLogbookFile(*Form1, WriteImage(QString::fromUtf8("\u0436\u0443\u0440\u043d\u0430\u043b \u6f5c\u6c34.bin"), image));
+    QCOMPARE(Shown(*Form1, 0, 1), QString("31"));
+  }
+
+  void cancellingTheOpenDialogChangesNothing() {
+    OpenLogbookFile(*Form1, HandWorkedLogbook());
+    Form1->Logbook().Select(1);
+    Form1->PageMenuMain->setCurrentIndex(1);
+    ui_.fileAnswers = {std::nullopt};
+    Form1->OpenLogbook1->trigger();
+    QCOMPARE(Form1->Logbook().DiveCount(), 3);
+    QCOMPARE(Form1->Logbook().SelectedIndex(), 1);
+    QCOMPARE(Shown(*Form1, 0, 2), QString("8"));
+    QCOMPARE(Form1->PageMenuMain->currentIndex(), 1);
+  }
+
+  void doubleClickSelectsTheRowsDiveAndOpensTheGraph() {
+    OpenLogbookFile(*Form1, HandWorkedLogbook());
+    struct Case {
+      int row;
+      int selected;
+    };
+    for (const Case c : {Case{2, 1}, Case{1, 0}, Case{6, 5} /* past the last dive */, Case{139, 138}}) {
+      Form1->PageMenuMain->setCurrentIndex(0);
+      const int paintsBefore = paints_;
+      const QModelIndex index = Form1->StringGridMain->model()->index(c.row - 1, 3);
+      Form1->StringGridMain->scrollTo(index);
+      const QPoint at = Form1->StringGridMain->visualRect(index).center();
+      QTest::mouseClick(Form1->StringGridMain->viewport(), Qt::LeftButton, {}, at);
+      QTest::mouseDClick(Form1->StringGridMain->viewport(), Qt::LeftButton, {}, at);
+      QCOMPARE(Form1->Logbook().SelectedIndex(), c.selected);
+      QCOMPARE(Form1->PageMenuMain->currentIndex(), 1);
+      QVERIFY(paints_ > paintsBefore);  // painted before the handler returned
+    }
+  }
+
+  void theProfilePageIsRebuiltAtEveryShowing() {
+    OpenLogbookFile(*Form1, kDemo);
+    for (const int dive : {0, 5, 20 /* no dive: header and one empty row */}) {
+      Form1->Logbook().Select(dive);
+      rq9::StringGrid expected(rq9::PROFILE_COLUMNS, 2);
+      rq9::WriteProfileHeader(expected);
+      rq9::FillProfileTable(Form1->Logbook(), expected, Form1->DecimalSeparator());
+
+      Form1->PageMenuMain->setCurrentIndex(2);
+      QAbstractItemModel* model = Form1->ProfilGrid->model();
+      QCOMPARE(model->rowCount(), expected.RowCount() - 1);
+      for (int r = 0; r < std::min(model->rowCount(), 5); ++r)
+        for (int c = 0; c < rq9::PROFILE_COLUMNS; ++c)
+          QCOMPARE(model->index(r, c).data().toString(), QString::fromUtf8(expected.Cell(c, r + 1)));
+      Form1->PageMenuMain->setCurrentIndex(0);
+    }
+  }
+
+  void exportAsksForLogbookTxtInTheWorkingFolderAndReportsAFileItCannotCreate() {
+    OpenLogbookFile(*Form1, kDemo);
+    Form1->Logbook().Select(0);
+    const QString good = QDir(QString::fromStdU16String(dir_->Path().u16string())).filePath("dive.txt");
+    const QString bad = QDir(QString::fromStdU16String(dir_->Path().u16string())).filePath("no-such-folder/dive.txt");
+    ui_.fileAnswers = {good, bad, std::nullopt};
+    for (int click = 0; click < 3; ++click) QTest::mouseClick(Form1->ExpButton, Qt::LeftButton);
+
+    QCOMPARE(ui_.Count(ScriptedUiSeams::Kind::SaveFile), 3);
+    for (const auto& call : ui_.calls) {
+      if (call.kind != ScriptedUiSeams::Kind::SaveFile) continue;
+      QCOMPARE(call.request.directory, QDir::currentPath());
+      QCOMPARE(call.request.fileName, QString("logbook.txt"));
+      QCOMPARE(call.request.defaultSuffix, QString("txt"));
+      QVERIFY(call.request.filter.isEmpty());
+    }
+    QVERIFY(QFile(good).size() > 0);
+    QCOMPARE(ui_.Count(ScriptedUiSeams::Kind::Warning), 1);
+    const auto warning = std::find_if(ui_.calls.begin(), ui_.calls.end(),
+                                      [](const auto& c) { return c.kind == ScriptedUiSeams::Kind::Warning; });
+    QVERIFY(warning->text.contains(QDir::toNativeSeparators(bad)));
+    QVERIFY(!QFile::exists(bad));
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
