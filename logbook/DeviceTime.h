@@ -22,8 +22,9 @@ struct DeviceDate {
 };
 
 // Decodes as the device counts: the day of the year runs from 0, so the first day of a year is
-// day 0 of January and the year's last day is 30 December. Times past the device year 2137 wrap
-// the one-byte year field.
+// day 0 of January and the year's last day is 30 December. Time stamps past the device year
+// 2137 lie outside the device's calendar; they decode by the same rule (the largest gives year
+// 146, which still fits the one-byte field).
 void DecodeDeviceTime(DeviceTime seconds, DeviceDate& out);
 
 }  // namespace rq9
