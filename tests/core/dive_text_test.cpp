@@ -129,6 +129,34 @@ TEST(DiveText, HundredthsMatchFixedPointForEveryByte) {
   }
 }
 
+// Records whose offsets run to or past the image's end: the walk stops at the end, and a tag
+// whose data bytes would lie outside the image is not written.
+TEST(DiveText, StreamsRunningOffTheImage) {
+  const struct {
+    std::uint32_t first;
+    std::uint32_t last;
+    std::string text;
+  } cases[] = {{IMAGE_SIZE - 3, 0xFFFFFFFF, "00:10 10\r\n"},
+               {IMAGE_SIZE - 1, IMAGE_SIZE + 5, "00:10 99\r\n"},
+               {IMAGE_SIZE, 0xFFFFFFFF, ""},
+               {0xFFFFFFF0, 0xFFFFFFFF, ""}};
+  for (const auto& c : cases) {
+    test::ImageBuilder image;
+    image.Put(IMAGE_SIZE - 3, {10, TAG_CELLS, 99});
+    test::DiveSpec dive;
+    dive.profileFirst = c.first;
+    dive.profileLast = c.last;
+    image.AddDive(dive);
+    NullCanvas canvas;
+    CLogbook store(canvas);
+    store.LoadBytes(image.Bytes().data(), image.Bytes().size());
+    store.Select(0);
+    std::ostringstream out;
+    EXPECT_TRUE(WriteDiveText(store, out));
+    EXPECT_EQ(out.str(), c.text) << c.first;
+  }
+}
+
 TEST(DiveText, NoDiveCreatesNothing) {
   Store store({Bytes{10, 11}});
   test::TempDir dir;

@@ -156,6 +156,27 @@ TEST(ProfileTable, RefillLeavesNothingOfTheDiveBefore) {
   EXPECT_EQ(grid.Cell(1, 2), "6 m");
 }
 
+// A record whose stream runs off the image's end: the walk stops there, and a tag whose data
+// bytes would lie outside the image is not shown.
+TEST(ProfileTable, StreamRunningOffTheImage) {
+  test::ImageBuilder image;
+  image.Put(IMAGE_SIZE - 3, {10, TAG_CELLS, 99});
+  test::DiveSpec dive;
+  dive.profileFirst = IMAGE_SIZE - 3;
+  dive.profileLast = 0xFFFFFFFF;
+  image.AddDive(dive);
+  NullCanvas canvas;
+  CLogbook store(canvas);
+  store.LoadBytes(image.Bytes().data(), image.Bytes().size());
+  store.Select(0);
+  StringGrid grid(PROFILE_COLUMNS, 2);
+  FillProfileTable(store, grid, ".");
+  ASSERT_EQ(grid.RowCount(), 3);
+  EXPECT_EQ(grid.Cell(1, 1), "10 m");
+  EXPECT_EQ(grid.Cell(5, 2), "");
+  EXPECT_EQ(grid.Cell(9, 2), " ");
+}
+
 TEST(ProfileTable, Header) {
   StringGrid grid(PROFILE_COLUMNS, 2);
   WriteProfileHeader(grid);
