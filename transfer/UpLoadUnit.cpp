@@ -1,6 +1,178 @@
 #include "transfer/UpLoadUnit.h"
 
-TUpLoadFrm::TUpLoadFrm(QWidget* parent) : QDialog(parent) {
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+
+#include "transfer/TransferWidgets.h"
+
+using rq9::FirmwareUpload;
+
+const QString TUpLoadFrm::kTextChecking = QStringLiteral("Checking...");
+const QString TUpLoadFrm::kTextSelectFile = QStringLiteral("Select file to load...");
+const QString TUpLoadFrm::kTextStart = QStringLiteral("Start Upload");
+const QString TUpLoadFrm::kTextUploading = QStringLiteral("Uploading...");
+const QString TUpLoadFrm::kTextDone = QStringLiteral("Done!");
+const QString TUpLoadFrm::kTextError = QStringLiteral("ERROR!");
+const QString TUpLoadFrm::kTextConnect = QStringLiteral("Switch RQ9 to Up/Download mode \n and connect it to USB-port");
+const QString TUpLoadFrm::kTextAttention = QStringLiteral("ATTENTION: Do not stop the program\n do not disconnect RQ9");
+const QString TUpLoadFrm::kTextDisconnect = QStringLiteral("Disconnect USB cable and press\n two RQ9 buttons ");
+
+namespace {
+
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
+  widget->setObjectName(QString::fromLatin1(name));
+  widget->setGeometry(left, top, width, height);
+  return widget;
+}
+
+}  // namespace
+
+TUpLoadFrm::TUpLoadFrm(QWidget* parent)
+    : QDialog(parent), upload_(std::make_unique<FirmwareUpload>()), ui_(&rq9::DefaultUiSeams()) {
   setObjectName("UpLoadFrm");
-  setWindowTitle("UpLoad Soft");
+  rq9::SetUpTransferDialog(*this, QStringLiteral("UpLoad Soft"));
+
+  Label1 = Place(new QLabel(QStringLiteral("From file :"), this), "Label1", 8, 8, 60, 16);
+  Label1->setFont(rq9::LabelFont());
+  EditLogPath = Place(new QLineEdit(this), "EditLogPath", 97, 8, 250, 21);
+  EditLogPath->setReadOnly(true);
+  ButtonSelectPath = Place(new QPushButton(QStringLiteral("..."), this), "ButtonSelectPath", 353, 8, 26, 21);
+  ButtonSelectPath->setToolTip(QStringLiteral("Select file"));
+  ButtonStartUpload = Place(new QPushButton(this), "ButtonStartUpload", 8, 35, 371, 25);
+  ButtonStartUpload->setEnabled(false);
+  ProgressBarUploading = Place(new rq9::TProgressBar(this), "ProgressBarUploading", 8, 66, 371, 33);
+  Label2 = Place(new QLabel(this), "Label2", 8, 105, 249, 32);
+  Label2->setFont(rq9::LabelFont());
+  QPalette red = Label2->palette();
+  red.setColor(QPalette::WindowText, Qt::red);
+  Label2->setPalette(red);
+  ButtonExit = Place(new QPushButton(QStringLiteral("Return"), this), "ButtonExit", 306, 112, 73, 25);
+  for (QPushButton* button : {ButtonSelectPath, ButtonStartUpload, ButtonExit}) button->setAutoDefault(false);
+
+  Timer = new QTimer(this);
+  Timer->setObjectName("Timer");
+  Timer->setInterval(1);
+  Timer->setTimerType(Qt::PreciseTimer);
+
+  LoadFileDialog.title = QStringLiteral("Load file...");
+  LoadFileDialog.filter = QStringLiteral("Software File (*.bin)");
+  LoadFileDialog.defaultSuffix = QStringLiteral("bin");
+
+  setTabOrder(ProgressBarUploading, ButtonExit);
+  setTabOrder(ButtonExit, ButtonStartUpload);
+  setTabOrder(ButtonStartUpload, ButtonSelectPath);
+  setTabOrder(ButtonSelectPath, EditLogPath);
+
+  connect(ButtonSelectPath, &QPushButton::clicked, this, &TUpLoadFrm::ButtonSelectPathClick);
+  connect(ButtonStartUpload, &QPushButton::clicked, this, &TUpLoadFrm::ButtonStartUploadClick);
+  connect(ButtonExit, &QPushButton::clicked, this, &QDialog::accept);
+  connect(Timer, &QTimer::timeout, this, &TUpLoadFrm::TimerTimer);
+}
+
+TUpLoadFrm::~TUpLoadFrm() = default;
+
+void TUpLoadFrm::SetStatus(const QString& caption, const QString& label) {
+  ButtonStartUpload->setText(caption);
+  Label2->setText(label);
+}
+
+void TUpLoadFrm::FormShow() {
+  ButtonSelectPath->setEnabled(true);
+  ButtonStartUpload->setEnabled(false);
+  ButtonExit->setEnabled(true);
+  SetStatus(kTextChecking, kTextConnect);
+  ProgressBarUploading->setRange(0, 1);
+  ProgressBarUploading->SetStep(rq9::UPLOAD_BLOCK_SIZE);
+  ProgressBarUploading->setValue(0);
+  LoadFileDialog.directory = QDir::currentPath();
+  // The path box shows the file chosen last time, or the folder the picker opens in; either
+  // way no file is loaded until one is chosen again.
+  EditLogPath->setText(LoadFileDialog.fileName.isEmpty()
+                           ? rq9::JoinPathForDisplay(LoadFileDialog.directory, QString())
+                           : QDir::toNativeSeparators(LoadFileDialog.fileName));
+  upload_->Reset();
+  Timer->start();
+}
+
+void TUpLoadFrm::ButtonSelectPathClick() {
+  upload_->Unload();
+  const std::optional<QString> path = ui_->OpenFileName(this, LoadFileDialog);
+  if (!path || path->isEmpty()) return;
+  LoadFileDialog.fileName = QDir(LoadFileDialog.directory).absoluteFilePath(*path);
+  EditLogPath->setText(QDir::toNativeSeparators(LoadFileDialog.fileName));
+  if (upload_->Load(LoadFileDialog.fileName) == FirmwareUpload::LoadResult::Loaded)
+    ProgressBarUploading->setMaximum(upload_->SoftSize());
+}
+
+void TUpLoadFrm::ButtonStartUploadClick() {
+  ButtonSelectPath->setEnabled(false);
+  ButtonStartUpload->setEnabled(false);
+  ButtonExit->setEnabled(false);
+  SetStatus(kTextUploading, kTextAttention);
+  // The control request must be answered before any block is written; unanswered, the upload
+  // ends as after a failed block, so that "Return" can close the dialog.
+  if (!upload_->Start()) Fail();
+}
+
+void TUpLoadFrm::FormClose() {
+  Timer->stop();
+  upload_->Stop();
+}
+
+void TUpLoadFrm::TimerTimer() {
+  switch (upload_->Step()) {
+    case FirmwareUpload::Outcome::Found:
+      Label2->setText(kTextAttention);
+      if (upload_->SoftSize() > 0) {
+        ButtonStartUpload->setText(kTextStart);
+        ButtonStartUpload->setEnabled(true);
+      } else {
+        ButtonStartUpload->setText(kTextSelectFile);
+        ButtonStartUpload->setEnabled(false);
+      }
+      break;
+    case FirmwareUpload::Outcome::NotFound:
+      SetStatus(kTextChecking, kTextConnect);
+      ButtonStartUpload->setEnabled(false);
+      break;
+    case FirmwareUpload::Outcome::BlockWritten:
+      ProgressBarUploading->StepIt();
+      break;
+    case FirmwareUpload::Outcome::BlockFailed:
+      Fail();
+      break;
+    case FirmwareUpload::Outcome::AllWritten:
+      SetStatus(kTextDone, kTextDisconnect);
+      ButtonExit->setEnabled(true);
+      Timer->stop();
+      break;
+    case FirmwareUpload::Outcome::Idle:
+      break;
+  }
+}
+
+void TUpLoadFrm::Fail() {
+  SetStatus(kTextError, kTextConnect);
+  ButtonExit->setEnabled(true);
+  Timer->stop();
+  upload_->Stop();
+}
+
+void TUpLoadFrm::reject() {
+  if (ButtonExit->isEnabled()) QDialog::reject();
+}
+
+void TUpLoadFrm::done(int result) {
+  FormClose();
+  QDialog::done(result);
+}
+
+void TUpLoadFrm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormShow();
 }

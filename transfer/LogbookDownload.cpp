@@ -1,0 +1,45 @@
+#include "transfer/LogbookDownload.h"
+
+#include "device/DeviceProtocol.h"
+#include "device/HIDLibrary.h"
+#include "transfer/AtomicFile.h"
+
+namespace rq9 {
+
+void LogbookDownload::Reset() {
+  readOffset_ = 0;
+  LinkStatus = STATUS_SEARCHING;
+}
+
+void LogbookDownload::Start() { LinkStatus = STATUS_DOWNLOADING; }
+
+void LogbookDownload::Stop() { LinkStatus = STATUS_DONE; }
+
+LogbookDownload::Outcome LogbookDownload::Step() {
+  switch (LinkStatus) {
+    case STATUS_SEARCHING:
+      // The state stays "searching": the device is looked for again at every step.
+      return FindDevice() != 0 ? Outcome::Found : Outcome::NotFound;
+    case STATUS_DOWNLOADING: {
+      if (readOffset_ >= static_cast<std::int32_t>(IMAGE_SIZE)) {
+        LinkStatus = STATUS_DONE;
+        return Outcome::AllRead;
+      }
+      const auto offset = static_cast<std::uint32_t>(readOffset_);
+      const int read = ReadBlock(LOGBOOK_BASE + offset, DOWNLOAD_BLOCK_SIZE, image_.data() + offset);
+      if (read == 0) {
+        LinkStatus = STATUS_DONE;
+        return Outcome::BlockFailed;
+      }
+      readOffset_ += DOWNLOAD_BLOCK_SIZE;
+      LinkStatus = STATUS_DOWNLOADING;
+      return Outcome::BlockRead;
+    }
+    default:
+      return Outcome::Idle;
+  }
+}
+
+bool LogbookDownload::Save(const QString& path) const { return WriteFileAtomically(path, image_); }
+
+}  // namespace rq9
