@@ -1,0 +1,351 @@
+// The logbook download dialog against the simulated RQ9: every step is one call of the timer
+// handler, and request time-outs run on a stepped clock.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "ImageBuilder.h"
+#include "app/MainFormSrc.h"
+#include "app/UiSeams.h"
+#include "device/Clock.h"
+#include "device/DeviceLink.h"
+#include "device/DeviceProtocol.h"
+#include "device/SimulatedRq9.h"
+#include "transfer/DownloadLogFormSrc.h"
+#include "transfer/TransferWidgets.h"
+
+using namespace rq9;
+using Kind = ScriptedUiSeams::Kind;
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A logbook of three dives; past the streams every byte depends on its offset, so a block
+// stored at the wrong place cannot go unnoticed.
+LogbookImage DeviceLogbook() {
+  test::ImageBuilder builder;
+  builder.AddDive({.number = 11, .diveTimeMin = 20, .maxDepth = 12, .stream = {3, 6, 9, 6, 3}});
+  builder.AddDive({.number = 12, .diveTimeMin = 35, .maxDepth = 25, .stream = {5, 10, TAG_TEMP, 20, 15, 5}});
+  builder.AddDive({.number = 13, .diveTimeMin = 5, .maxDepth = 4, .stream = {2, 4, 2}});
+  LogbookImage image{};
+  std::copy(builder.Bytes().begin(), builder.Bytes().end(), image.begin());
+  for (std::uint32_t n = builder.NextStreamOffset(); n < IMAGE_SIZE; ++n)
+    image[n] = static_cast<std::uint8_t>(n ^ (n >> 7) ^ (n >> 13));
+  return image;
+}
+
+QByteArray Bytes(std::span<const std::uint8_t> bytes) {
+  return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
+}  // namespace
+
+class DownloadDialogTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // One scene per test: a simulated RQ9 holding DeviceLogbook(), a stepped clock, a scripted
+  // user and a scratch folder as the working directory.
+  struct Scene {
+    SimulatedRq9 rq9;
+    SteppedClock clock{0, 1};
+    ScopedDeviceLink link{rq9, clock};
+    ScriptedUiSeams ui;
+    test::TempDir dir;
+    QString previousDir = QDir::currentPath();
+    TDownloadLogForm& form = *DownloadLogForm;
+
+    Scene() {
+      rq9.LoadLogbook(DeviceLogbook());
+      QDir::setCurrent(QString::fromStdString(dir.Path().string()));
+      form.SetUi(ui);
+      form.setResult(QDialog::Rejected);
+    }
+    ~Scene() {
+      form.FormClose();
+      form.SetUi(DefaultUiSeams());
+      QDir::setCurrent(previousDir);
+    }
+    QString Folder() const { return QString::fromStdString(dir.Path().string()); }
+    QString DefaultPath() const { return Folder() + "/logbook.bin"; }
+    // Shows the dialog, finds the device and presses the start button.
+    void Start() {
+      form.FormShow();
+      form.TimerTimer();
+      QCOMPARE(form.ButtonStartDownload->text(), QString("Start download"));
+      form.ButtonStartDownloadClick();
+    }
+    // Timer events until the dialog stops its timer, at most `limit`.
+    int RunToEnd(int limit = DOWNLOAD_BLOCK_COUNT + 10) {
+      int events = 0;
+      while (form.Timer->isActive() && events < limit) {
+        form.TimerTimer();
+        ++events;
+        if (LinkStatus != STATUS_DOWNLOADING && LinkStatus != STATUS_DONE) return -1;
+      }
+      return events;
+    }
+  };
+
+  void VerifyButtons(bool select, bool start, bool exit) {
+    const TDownloadLogForm& form = *DownloadLogForm;
+    QCOMPARE(form.ButtonSelectPath->isEnabled(), select);
+    QCOMPARE(form.ButtonStartDownload->isEnabled(), start);
+    QCOMPARE(form.ButtonExit->isEnabled(), exit);
+  }
+
+ private slots:
+  void initTestCase() {
+    CreateForms();
+    QVERIFY(DownloadLogForm != nullptr);
+  }
+  void cleanupTestCase() { DestroyForms(); }
+
+  void formLayoutAndTexts() {
+    const TDownloadLogForm& form = *DownloadLogForm;
+    QCOMPARE(form.windowTitle(), QString("Downloading logbook"));
+    QCOMPARE(form.size(), QSize(387, 143));
+    QVERIFY(!(form.windowFlags() & Qt::WindowCloseButtonHint));
+    QCOMPARE(form.Label1->text(), QString("Save file path:"));
+    QCOMPARE(form.Label1->font().pixelSize(), 13);
+    QCOMPARE(form.ButtonStartDownload->geometry(), QRect(8, 35, 371, 25));
+    QCOMPARE(form.ProgressBarDownloading->geometry(), QRect(8, 66, 371, 33));
+    QCOMPARE(form.ButtonExit->geometry(), QRect(306, 112, 73, 25));
+    QCOMPARE(form.ButtonExit->text(), QString("Return"));
+    QVERIFY(form.EditLogPath->isReadOnly());
+    QCOMPARE(form.Timer->interval(), 1);
+    QCOMPARE(form.Timer->timerType(), Qt::PreciseTimer);
+    QCOMPARE(form.SaveFileDialog.title, QString("Save logbook to..."));
+    QCOMPARE(form.SaveFileDialog.filter, QString("Logbook Binary File (*.bin)"));
+  }
+
+  // Searching: the caption follows the device at every timer event.
+  void searchFollowsTheDevice() {
+    Scene scene;
+    TDownloadLogForm& form = scene.form;
+    scene.rq9.SetPresent(false);
+    form.FormShow();
+    QCOMPARE(form.EditLogPath->text(), QDir::toNativeSeparators(scene.DefaultPath()));
+    QVERIFY(form.Timer->isActive());
+    QCOMPARE(LinkStatus, STATUS_SEARCHING);
+
+    struct Case {
+      bool present;
+      const char* caption;
+      const QString& label;
+      bool startEnabled;
+    };
+    const Case cases[] = {
+        {false, "Checking...", TDownloadLogForm::kTextConnect, false},
+        {true, "Start download", TDownloadLogForm::kTextAttention, true},
+        {false, "Checking...", TDownloadLogForm::kTextConnect, false},  // unplugged before the start
+        {true, "Start download", TDownloadLogForm::kTextAttention, true},
+    };
+    for (const Case& c : cases) {
+      scene.rq9.SetPresent(c.present);
+      form.TimerTimer();
+      QCOMPARE(form.ButtonStartDownload->text(), QString(c.caption));
+      QCOMPARE(form.Label2->text(), c.label);
+      VerifyButtons(true, c.startEnabled, true);
+      QCOMPARE(LinkStatus, STATUS_SEARCHING);
+    }
+    QCOMPARE(scene.rq9.Counters().sets, 0u);  // searching makes no request
+    QCOMPARE(TDownloadLogForm::kTextConnect, QString("Switch RQ9 to Up/Download mode \n and connect it to USB-port"));
+  }
+
+  // All 2,400 blocks, then No: a file equal to the device's logbook memory; the dialog stays.
+  void wholeDownloadAnswerNo() {
+    Scene scene;
+    TDownloadLogForm& form = scene.form;
+    WriteAll(scene.DefaultPath(), "an older logbook");
+    scene.Start();
+    VerifyButtons(false, false, false);
+    QCOMPARE(form.ButtonStartDownload->text(), QString("Downloading..."));
+    QCOMPARE(scene.rq9.Counters().sets, 0u);  // the first block is read by the next timer event
+
+    QCOMPARE(scene.RunToEnd(), DOWNLOAD_BLOCK_COUNT + 1);  // the event after the last block finishes
+    const auto& requests = scene.rq9.Requests();
+    QCOMPARE(requests.size(), std::size_t(DOWNLOAD_BLOCK_COUNT));
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+      QCOMPARE(requests[i].command, CMD_READ_BLOCK);
+      QCOMPARE(requests[i].address, LOGBOOK_BASE + 128u * static_cast<std::uint32_t>(i));
+      QCOMPARE(requests[i].countOrValue, std::uint8_t(128));
+    }
+    QCOMPARE(form.ProgressBarDownloading->value(), int(IMAGE_SIZE));
+
+    const QByteArray file = ReadAll(scene.DefaultPath());
+    QCOMPARE(file.size(), qsizetype(IMAGE_SIZE));
+    QVERIFY(file == Bytes(scene.rq9.Memory(LOGBOOK_BASE, IMAGE_SIZE)));
+    QCOMPARE(QDir(scene.Folder()).entryList(QDir::Files), QStringList{"logbook.bin"});  // no temporary left
+
+    QCOMPARE(form.ButtonStartDownload->text(), QString("Done!"));
+    QCOMPARE(form.Label2->text(), QString("Disconnect USB cable and press\n two RQ9 buttons "));
+    QCOMPARE(scene.ui.Count(Kind::Question), 1);
+    QCOMPARE(scene.ui.calls.back().title, QString("Download complete"));
+    QCOMPARE(scene.ui.calls.back().text, QString("Open downloaded logbook file?"));
+    VerifyButtons(false, false, true);
+    QVERIFY(!form.Timer->isActive());
+    QCOMPARE(LinkStatus, STATUS_DONE);
+    QCOMPARE(form.result(), int(QDialog::Rejected));  // not closed by the answer
+
+    form.TimerTimer();  // a stray event does nothing
+    QCOMPARE(scene.rq9.Requests().size(), std::size_t(DOWNLOAD_BLOCK_COUNT));
+  }
+
+  // Yes closes the dialog and lists the downloaded dives; the file is the one the user picked,
+  // whatever script its name is in.
+  void answerYesOpensThePickedFile() {
+    Scene scene;
+    TDownloadLogForm& form = scene.form;
+    const QString picked = scene.Folder() + QString::fromUtf8("/журнал λ.bin");
+    scene.ui.fileAnswers = {std::nullopt, picked};
+    scene.ui.yesNoAnswers = {true};
+    form.FormShow();
+
+    form.ButtonSelectPathClick();  // cancelled: nothing changes
+    QCOMPARE(form.EditLogPath->text(), QDir::toNativeSeparators(scene.DefaultPath()));
+    form.ButtonSelectPathClick();
+    QCOMPARE(form.EditLogPath->text(), QDir::toNativeSeparators(picked));
+    QCOMPARE(scene.ui.calls.front().request.directory, scene.Folder());
+    QCOMPARE(scene.ui.calls.front().request.fileName, QString("logbook.bin"));
+
+    form.TimerTimer();
+    form.ButtonStartDownloadClick();
+    scene.RunToEnd();
+    QCOMPARE(ReadAll(picked).size(), qsizetype(IMAGE_SIZE));
+    QVERIFY(!QFile::exists(scene.DefaultPath()));
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(Form1->Logbook().DiveCount(), 3);
+    const StringGrid& table = Form1->StringGridMain->Cells();
+    QCOMPARE(table.Cell(0, 1), std::string_view("11"));
+    QCOMPARE(table.Cell(0, 3), std::string_view("13"));
+    QCOMPARE(table.Cell(0, 4), std::string_view(""));
+  }
+
+  // A failed block ends the download: "ERROR!", nothing written, the old file untouched.
+  void failedBlockWritesNothing_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<unsigned>("request");
+    QTest::newRow("first block, no reply") << int(Rq9Fault::NoReply) << 1u;
+    QTest::newRow("last block, no reply") << int(Rq9Fault::NoReply) << unsigned(DOWNLOAD_BLOCK_COUNT);
+    QTest::newRow("last block, not delivered") << int(Rq9Fault::FailedSet) << unsigned(DOWNLOAD_BLOCK_COUNT);
+    QTest::newRow("unplugged midway") << int(Rq9Fault::Unplug) << 1200u;
+  }
+  void failedBlockWritesNothing() {
+    QFETCH(int, kind);
+    QFETCH(unsigned, request);
+    Scene scene;
+    TDownloadLogForm& form = scene.form;
+    scene.rq9.AddFault({static_cast<Rq9Fault>(kind), request, 1});
+    WriteAll(scene.DefaultPath(), "an older logbook");
+    scene.Start();
+    QCOMPARE(scene.RunToEnd(), int(request));
+
+    QCOMPARE(form.ButtonStartDownload->text(), QString("ERROR!"));
+    QCOMPARE(form.Label2->text(), TDownloadLogForm::kTextConnect);
+    VerifyButtons(false, false, true);
+    QVERIFY(!form.Timer->isActive());
+    QCOMPARE(LinkStatus, STATUS_DONE);
+    QCOMPARE(form.ProgressBarDownloading->value(), int(128 * (request - 1)));
+    QCOMPARE(ReadAll(scene.DefaultPath()), QByteArray("an older logbook"));
+    QCOMPARE(QDir(scene.Folder()).entryList(QDir::Files).size(), 1);
+    QCOMPARE(scene.ui.Count(Kind::Question), 0);
+  }
+
+  // A file that cannot be written: "ERROR!" with its own label, no question, nothing replaced.
+  void unwritableFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("missing folder") << "missing/logbook.bin";
+    QTest::newRow("a folder of that name") << "taken";
+  }
+  void unwritableFile() {
+    QFETCH(QString, name);
+    Scene scene;
+    TDownloadLogForm& form = scene.form;
+    QVERIFY(QDir(scene.Folder()).mkdir("taken"));
+    WriteAll(scene.Folder() + "/taken/keep.bin", "kept");
+    scene.ui.fileAnswers = {scene.Folder() + "/" + name};
+    form.FormShow();
+    form.ButtonSelectPathClick();
+    form.TimerTimer();
+    form.ButtonStartDownloadClick();
+    scene.RunToEnd();
+
+    QCOMPARE(form.ButtonStartDownload->text(), QString("ERROR!"));
+    QCOMPARE(form.Label2->text(), TDownloadLogForm::kTextWriteFailed);
+    VerifyButtons(false, false, true);
+    QVERIFY(!form.Timer->isActive());
+    QCOMPARE(scene.ui.Count(Kind::Question), 0);
+    QCOMPARE(QDir(scene.Folder()).entryList(QDir::Files), QStringList{});
+    QCOMPARE(ReadAll(scene.Folder() + "/taken/keep.bin"), QByteArray("kept"));
+  }
+
+  // Every showing starts afresh, whatever the last one ended with.
+  void reopeningStartsAfresh() {
+    Scene scene;
+    TDownloadLogForm& form = scene.form;
+    scene.rq9.AddFault({Rq9Fault::NoReply, 5, 1});
+    scene.ui.fileAnswers = {scene.Folder() + "/other.bin"};
+    form.FormShow();
+    form.ButtonSelectPathClick();
+    form.TimerTimer();
+    form.ButtonStartDownloadClick();
+    scene.RunToEnd();
+    QCOMPARE(form.ButtonStartDownload->text(), QString("ERROR!"));
+    form.ButtonExitClick();
+    QCOMPARE(LinkStatus, STATUS_DONE);
+
+    scene.rq9.ClearFaults();
+    form.FormShow();
+    QCOMPARE(form.ButtonStartDownload->text(), QString("Checking..."));
+    QCOMPARE(form.Label2->text(), TDownloadLogForm::kTextConnect);
+    QCOMPARE(form.EditLogPath->text(), QDir::toNativeSeparators(scene.DefaultPath()));
+    QCOMPARE(form.ProgressBarDownloading->value(), 0);
+    QCOMPARE(form.Download().ReadOffset(), 0);
+    QCOMPARE(LinkStatus, STATUS_SEARCHING);
+    VerifyButtons(true, false, true);
+    QVERIFY(form.Timer->isActive());
+
+    form.TimerTimer();
+    form.ButtonStartDownloadClick();
+    QCOMPARE(scene.RunToEnd(), DOWNLOAD_BLOCK_COUNT + 1);
+    QVERIFY(ReadAll(scene.DefaultPath()) == Bytes(scene.rq9.Memory(LOGBOOK_BASE, IMAGE_SIZE)));
+    QCOMPARE(scene.rq9.Requests()[5].address, LOGBOOK_BASE);  // started again at the first block
+  }
+
+  // While blocks are read, Escape does not end the download; closing anyway stops it.
+  void closingWhileDownloading() {
+    Scene scene;
+    TDownloadLogForm& form = scene.form;
+    scene.Start();
+    form.TimerTimer();
+    form.reject();
+    QCOMPARE(LinkStatus, STATUS_DOWNLOADING);
+    QVERIFY(form.Timer->isActive());
+
+    form.done(QDialog::Accepted);
+    QVERIFY(!form.Timer->isActive());
+    QCOMPARE(LinkStatus, STATUS_DONE);
+    form.TimerTimer();
+    QCOMPARE(scene.rq9.Requests().size(), std::size_t(1));
+    QVERIFY(!QFile::exists(scene.DefaultPath()));
+  }
+};
+
+QTEST_MAIN(DownloadDialogTest)
+#include "download_dialog_test.moc"

@@ -1,0 +1,317 @@
+// The firmware upload dialog against the simulated RQ9: every step is one call of the timer
+// handler, and request time-outs run on a stepped clock.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <algorithm>
+
+#include "ImageBuilder.h"
+#include "app/MainFormSrc.h"
+#include "app/UiSeams.h"
+#include "device/Clock.h"
+#include "device/DeviceLink.h"
+#include "device/DeviceProtocol.h"
+#include "device/SimulatedRq9.h"
+#include "transfer/TransferWidgets.h"
+#include "transfer/UpLoadUnit.h"
+
+using namespace rq9;
+using Kind = ScriptedUiSeams::Kind;
+
+namespace {
+
+// A firmware image of `size` bytes in which every byte depends on its offset.
+QByteArray Firmware(int size, int seed = 0) {
+  QByteArray bytes(size, Qt::Uninitialized);
+  for (int n = 0; n < size; ++n) bytes[n] = static_cast<char>((n * 31 + (n >> 8) + seed) | 1);
+  return bytes;
+}
+
+QByteArray Bytes(std::span<const std::uint8_t> bytes) {
+  return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
+}  // namespace
+
+class UploadDialogTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // One scene per test: a simulated RQ9 with erased memory, a stepped clock, a scripted user
+  // and a scratch folder as the working directory.
+  struct Scene {
+    SimulatedRq9 rq9;
+    SteppedClock clock{0, 1};
+    ScopedDeviceLink link{rq9, clock};
+    ScriptedUiSeams ui;
+    test::TempDir dir;
+    QString previousDir = QDir::currentPath();
+    TUpLoadFrm& form = *UpLoadFrm;
+
+    Scene() {
+      QDir::setCurrent(Folder());
+      form.SetUi(ui);
+      form.setResult(QDialog::Rejected);
+    }
+    ~Scene() {
+      form.FormClose();
+      form.SetUi(DefaultUiSeams());
+      QDir::setCurrent(previousDir);
+    }
+    QString Folder() const { return QString::fromStdString(dir.Path().string()); }
+    QString File(const QString& name, const QByteArray& bytes) const {
+      const QString path = Folder() + "/" + name;
+      QFile file(path);
+      if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+      return path;
+    }
+    // Picks each file in turn with "...".
+    void Load(std::initializer_list<std::optional<QString>> paths) {
+      for (const auto& path : paths) {
+        ui.fileAnswers.push_back(path);
+        form.ButtonSelectPathClick();
+      }
+    }
+    // Timer events until the dialog stops its timer, at most `limit`.
+    int RunToEnd(int limit = 3000) {
+      int events = 0;
+      while (form.Timer->isActive() && events < limit) {
+        form.TimerTimer();
+        ++events;
+      }
+      return events;
+    }
+  };
+
+  void VerifyButtons(bool select, bool start, bool exit) {
+    const TUpLoadFrm& form = *UpLoadFrm;
+    QCOMPARE(form.ButtonSelectPath->isEnabled(), select);
+    QCOMPARE(form.ButtonStartUpload->isEnabled(), start);
+    QCOMPARE(form.ButtonExit->isEnabled(), exit);
+  }
+
+  void VerifyFailed(Scene& scene) {
+    TUpLoadFrm& form = scene.form;
+    QCOMPARE(form.ButtonStartUpload->text(), QString("ERROR!"));
+    QCOMPARE(form.Label2->text(), QString("Switch RQ9 to Up/Download mode \n and connect it to USB-port"));
+    VerifyButtons(false, false, true);
+    QVERIFY(!form.Timer->isActive());
+    QCOMPARE(form.Upload().UploadState(), STATUS_DONE);
+    const std::size_t sent = scene.rq9.Requests().size();
+    form.TimerTimer();  // a stray event sends nothing more
+    QCOMPARE(scene.rq9.Requests().size(), sent);
+    form.ButtonExit->click();  // "Return" leaves the dialog
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+  }
+
+ private slots:
+  void initTestCase() {
+    CreateForms();
+    QVERIFY(UpLoadFrm != nullptr);
+  }
+  void cleanupTestCase() { DestroyForms(); }
+
+  void formLayoutAndTexts() {
+    const TUpLoadFrm& form = *UpLoadFrm;
+    QCOMPARE(form.windowTitle(), QString("UpLoad Soft"));
+    QCOMPARE(form.size(), QSize(387, 143));
+    QVERIFY(!(form.windowFlags() & Qt::WindowCloseButtonHint));
+    QCOMPARE(form.Label1->text(), QString("From file :"));
+    QCOMPARE(form.ButtonSelectPath->toolTip(), QString("Select file"));
+    QCOMPARE(form.Label2->geometry(), QRect(8, 105, 249, 32));
+    QCOMPARE(form.Label2->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(form.Timer->interval(), 1);
+    QCOMPARE(form.LoadFileDialog.title, QString("Load file..."));
+    QCOMPARE(form.LoadFileDialog.filter, QString("Software File (*.bin)"));
+    QCOMPARE(form.LoadFileDialog.defaultSuffix, QString("bin"));
+  }
+
+  // Searching: the caption follows the device and whether a file is loaded.
+  void searchFollowsDeviceAndFile() {
+    Scene scene;
+    TUpLoadFrm& form = scene.form;
+    const QString good = scene.File("soft.bin", Firmware(1000));
+    scene.rq9.SetPresent(false);
+    form.FormShow();
+    QCOMPARE(form.Upload().UploadState(), STATUS_SEARCHING);
+    QCOMPARE(form.ProgressBarUploading->maximum(), 1);
+
+    struct Case {
+      bool present;
+      std::optional<QString> pick;  // "..." pressed first with this answer (nothing: cancel)
+      bool pickFirst;
+      const char* caption;
+      bool startEnabled;
+    };
+    const Case cases[] = {
+        {false, {}, false, "Checking...", false},
+        {true, {}, false, "Select file to load...", false},
+        {true, good, true, "Start Upload", true},
+        {false, {}, false, "Checking...", false},
+        {true, {}, false, "Start Upload", true},
+        {true, std::nullopt, true, "Select file to load...", false},  // cancelled: the file is dropped
+    };
+    for (const Case& c : cases) {
+      scene.rq9.SetPresent(c.present);
+      if (c.pickFirst) scene.Load({c.pick});
+      form.TimerTimer();
+      QCOMPARE(form.ButtonStartUpload->text(), QString(c.caption));
+      QCOMPARE(form.Label2->text(), c.present ? TUpLoadFrm::kTextAttention : TUpLoadFrm::kTextConnect);
+      VerifyButtons(true, c.startEnabled, true);
+      QCOMPARE(form.Upload().UploadState(), STATUS_SEARCHING);
+    }
+    QCOMPARE(form.EditLogPath->text(), QDir::toNativeSeparators(good));  // kept after the cancel
+    QCOMPARE(scene.rq9.Counters().sets, 0u);
+  }
+
+  // The worked examples: control request, blocks from the highest down, and the bytes that
+  // reach the device, zeros past the file's end though a longer file was loaded before.
+  void uploadReachesTheDevice_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("softSize");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("firstOffset");
+    QTest::addColumn<int>("blocks");
+    QTest::newRow("1,000 bytes") << 1000 << 1001 << 1 << 896 << 8;
+    QTest::newRow("1,024 bytes") << 1024 << 1025 << 1 << 1024 << 9;
+    QTest::newRow("245,758 bytes") << 245758 << 245759 << 120 << 245632 << 1920;
+    QTest::newRow("empty file") << 0 << 1 << 1 << 0 << 1;
+  }
+  void uploadReachesTheDevice() {
+    QFETCH(int, length);
+    QFETCH(int, softSize);
+    QFETCH(int, pages);
+    QFETCH(int, firstOffset);
+    QFETCH(int, blocks);
+    Scene scene;
+    TUpLoadFrm& form = scene.form;
+    const QByteArray firmware = Firmware(length);
+    form.FormShow();
+    scene.Load({scene.File("long.bin", QByteArray(SOFT_FILE_MAX, '\xEE')), scene.File("soft.bin", firmware)});
+    QCOMPARE(form.Upload().SoftSize(), softSize);
+    QCOMPARE(form.ProgressBarUploading->maximum(), softSize);
+    form.TimerTimer();
+    form.ButtonStartUpload->click();
+
+    QCOMPARE(form.ButtonStartUpload->text(), QString("Uploading..."));
+    QCOMPARE(form.Label2->text(), QString("ATTENTION: Do not stop the program\n do not disconnect RQ9"));
+    VerifyButtons(false, false, false);
+    QCOMPARE(form.Upload().UploadState(), STATUS_UPLOADING);
+    QCOMPARE(scene.rq9.Requests().size(), std::size_t(1));
+    QVERIFY(scene.rq9.LastControl().has_value());
+    QCOMPARE(scene.rq9.LastControl()->address, SOFT_BASE);
+    QCOMPARE(int(scene.rq9.LastControl()->countOrValue), pages);
+
+    QCOMPARE(scene.RunToEnd(), blocks + 1);  // "Done!" at the event after the last block
+    const auto& requests = scene.rq9.Requests();
+    QCOMPARE(requests.size(), std::size_t(blocks + 1));
+    for (int i = 0; i < blocks; ++i) {
+      const Rq9Request& r = requests[std::size_t(i) + 1];
+      QCOMPARE(r.command, CMD_WRITE_BLOCK);
+      QCOMPARE(r.address, SOFT_BASE + std::uint32_t(firstOffset - 128 * i));
+      QCOMPARE(int(r.countOrValue), 128);
+      QVERIFY(!r.rejected);
+    }
+
+    const int written = blocks * 128;
+    QByteArray expected = firmware;
+    expected.append(QByteArray(written - length, '\0'));
+    QVERIFY(Bytes(scene.rq9.Memory(SOFT_BASE, std::size_t(written))) == expected);
+    const auto above = scene.rq9.Memory(SOFT_BASE + std::uint32_t(written), 128);
+    QVERIFY(std::all_of(above.begin(), above.end(), [](std::uint8_t b) { return b == 0xFF; }));
+
+    QCOMPARE(form.ButtonStartUpload->text(), QString("Done!"));
+    QCOMPARE(form.Label2->text(), QString("Disconnect USB cable and press\n two RQ9 buttons "));
+    VerifyButtons(false, false, true);
+    QCOMPARE(form.ProgressBarUploading->value(), softSize);
+    QCOMPARE(form.Upload().UploadState(), STATUS_DONE);
+  }
+
+  // A file that cannot be used loads nothing; the progress bar keeps its maximum.
+  void unusableFileLoadsNothing_data() {
+    QTest::addColumn<int>("size");  // -1: no such file, -2: a folder
+    QTest::newRow("245,759 bytes") << 245759;
+    QTest::newRow("a logbook image") << int(IMAGE_SIZE);
+    QTest::newRow("no such file") << -1;
+    QTest::newRow("a folder") << -2;
+  }
+  void unusableFileLoadsNothing() {
+    QFETCH(int, size);
+    Scene scene;
+    TUpLoadFrm& form = scene.form;
+    QString path = scene.Folder() + "/bad.bin";
+    if (size >= 0) scene.File("bad.bin", Firmware(size));
+    if (size == -2) QVERIFY(QDir(scene.Folder()).mkdir("bad.bin"));
+    form.FormShow();
+    scene.Load({scene.File("good.bin", Firmware(1000)), path});
+    QCOMPARE(form.Upload().SoftSize(), 0);
+    QCOMPARE(form.ProgressBarUploading->maximum(), 1001);
+    QCOMPARE(form.EditLogPath->text(), QDir::toNativeSeparators(path));
+    form.TimerTimer();
+    QCOMPARE(form.ButtonStartUpload->text(), QString("Select file to load..."));
+    VerifyButtons(true, false, true);
+  }
+
+  // A request that fails ends the upload with "ERROR!"; only "Return" is left.
+  void failedRequestEndsTheUpload_data() {
+    QTest::addColumn<unsigned>("request");  // 1: the control request, 2 to 9: the eight blocks
+    QTest::addColumn<int>("kind");
+    QTest::newRow("control, no reply") << 1u << int(Rq9Fault::NoReply);
+    QTest::newRow("control, not delivered") << 1u << int(Rq9Fault::FailedSet);
+    QTest::newRow("highest block") << 2u << int(Rq9Fault::NoReply);
+    QTest::newRow("lowest block") << 9u << int(Rq9Fault::NoReply);
+    QTest::newRow("lowest block, wrong code") << 9u << int(Rq9Fault::WrongCode);
+  }
+  void failedRequestEndsTheUpload() {
+    QFETCH(unsigned, request);
+    QFETCH(int, kind);
+    Scene scene;
+    TUpLoadFrm& form = scene.form;
+    scene.rq9.AddFault({static_cast<Rq9Fault>(kind), request, 1});
+    form.FormShow();
+    scene.Load({scene.File("soft.bin", Firmware(1000))});
+    form.TimerTimer();
+    form.ButtonStartUploadClick();
+    const int events = scene.RunToEnd();
+    QCOMPARE(events, request == 1 ? 0 : int(request) - 1);
+    QCOMPARE(form.ProgressBarUploading->value(), request == 1 ? 0 : 128 * (int(request) - 2));
+    VerifyFailed(scene);
+
+    // Reopened, the dialog wants the file again.
+    scene.rq9.ClearFaults();
+    form.FormShow();
+    QCOMPARE(form.Upload().SoftSize(), 0);
+    QCOMPARE(form.Upload().UploadState(), STATUS_SEARCHING);
+    QCOMPARE(form.ButtonStartUpload->text(), QString("Checking..."));
+    QCOMPARE(form.EditLogPath->text(), QDir::toNativeSeparators(scene.Folder() + "/soft.bin"));
+    form.TimerTimer();
+    QCOMPARE(form.ButtonStartUpload->text(), QString("Select file to load..."));
+    VerifyButtons(true, false, true);
+  }
+
+  // While blocks are written, Escape does not end the upload; closing anyway stops it.
+  void closingWhileUploading() {
+    Scene scene;
+    TUpLoadFrm& form = scene.form;
+    form.FormShow();
+    scene.Load({scene.File("soft.bin", Firmware(1000))});
+    form.TimerTimer();
+    form.ButtonStartUploadClick();
+    form.TimerTimer();
+    form.reject();
+    QCOMPARE(form.Upload().UploadState(), STATUS_UPLOADING);
+    QVERIFY(form.Timer->isActive());
+    form.done(QDialog::Accepted);
+    QVERIFY(!form.Timer->isActive());
+    QCOMPARE(form.Upload().UploadState(), STATUS_DONE);
+    form.TimerTimer();
+    QCOMPARE(scene.rq9.Requests().size(), std::size_t(2));
+  }
+};
+
+QTEST_MAIN(UploadDialogTest)
+#include "upload_dialog_test.moc"
