@@ -1,0 +1,160 @@
+// The transfer dialogs driven by their real 1 ms timer against a simulated RQ9 that answers at
+// once, beside a bare 1 ms timer, so that what the dialog and the link add to the timer's own
+// pace shows: a download is 2,400 timer events, a largest upload 1,921.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QPushButton>
+#include <QTimer>
+
+#include "ImageBuilder.h"
+#include "app/MainFormSrc.h"
+#include "app/UiSeams.h"
+#include "device/Clock.h"
+#include "device/DeviceLink.h"
+#include "device/SimulatedRq9.h"
+#include "transfer/DownloadLogFormSrc.h"
+#include "transfer/UpLoadUnit.h"
+
+using namespace rq9;
+
+namespace {
+
+// Answers No to the closing question and ends the event loop there.
+class QuitOnQuestion : public ScriptedUiSeams {
+ public:
+  explicit QuitOnQuestion(QEventLoop& loop) : loop_(loop) {}
+  bool AskYesNo(QWidget*, const QString&, const QString&) override {
+    loop_.quit();
+    return false;
+  }
+
+ private:
+  QEventLoop& loop_;
+};
+
+// Milliseconds a bare precise 1 ms timer takes for `ticks` timeouts.
+double BareTimerMs(int ticks) {
+  QEventLoop loop;
+  QTimer timer;
+  timer.setInterval(1);
+  timer.setTimerType(Qt::PreciseTimer);
+  int count = 0;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (++count == ticks) {
+      timer.stop();
+      loop.quit();
+    }
+  });
+  QElapsedTimer clock;
+  clock.start();
+  timer.start();
+  loop.exec();
+  return double(clock.nsecsElapsed()) / 1e6;
+}
+
+// Runs the event loop until `timer` stops, checking every few milliseconds.
+void RunUntilStopped(QEventLoop& loop, QTimer& timer) {
+  QTimer watch;
+  watch.setInterval(5);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (!timer.isActive()) loop.quit();
+  });
+  watch.start();
+  loop.exec();
+}
+
+struct Device {
+  SimulatedRq9 rq9;
+  SteppedClock clock{0, 1};
+  ScopedDeviceLink link{rq9, clock};
+  test::TempDir dir;
+  QString previousDir = QDir::currentPath();
+  Device() {
+    rq9.SetLogging(false);
+    QDir::setCurrent(QString::fromStdString(dir.Path().string()));
+  }
+  ~Device() { QDir::setCurrent(previousDir); }
+};
+
+void BM_BareTimer2400(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(BareTimerMs(DOWNLOAD_BLOCK_COUNT));
+}
+BENCHMARK(BM_BareTimer2400)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// A whole download, from the start button to the closing question, file written included.
+void BM_DownloadDialog(benchmark::State& state) {
+  Device device;
+  QEventLoop loop;
+  QuitOnQuestion ui(loop);
+  TDownloadLogForm& form = *DownloadLogForm;
+  form.SetUi(ui);
+  double bareMs = 0;
+  double downloadMs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    bareMs += BareTimerMs(DOWNLOAD_BLOCK_COUNT);
+    form.FormShow();
+    form.TimerTimer();  // finds the device
+    state.ResumeTiming();
+    QElapsedTimer clock;
+    clock.start();
+    form.ButtonStartDownloadClick();
+    loop.exec();
+    downloadMs += double(clock.nsecsElapsed()) / 1e6;
+    if (form.ButtonStartDownload->text() != TDownloadLogForm::kTextDone) state.SkipWithError("download failed");
+  }
+  form.FormClose();
+  form.SetUi(DefaultUiSeams());
+  state.counters["bare_ms"] = bareMs / double(state.iterations());
+  state.counters["ratio"] = downloadMs / bareMs;
+}
+BENCHMARK(BM_DownloadDialog)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// A whole upload of the largest firmware file: the control request and 1,920 blocks.
+void BM_UploadDialog(benchmark::State& state) {
+  Device device;
+  ScriptedUiSeams ui;
+  TUpLoadFrm& form = *UpLoadFrm;
+  form.SetUi(ui);
+  const QString path = QDir::current().absoluteFilePath("soft.bin");
+  {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(SOFT_FILE_MAX, '\x5A')) != SOFT_FILE_MAX) {
+      state.SkipWithError("cannot write the firmware file");
+      return;
+    }
+  }
+  QEventLoop loop;
+  for (auto _ : state) {
+    state.PauseTiming();
+    form.FormShow();
+    ui.fileAnswers.push_back(path);
+    form.ButtonSelectPathClick();
+    form.TimerTimer();  // finds the device
+    state.ResumeTiming();
+    form.ButtonStartUploadClick();
+    RunUntilStopped(loop, *form.Timer);
+    if (form.ButtonStartUpload->text() != TUpLoadFrm::kTextDone) state.SkipWithError("upload failed");
+  }
+  form.FormClose();
+  form.SetUi(DefaultUiSeams());
+}
+BENCHMARK(BM_UploadDialog)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  CreateForms();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  DestroyForms();
+  return 0;
+}
