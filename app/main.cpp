@@ -1,6 +1,7 @@
 // RQ9 manager: creates the forms and runs the event loop until the main window closes.
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <exception>
 
 #include "app/AppFonts.h"
@@ -21,6 +22,9 @@ int main(int argc, char* argv[]) {
     rq9::RegisterAppFonts();
     QApplication::setFont(rq9::WindowFont());
     CreateForms();
+    // Centred on the desktop.
+    const QRect desktop = Form1->screen()->availableGeometry();
+    Form1->move(desktop.center() - QPoint(Form1->width() / 2, Form1->height() / 2));
     Form1->show();
     QApplication::exec();
   } catch (const std::exception& e) {

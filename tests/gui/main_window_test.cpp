@@ -152,6 +152,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(Form1->SpeedButton1->toolTip(), QString("Open logbook"));
     QCOMPARE(Form1->SpeedButton2->toolTip(), QString("DonwLoad logbook"));
     QCOMPARE(Form1->SpeedButton3->toolTip(), QString("Upload soft"));
+    for (const QToolButton* b : {Form1->SpeedButton1, Form1->SpeedButton2, Form1->SpeedButton3}) {
+      QVERIFY2(!b->icon().pixmap(32, 32).isNull(), qPrintable(b->objectName()));  // resources and SVG support present
+      QCOMPARE(b->height(), 48);
+    }
 
     // Both ways of opening a logbook ask for a .bin file.
     Form1->OpenLogbook1->trigger();
