@@ -219,6 +219,7 @@ class CommaLocale {
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8", "de_DE"}) {
       if (std::setlocale(LC_NUMERIC, name) != nullptr && CommaInPrintf()) return;
     }
+#if !defined(_WIN32)
     // No such locale installed: build a small one with a comma.
     std::ofstream(dir_ / "comma.src") << "LC_CTYPE\ncopy \"POSIX\"\nEND LC_CTYPE\n"
                                           "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"\"\n"
@@ -228,11 +229,14 @@ class CommaLocale {
     if (std::system(command.c_str()) == -1) return;
     setenv("LOCPATH", dir_.Path().c_str(), 1);
     if (std::setlocale(LC_NUMERIC, "xx_XX.UTF-8") == nullptr) std::setlocale(LC_NUMERIC, oldC_.c_str());
+#endif
   }
   ~CommaLocale() {
     std::setlocale(LC_NUMERIC, oldC_.c_str());
     std::locale::global(oldCpp_);
+#if !defined(_WIN32)
     unsetenv("LOCPATH");
+#endif
   }
   static bool CommaInPrintf() {
     char text[16];
