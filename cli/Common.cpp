@@ -1,0 +1,141 @@
+#include "cli/Common.h"
+
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "cli/Commands.h"
+
+namespace rq9::cli {
+
+namespace fs = std::filesystem;
+
+int Fail(int status, std::string_view command, std::string_view message) {
+  std::string line = "rq9";
+  if (!command.empty()) {
+    line += ' ';
+    line += command;
+  }
+  line += ": ";
+  line += message;
+  line += '\n';
+  std::fflush(stdout);
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  return status;
+}
+
+int UsageError(std::string_view command, std::string_view message) {
+  std::string help = " (see rq9 ";
+  if (!command.empty()) {
+    help += command;
+    help += ' ';
+  }
+  help += "--help)";
+  return Fail(EXIT_USAGE, command, std::string(message) + help);
+}
+
+std::optional<int> ParseFor(std::string_view command, std::span<const std::string> words,
+                            std::span<const OptionSpec> specs, std::size_t minWords, std::size_t maxWords,
+                            CommandLine& line) {
+  if (auto problem = ParseCommandLine(words, specs, line)) return UsageError(command, *problem);
+  if (line.help) return PrintHelp(command);
+  const std::size_t count = line.positional.size();
+  if (count < minWords || count > maxWords) {
+    const Command* known = FindCommand(command);
+    std::string message = count < minWords ? "missing arguments" : "too many arguments";
+    if (known) message += "; usage: " + std::string(known->usage);
+    return UsageError(command, message);
+  }
+  return std::nullopt;
+}
+
+bool WriteOut(std::string_view bytes) {
+  return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
+}
+
+bool FlushOut() { return std::fflush(stdout) == 0 && !std::ferror(stdout); }
+
+std::string UserDecimalSeparator() {
+  std::string separator = ".";
+  if (std::setlocale(LC_NUMERIC, "")) {
+    const std::lconv* conv = std::localeconv();
+    if (conv && conv->decimal_point && *conv->decimal_point) separator = conv->decimal_point;
+  }
+  std::setlocale(LC_NUMERIC, "C");
+  return separator;
+}
+
+namespace {
+
+std::string FileProblem(const fs::path& path, std::string_view what) {
+  return "cannot read " + path.string() + ": " + std::string(what);
+}
+
+// Why the file cannot be read as a whole, or nothing.
+std::optional<std::string> CheckReadable(const fs::path& path) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (!fs::exists(status)) return FileProblem(path, "no such file");
+  if (fs::is_directory(status)) return FileProblem(path, "it is a folder");
+  std::ifstream probe(path, std::ios::binary);
+  if (!probe) return FileProblem(path, std::strerror(errno));
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::unique_ptr<LoadedLogbook> OpenLogbook(const fs::path& path, std::string* error) {
+  if (auto problem = CheckReadable(path)) {
+    if (error) *error = *problem;
+    return nullptr;
+  }
+  auto loaded = std::make_unique<LoadedLogbook>();
+  loaded->store = std::make_unique<CLogbook>(loaded->canvas);
+  loaded->store->Load(path);
+  return loaded;
+}
+
+std::optional<int> DiveIndexOfRow(const CLogbook& store, std::string_view row, std::string* error) {
+  const auto number = ParseNumber(row, 0, 1'000'000'000);
+  if (!number) {
+    if (error) *error = "ROW must be a row number of the dives table, not '" + std::string(row) + "'";
+    return std::nullopt;
+  }
+  if (*number < 1 || *number > store.DiveCount()) {
+    if (error) {
+      *error = "row " + std::to_string(*number) + " holds no dive (the logbook lists " +
+               std::to_string(store.DiveCount()) + (store.DiveCount() == 1 ? " dive)" : " dives)");
+    }
+    return std::nullopt;
+  }
+  return static_cast<int>(*number - 1);
+}
+
+std::optional<std::string> ReadSmallFile(const fs::path& path, std::size_t maxSize, std::string* error) {
+  if (auto problem = CheckReadable(path)) {
+    if (error) *error = *problem;
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes;
+  char buffer[65536];
+  while (in) {
+    in.read(buffer, sizeof buffer);
+    bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > maxSize) {
+      if (error) *error = path.string() + " is longer than " + std::to_string(maxSize) + " bytes";
+      return std::nullopt;
+    }
+  }
+  if (in.bad()) {
+    if (error) *error = FileProblem(path, "read error");
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+}  // namespace rq9::cli

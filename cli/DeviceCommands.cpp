@@ -1,0 +1,183 @@
+// devices, download and upload: the dive computer through the same device link and transfer
+// state machines as the dialogs, stepped one block at a time with a progress display.
+#include <QString>
+#include <cctype>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "cli/Commands.h"
+#include "cli/Common.h"
+#include "cli/Progress.h"
+#include "cli/Simulation.h"
+#include "device/HIDLibrary.h"
+#include "device/MemoryMap.h"
+#include "transfer/AtomicFile.h"
+#include "transfer/DownloadLogFormSrc.h"
+#include "transfer/FirmwareUpload.h"
+#include "transfer/LogbookDownload.h"
+#include "transfer/UpLoadUnit.h"
+#include "views/CodePage.h"
+
+namespace rq9::cli {
+
+namespace {
+
+std::string Text(const QString& text) { return OneLine(text.toStdString()); }
+
+QString PathText(const std::string& path) { return QString::fromLocal8Bit(path.c_str()); }
+
+void Say(const std::string& line) {
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+// The dialogs' failure: "ERROR!" and the instruction under it.
+int TransferFailed(std::string_view command, const QString& error, const QString& label) {
+  return Fail(EXIT_FAILED, command, Text(error) + " " + Text(label));
+}
+
+// Asks on the terminal; anything but y or yes (or the end of input) is a no.
+bool Confirm(const std::string& question) {
+  std::fprintf(stderr, "%s [y/N] ", question.c_str());
+  std::fflush(stderr);
+  std::string answer;
+  if (!std::getline(std::cin, answer)) {
+    std::fputc('\n', stderr);
+    return false;
+  }
+  for (char& c : answer) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return answer == "y" || answer == "yes";
+}
+
+}  // namespace
+
+int RunDevices(std::span<const std::string> words) {
+  static constexpr OptionSpec kOptions[] = {kSimulateOption, kFaultOption};
+  CommandLine line;
+  if (auto done = ParseFor("devices", words, kOptions, 0, 0, line)) return *done;
+  std::string error;
+  const auto session = DeviceSession::Open(line, &error);
+  if (!session) return Fail(EXIT_USAGE, "devices", error);
+
+  // FindDevice lists every interface once and leaves the dive computer selected.
+  const bool found = FindDevice() != 0;
+  std::string out;
+  for (const std::string& path : HIDLib.DevicePaths) {
+    const auto name = HIDLib.DeviceNames.find(path);
+    out += found && path == HIDLib.SelectedPath ? "* " : "  ";
+    out += path;
+    out += '\t';
+    if (name != HIDLib.DeviceNames.end()) out += AnsiToUtf8(name->second);
+    out += '\n';
+  }
+  if (!WriteOut(out) || !FlushOut()) return Fail(EXIT_FAILED, "devices", "cannot write to standard output");
+  if (!found) return Fail(EXIT_FAILED, "devices", "no RQ9 dive computer found");
+  return EXIT_OK;
+}
+
+int RunDownload(std::span<const std::string> words) {
+  static constexpr OptionSpec kOptions[] = {kSimulateOption, kFaultOption};
+  CommandLine line;
+  if (auto done = ParseFor("download", words, kOptions, 1, 1, line)) return *done;
+  const std::string out = line.positional[0];
+  std::string error;
+  const auto session = DeviceSession::Open(line, &error);
+  if (!session) return Fail(EXIT_USAGE, "download", error);
+
+  auto download = std::make_unique<LogbookDownload>();
+  download->Reset();
+  if (download->Step() != LogbookDownload::Outcome::Found) {
+    return Fail(EXIT_FAILED, "download", "no RQ9 found: " + Text(TDownloadLogForm::kTextConnect));
+  }
+  Say(Text(TDownloadLogForm::kTextAttention));
+  download->Start();
+  Progress progress(Text(TDownloadLogForm::kTextDownloading), DOWNLOAD_BLOCK_COUNT, Progress::StdoutIsTerminal());
+  progress.Update(0);
+  while (true) {
+    switch (download->Step()) {
+      case LogbookDownload::Outcome::BlockRead:
+        progress.Update(download->BlocksRead());
+        continue;
+      case LogbookDownload::Outcome::AllRead:
+        progress.Finish();
+        if (!download->Save(PathText(out))) {
+          return TransferFailed("download", TDownloadLogForm::kTextError,
+                                TDownloadLogForm::kTextWriteFailed + QStringLiteral(": ") + PathText(out));
+        }
+        Say(Text(TDownloadLogForm::kTextDone) + " " + Text(TDownloadLogForm::kTextDisconnect));
+        return EXIT_OK;
+      default:  // BlockFailed, or the state machine stopped
+        progress.Finish();
+        download->Stop();
+        return TransferFailed("download", TDownloadLogForm::kTextError, TDownloadLogForm::kTextConnect);
+    }
+  }
+}
+
+int RunUpload(std::span<const std::string> words) {
+  static constexpr OptionSpec kOptions[] = {
+      kSimulateOption, kFaultOption, {"yes", false}, {"device-memory", true}};
+  CommandLine line;
+  if (auto done = ParseFor("upload", words, kOptions, 1, 1, line)) return *done;
+  const std::string firmware = line.positional[0];
+  const auto memoryOut = line.Last("device-memory");
+  if (memoryOut && !line.Has(kSimulateOption.name)) return UsageError("upload", "--device-memory needs --simulate IMAGE");
+  std::string error;
+  const auto session = DeviceSession::Open(line, &error);
+  if (!session) return Fail(EXIT_USAGE, "upload", error);
+
+  auto upload = std::make_unique<FirmwareUpload>();
+  upload->Reset();
+  if (!ReadSmallFile(firmware, SOFT_FILE_MAX, &error)) return Fail(EXIT_USAGE, "upload", error);
+  if (upload->Load(PathText(firmware)) != FirmwareUpload::LoadResult::Loaded) {
+    return Fail(EXIT_USAGE, "upload", "cannot load " + firmware);
+  }
+  if (upload->Step() != FirmwareUpload::Outcome::Found) {
+    return Fail(EXIT_FAILED, "upload", "no RQ9 found: " + Text(TUpLoadFrm::kTextConnect));
+  }
+  const int length = upload->SoftSize() - 1;
+  if (!line.Has("yes") && !Confirm("Write " + firmware + " (" + std::to_string(length) +
+                                   " bytes) into the RQ9's firmware memory?")) {
+    upload->Stop();
+    return Fail(EXIT_FAILED, "upload", "not confirmed; nothing was sent");
+  }
+
+  // The simulated memory is written out whatever the outcome, so a broken upload can be seen.
+  const auto saveMemory = [&]() -> bool {
+    if (!memoryOut) return true;
+    const auto memory = session->Simulated()->Memory(DEVICE_MEMORY_BASE, DEVICE_MEMORY_SIZE);
+    if (WriteFileAtomically(PathText(*memoryOut), memory)) return true;
+    Fail(EXIT_FAILED, "upload", "cannot write " + *memoryOut);
+    return false;
+  };
+
+  Say(Text(TUpLoadFrm::kTextAttention));
+  Progress progress(Text(TUpLoadFrm::kTextUploading), upload->BlockCount(), Progress::StdoutIsTerminal());
+  if (!upload->Start()) {
+    saveMemory();
+    return TransferFailed("upload", TUpLoadFrm::kTextError, TUpLoadFrm::kTextConnect);
+  }
+  progress.Update(0);
+  int written = 0;
+  while (true) {
+    switch (upload->Step()) {
+      case FirmwareUpload::Outcome::BlockWritten:
+        progress.Update(++written);
+        continue;
+      case FirmwareUpload::Outcome::AllWritten:
+        progress.Finish();
+        if (!saveMemory()) return EXIT_FAILED;
+        Say(Text(TUpLoadFrm::kTextDone) + " " + Text(TUpLoadFrm::kTextDisconnect));
+        return EXIT_OK;
+      default:  // BlockFailed, or the state machine stopped
+        progress.Finish();
+        upload->Stop();
+        saveMemory();
+        return TransferFailed("upload", TUpLoadFrm::kTextError, TUpLoadFrm::kTextConnect);
+    }
+  }
+}
+
+}  // namespace rq9::cli

@@ -1,0 +1,129 @@
+// graph: the selected dive's graph drawn by the window's PaintGraph, into a PNG or SVG picture
+// or as a trace of its drawing calls.
+#include <QGuiApplication>
+#include <QSize>
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <clocale>
+
+#include "app/AppFonts.h"
+#include "app/GraphPicture.h"
+#include "cli/Commands.h"
+#include "cli/Common.h"
+
+namespace rq9::cli {
+
+namespace {
+
+constexpr std::array<std::string_view, GRAPH_SERIES_COUNT> kSeriesNames = {"Depth", "Temp", "Ceil", "C1",
+                                                                             "C2",    "C3",   "SP"};
+constexpr int kMaxSide = 8192;
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+std::optional<GraphSeries> SeriesNamed(std::string_view name) {
+  for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) {
+    if (SameLetters(name, kSeriesNames[s])) return GraphSeries(s);
+  }
+  return std::nullopt;
+}
+
+bool EndsWith(std::string_view text, std::string_view suffix) {
+  return text.size() >= suffix.size() && SameLetters(text.substr(text.size() - suffix.size()), suffix);
+}
+
+std::optional<QSize> ParseSize(std::string_view text) {
+  const std::size_t x = text.find_first_of("xX");
+  if (x == std::string_view::npos) return std::nullopt;
+  const auto w = ParseNumber(text.substr(0, x), 1, kMaxSide);
+  const auto h = ParseNumber(text.substr(x + 1), 1, kMaxSide);
+  if (!w || !h) return std::nullopt;
+  return QSize(int(*w), int(*h));
+}
+
+// Qt's own notes (fonts, runtime folders) are not the tool's output.
+void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) {
+    const QByteArray text = message.toLocal8Bit();
+    std::fprintf(stderr, "rq9 graph: %s\n", text.constData());
+  }
+}
+
+// Renders the picture with a GUI application on the offscreen platform (unless the user chose
+// another), so that no display is needed.
+int SavePicture(const CLogbook& store, QSize size, const std::string& path) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(QuietMessages);
+  int argc = 1;
+  char name[] = "rq9";
+  char* argv[] = {name, nullptr};
+  QGuiApplication app(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");  // the application takes the user's; no text here may
+  RegisterAppFonts();
+  QString error;
+  if (SaveGraphPicture(store, size, QString::fromLocal8Bit(path.c_str()), &error)) return EXIT_OK;
+  return Fail(EXIT_FAILED, "graph", "cannot write " + path + (error.isEmpty() ? "" : ": " + error.toStdString()));
+}
+
+}  // namespace
+
+int RunGraph(std::span<const std::string> words) {
+  static constexpr OptionSpec kOptions[] = {
+      {"size", true}, {"show", true}, {"hide", true}, {"no-grid", false}, {"trace", false}};
+  CommandLine line;
+  if (auto done = ParseFor("graph", words, kOptions, 2, 3, line)) return *done;
+  const bool trace = line.Has("trace");
+  if (trace && line.positional.size() == 3) return UsageError("graph", "give either OUT or --trace, not both");
+  if (!trace && line.positional.size() == 2) return UsageError("graph", "missing OUT.png, OUT.svg or --trace");
+  const std::string out = trace ? std::string() : line.positional[2];
+  if (!trace && !EndsWith(out, ".png") && !EndsWith(out, ".svg")) {
+    return UsageError("graph", "OUT must end in .png or .svg: " + out);
+  }
+
+  QSize size(GRAPH_WIDTH, GRAPH_HEIGHT);
+  if (auto text = line.Last("size")) {
+    const auto parsed = ParseSize(*text);
+    if (!parsed) {
+      return UsageError("graph", "--size needs WIDTHxHEIGHT from 1x1 to " + std::to_string(kMaxSide) + "x" +
+                                     std::to_string(kMaxSide) + ", not '" + *text + "'");
+    }
+    size = *parsed;
+  }
+
+  std::string error;
+  const auto logbook = OpenLogbook(line.positional[0], &error);
+  if (!logbook) return Fail(EXIT_USAGE, "graph", error);
+  CLogbook& store = *logbook->store;
+  const auto index = DiveIndexOfRow(store, line.positional[1], &error);
+  if (!index) return Fail(EXIT_USAGE, "graph", error);
+  store.Select(*index);
+  store.SetDecimalSeparator(UserDecimalSeparator());
+
+  // Series switches in the order given, so a later one wins.
+  for (const auto& [option, value] : line.options) {
+    if (option != "show" && option != "hide") continue;
+    for (const std::string& name : SplitList(value)) {
+      const auto series = SeriesNamed(name);
+      if (!series) {
+        return UsageError("graph", "unknown series '" + name + "' (Depth, Temp, Ceil, C1, C2, C3, SP)");
+      }
+      store.SetSeriesVisible(*series, option == "show");
+    }
+  }
+  if (line.Has("no-grid")) store.SetShowGrid(false);
+
+  if (!trace) return SavePicture(store, size, out);
+
+  logbook->canvas.SetClipRect({0, 0, size.width(), size.height()});
+  store.PaintGraph();
+  if (WriteOut(logbook->canvas.Trace()) && FlushOut()) return EXIT_OK;
+  return Fail(EXIT_FAILED, "graph", "cannot write to standard output");
+}
+
+}  // namespace rq9::cli

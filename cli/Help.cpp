@@ -1,0 +1,133 @@
+// The command table and the help texts.
+#include <algorithm>
+#include <array>
+
+#include "cli/Commands.h"
+#include "cli/Common.h"
+
+namespace rq9::cli {
+
+namespace {
+
+constexpr std::string_view kDevicesOptions =
+    "  --simulate IMAGE  use a simulated RQ9 holding the logbook image IMAGE as its\n"
+    "                    logbook memory instead of a real device\n"
+    "  --fault KIND@N    with --simulate: make request N (from 1) fail; KIND is no-reply,\n"
+    "                    wrong-address, wrong-code, unplug, failed-set, held, or\n"
+    "                    late-reply@N:POLLS; may be given more than once\n";
+
+const std::array<Command, 9> kCommands = {{
+    {"dives", "rq9 dives LOGBOOK", "list the dives of a logbook file",
+     "List the dives of LOGBOOK as the dives table shows them: the header row, then one line\n"
+     "per dive with its nine cells. Cells are separated by TAB, rows end with LF (UTF-8).\n"
+     "Numbers use the decimal separator of the C locale (LC_ALL=C gives a point).\n",
+     RunDives},
+    {"profile", "rq9 profile LOGBOOK ROW", "the profile table of one dive",
+     "Print the profile table of the dive in ROW (1-based, as in the dives table): the\n"
+     "header, every sample row and the closing row, ten cells each (the row mark last),\n"
+     "separated by TAB. Row marks: G setting or reading, P alert, B ceiling, R above the\n"
+     "ceiling. Numbers use the decimal separator of the C locale.\n",
+     RunProfile},
+    {"export", "rq9 export LOGBOOK ROW [OUT]", "the text export of one dive",
+     "Write the text export of the dive in ROW, byte for byte as \"Export data...\" writes\n"
+     "it (CRLF line ends, a point as decimal separator), to OUT or to standard output.\n",
+     RunExport},
+    {"graph", "rq9 graph LOGBOOK ROW OUT.png|OUT.svg|--trace [OPTIONS]", "the dive graph as a picture",
+     "Draw the dive graph of the dive in ROW into a PNG or SVG picture, as the \"Dive Graph\"\n"
+     "page draws it. No display is needed.\n"
+     "\n"
+     "Options:\n"
+     "  --size WxH        picture size in pixels (default 831x492)\n"
+     "  --show S,...      show these series; S is Depth, Temp, Ceil, C1, C2, C3 or SP\n"
+     "  --hide S,...      hide these series (Depth, Temp and Ceil are shown by default)\n"
+     "  --no-grid         leave out the grid lines (the scale labels stay)\n"
+     "  --trace           instead of a picture, print every drawing call in order:\n"
+     "                    line X1 Y1 X2 Y2 #RRGGBB WIDTH   and   text X Y #RRGGBB TEXT\n",
+     RunGraph},
+    {"csv", "rq9 csv LOGBOOK ROW OUT.csv", "one dive's profile as CSV",
+     "Write the profile of the dive in ROW as CSV for the profile import of dive logs: one\n"
+     "row per depth sample, comma-separated, UTF-8, CRLF line ends.\n",
+     RunCsv},
+    {"uddf", "rq9 uddf LOGBOOK [ROW...] OUT.uddf", "dives as UDDF",
+     "Write the dives in the given ROWs (all dives when none is given) as a UDDF 3.2\n"
+     "document.\n",
+     RunUddf},
+    {"devices", "rq9 devices [--simulate IMAGE]", "list the HID devices, the RQ9 marked",
+     "List the present HID interfaces, one a line: a mark (\"* \" for the dive computer that\n"
+     "the transfers would use, two blanks otherwise), the path, a TAB and the description\n"
+     "(manufacturer and product). Exit status 1 when no RQ9 is among them.\n"
+     "\n"
+     "Options:\n",
+     RunDevices},
+    {"download", "rq9 download OUT.bin [--simulate IMAGE]", "download the logbook from the RQ9",
+     "Read the whole logbook memory of the connected RQ9 (2,400 blocks of 128 bytes) and\n"
+     "write it to OUT.bin. The file is written only when every block was read, and then\n"
+     "whole: after a failure an existing file of that name is left as it was.\n"
+     "\n"
+     "Options:\n",
+     RunDownload},
+    {"upload", "rq9 upload FIRMWARE.bin [--yes] [--simulate IMAGE]", "upload firmware into the RQ9",
+     "Write the firmware file FIRMWARE.bin (at most 245,758 bytes) into the connected RQ9,\n"
+     "announced by one control request, in blocks of 128 bytes from the highest down.\n"
+     "Asks for confirmation first.\n"
+     "\n"
+     "Options:\n"
+     "  --yes             do not ask for confirmation\n"
+     "  --device-memory OUT\n"
+     "                    with --simulate: afterwards write the simulated memory from\n"
+     "                    0x08000000 (512 KiB) to OUT\n",
+     RunUpload},
+}};
+
+constexpr std::string_view kExitStatus =
+    "\n"
+    "Exit status: 0 on success, 1 when the operation failed, 2 for a wrong command line or\n"
+    "an unreadable input file. Errors are reported on one line of standard error.\n";
+
+}  // namespace
+
+std::span<const Command> Commands() { return kCommands; }
+
+const Command* FindCommand(std::string_view name) {
+  const auto found = std::find_if(kCommands.begin(), kCommands.end(), [name](const Command& c) { return c.name == name; });
+  return found == kCommands.end() ? nullptr : &*found;
+}
+
+std::string OverviewHelp() {
+  std::string text =
+      "Usage: rq9 COMMAND [ARGUMENTS...]\n"
+      "\n"
+      "The command-line companion of RQ9 manager: logbook files of the RQ9 rebreather dive\n"
+      "computer and its transfers. ROW is the 1-based row of the dives table.\n"
+      "\n"
+      "Commands:\n";
+  for (const Command& command : kCommands) {
+    std::string name = "  " + std::string(command.name);
+    name.resize(12, ' ');
+    text += name + std::string(command.summary) + "\n";
+  }
+  text +=
+      "\n"
+      "Run \"rq9 COMMAND --help\" for the arguments and options of a command.\n"
+      "Options: -h, --help  show this help\n";
+  text += kExitStatus;
+  return text;
+}
+
+int PrintHelp(std::string_view name) {
+  const Command* command = FindCommand(name);
+  if (!command) {
+    WriteOut(OverviewHelp());
+    return FlushOut() ? EXIT_OK : EXIT_FAILED;
+  }
+  std::string text = "Usage: " + std::string(command->usage) + "\n\n" + std::string(command->help);
+  if (command->run == RunDevices || command->run == RunDownload || command->run == RunUpload) {
+    text += kDevicesOptions;
+  }
+  text += "  -h, --help        show this help\n";
+  text += kExitStatus;
+  WriteOut(text);
+  return FlushOut() ? EXIT_OK : EXIT_FAILED;
+}
+
+}  // namespace rq9::cli

@@ -1,0 +1,29 @@
+// rq9: the command-line companion of RQ9 manager, built from the same code as the window.
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "cli/Commands.h"
+#include "cli/Common.h"
+
+int main(int argc, char* argv[]) {
+  using namespace rq9::cli;
+  try {
+    const std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
+    if (words.empty()) return UsageError({}, "missing COMMAND");
+    const std::string& name = words.front();
+    if (name == "-h" || name == "--help" || name == "help") {
+      if (name == "help" && words.size() > 1) return PrintHelp(words[1]);
+      return PrintHelp({});
+    }
+    const Command* command = FindCommand(name);
+    if (!command) {
+      return UsageError({}, name.starts_with("-") ? "unknown option " + name : "unknown command '" + name + "'");
+    }
+    return command->run(std::span(words).subspan(1));
+  } catch (const std::exception& e) {
+    return Fail(EXIT_FAILED, {}, e.what());
+  } catch (...) {
+    return Fail(EXIT_FAILED, {}, "unexpected failure");
+  }
+}
