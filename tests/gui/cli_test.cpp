@@ -1,0 +1,484 @@
+// The command-line tool run as a program: every command on the demo logbook against what the
+// views produce in this process, pictures, the drawing trace, transfers through the simulated
+// RQ9 with and without faults, and the error paths.
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <fstream>
+#include <sstream>
+
+#include "ImageBuilder.h"
+#include "app/AppFonts.h"
+#include "app/GraphPicture.h"
+#include "device/MemoryMap.h"
+#include "views/CsvExport.h"
+#include "views/DiveText.h"
+#include "views/DivesTable.h"
+#include "views/ProfileTable.h"
+#include "views/RecordingCanvas.h"
+#include "views/UddfExport.h"
+
+using namespace rq9;
+using rq9::test::DiveSpec;
+using rq9::test::ImageBuilder;
+using rq9::test::TempDir;
+
+namespace {
+
+const QString kDemo = QStringLiteral(RQ9_SOURCE_DIR "/samples/demo-logbook.bin");
+
+struct Result {
+  int status = -1;
+  QByteArray out;
+  QByteArray err;
+};
+
+Result Run(const QStringList& args, const QProcessEnvironment& env, const QByteArray& input = {}) {
+  QProcess process;
+  process.setProcessEnvironment(env);
+  process.start(QStringLiteral(RQ9_CLI_PATH), args);
+  if (!process.waitForStarted()) return {};
+  process.write(input);
+  process.closeWriteChannel();
+  if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) return {};
+  return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QProcessEnvironment CEnvironment() {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("LC_ALL", "C");
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  return env;
+}
+
+Result Run(const QStringList& args, const QByteArray& input = {}) { return Run(args, CEnvironment(), input); }
+
+// A store with the file loaded and the dive of this 1-based row selected.
+struct Store {
+  RecordingCanvas canvas;
+  std::unique_ptr<CLogbook> logbook = std::make_unique<CLogbook>(canvas);
+  Store(const QString& path, int row = 0) {
+    logbook->Load(path.toStdString());
+    logbook->Select(row - 1);
+  }
+};
+
+QByteArray GridText(const StringGrid& grid, int rows) {
+  QByteArray text;
+  for (int row = 0; row < rows; ++row) {
+    for (int col = 0; col < grid.ColCount(); ++col) {
+      if (col > 0) text += '\t';
+      const std::string_view cell = grid.Cell(col, row);
+      text.append(cell.data(), qsizetype(cell.size()));
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+QByteArray ProfileText(const QString& path, int row, std::string_view separator) {
+  Store store(path, row);
+  StringGrid grid(PROFILE_COLUMNS, 2);
+  WriteProfileHeader(grid);
+  FillProfileTable(*store.logbook, grid, separator);
+  return GridText(grid, grid.RowCount());
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QString In(const TempDir& dir, const char* name) { return QString::fromStdString((dir / name).string()); }
+
+// A failure is reported on exactly one line of stderr, naming the tool.
+void VerifyOneLineError(const Result& r) {
+  QVERIFY2(r.err.startsWith("rq9"), r.err.constData());
+  QCOMPARE(r.err.count('\n'), 1);
+  QVERIFY(r.err.endsWith('\n'));
+}
+
+// A small dive with every graph series: two temperatures, a set point, cells, a ceiling.
+ImageBuilder SmallDive() {
+  ImageBuilder b;
+  b.AddDive({.number = 3,
+             .diveTimeMin = 1,
+             .stream = {TAG_TEMP, 20, TAG_SP, 70, 0, 6, TAG_CELLS, 70, 71, 69, 12, TAG_CEILING, 3, 9, TAG_TEMP,
+                        18, 6, TAG_SP, 130, 3, 0}});
+  return b;
+}
+
+}  // namespace
+
+class CliTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { RegisterAppFonts(); }
+
+  void dives_listsTheTableCells() {
+    const Result r = Run({"dives", kDemo});
+    QCOMPARE(r.status, 0);
+    Store store(kDemo);
+    StringGrid grid(DIVES_COLUMNS, DIVES_ROWS);
+    WriteDivesHeader(grid);
+    FillDivesTable(*store.logbook, grid, ".");
+    QCOMPARE(r.out, GridText(grid, 1 + store.logbook->DiveCount()));
+    QVERIFY(r.out.startsWith("\xE2\x84\x96\t Dive Start Time   \t"));  // the numero sign in UTF-8
+    QVERIFY(r.err.isEmpty());
+  }
+
+  void profile_listsEveryRow() {
+    // The first, one with a cell switched off, the longest, the last.
+    for (int row : {1, 4, 9, 12}) {
+      const Result r = Run({"profile", kDemo, QString::number(row)});
+      QCOMPARE(r.status, 0);
+      QCOMPARE(r.out, ProfileText(kDemo, row, "."));
+    }
+  }
+
+  void profile_usesTheLocaleDecimalSeparator() {
+    TempDir dir;
+    QProcess localedef;
+    localedef.start("localedef", {"-i", "de_DE", "-f", "UTF-8", In(dir, "de_DE.UTF-8")});
+    if (!localedef.waitForFinished(120000) || localedef.exitCode() != 0) QSKIP("cannot build a German locale here");
+    QProcessEnvironment env = CEnvironment();
+    env.insert("LOCPATH", QString::fromStdString(dir.Path().string()));
+    env.insert("LC_ALL", "de_DE.UTF-8");
+    const Result r = Run({"profile", kDemo, "3"}, env);
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out, ProfileText(kDemo, 3, ","));
+    QVERIFY(r.out.contains("\t0,7\t"));
+    // The export keeps its point whatever the locale.
+    const Result e = Run({"export", kDemo, "3"}, env);
+    QVERIFY(e.out.contains("SP= 0.70\r\n"));
+  }
+
+  void export_writesTheDiveTextByteForByte() {
+    TempDir dir;
+    for (int row : {1, 5, 12}) {
+      Store store(kDemo, row);
+      std::ostringstream expected;
+      QVERIFY(WriteDiveText(*store.logbook, expected));
+      const Result r = Run({"export", kDemo, QString::number(row)});
+      QCOMPARE(r.status, 0);
+      QCOMPARE(r.out.toStdString(), expected.str());
+      const QString out = In(dir, "dive.txt");
+      QCOMPARE(Run({"export", kDemo, QString::number(row), out}).status, 0);
+      QCOMPARE(ReadAll(out).toStdString(), expected.str());
+    }
+  }
+
+  void interchangeExports_writeWhatTheCoreWrites() {
+    TempDir dir;
+    Store store(kDemo);
+    std::ostringstream csv;
+    QVERIFY(WriteCsvProfile(*store.logbook, 4, csv));
+    QCOMPARE(Run({"csv", kDemo, "5", In(dir, "d.csv")}).status, 0);
+    QCOMPARE(ReadAll(In(dir, "d.csv")).toStdString(), csv.str());
+
+    std::ostringstream some;
+    const int picked[] = {2, 0};
+    QCOMPARE(WriteUddf(*store.logbook, picked, some), 2);
+    QCOMPARE(Run({"uddf", kDemo, "3", "1", In(dir, "some.uddf")}).status, 0);
+    QCOMPARE(ReadAll(In(dir, "some.uddf")).toStdString(), some.str());
+
+    std::ostringstream all;
+    QCOMPARE(WriteUddf(*store.logbook, AllDiveIndices(*store.logbook), all), 12);
+    QCOMPARE(Run({"uddf", kDemo, In(dir, "all.uddf")}).status, 0);
+    QCOMPARE(ReadAll(In(dir, "all.uddf")).toStdString(), all.str());
+  }
+
+  void graph_picturesAreTheWindowsGraph_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("png, default size") << "g.png" << QStringList{} << QSize(831, 492);
+    QTest::newRow("png, cells, no grid") << "g.PNG" << QStringList{"--show", "C1,C2,C3,SP", "--no-grid"}
+                                         << QSize(831, 492);
+    QTest::newRow("svg, sized") << "g.svg" << QStringList{"--size", "640x360", "--hide", "temp"} << QSize(640, 360);
+  }
+  void graph_picturesAreTheWindowsGraph() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, options);
+    QFETCH(QSize, size);
+    TempDir dir;
+    const QString out = In(dir, name.toUtf8().constData());
+    const Result r = Run(QStringList{"graph", kDemo, "4", out} + options);
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.err.isEmpty());
+
+    Store store(kDemo, 4);
+    const bool cells = options.contains("--no-grid");
+    for (GraphSeries s : {C1, C2, C3, SP}) store.logbook->SetSeriesVisible(s, cells);
+    store.logbook->SetShowGrid(!cells);
+    if (options.contains("temp")) store.logbook->SetSeriesVisible(Temp, false);
+
+    if (name.endsWith(".svg")) {
+      const QByteArray svg = ReadAll(out);
+      QXmlStreamReader xml(svg);
+      QVERIFY(xml.readNextStartElement());
+      QCOMPARE(xml.name(), QStringLiteral("svg"));
+      QCOMPARE(xml.attributes().value("width").toInt(), size.width());
+      QCOMPARE(xml.attributes().value("height").toInt(), size.height());
+      while (!xml.atEnd()) xml.readNext();
+      QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+      QCOMPARE(svg.toStdString(), RenderGraphSvg(*store.logbook, size));
+    } else {
+      QImage image;
+      QVERIFY(image.load(out, "PNG"));
+      QCOMPARE(image.size(), size);
+      QCOMPARE(image.convertToFormat(QImage::Format_RGB32), RenderGraphImage(*store.logbook, size));
+    }
+  }
+
+  void graph_traceIsEveryDrawingCall_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QList<int>>("shown");  // series shown after the options
+    QTest::addColumn<bool>("grid");
+    QTest::newRow("start-up series") << QStringList{} << QSize(831, 492) << QList<int>{Depth, Temp, Ceil} << true;
+    QTest::newRow("show, hide, no grid") << QStringList{"--show", "SP,C2", "--hide", "Ceil", "--no-grid"}
+                                         << QSize(831, 492) << QList<int>{Depth, Temp, C2, SP} << false;
+    QTest::newRow("later switch wins") << QStringList{"--hide", "Depth", "--show", "depth", "--size", "300x200"}
+                                       << QSize(300, 200) << QList<int>{Depth, Temp, Ceil} << true;
+  }
+  void graph_traceIsEveryDrawingCall() {
+    QFETCH(QStringList, options);
+    QFETCH(QSize, size);
+    QFETCH(QList<int>, shown);
+    QFETCH(bool, grid);
+    TempDir dir;
+    const QString image = In(dir, "small.bin");
+    QVERIFY(SmallDive().WriteFile(image.toStdString()));
+    const Result r = Run(QStringList{"graph", image, "1", "--trace"} + options);
+    QCOMPARE(r.status, 0);
+
+    RecordingCanvas canvas({0, 0, size.width(), size.height()});
+    CLogbook store(canvas);
+    store.Load(image.toStdString());
+    store.Select(0);
+    for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) store.SetSeriesVisible(GraphSeries(s), shown.contains(s));
+    store.SetShowGrid(grid);
+    store.PaintGraph();
+    QCOMPARE(r.out.toStdString(), canvas.Trace());
+
+    // The frame closes the trace, in the frame's grey.
+    const QList<QByteArray> lines = r.out.trimmed().split('\n');
+    QVERIFY(lines.size() > 4);
+    const int right = size.width() - 40;
+    const int bottom = size.height() - 40;
+    QCOMPARE(lines.mid(lines.size() - 4),
+             (QList<QByteArray>{QString("line 40 10 %1 10 #555555 1").arg(right).toUtf8(),
+                                QString("line %1 10 %1 %2 #555555 1").arg(right).arg(bottom).toUtf8(),
+                                QString("line %1 %2 40 %2 #555555 1").arg(right).arg(bottom).toUtf8(),
+                                QString("line 40 %1 40 10 #555555 1").arg(bottom).toUtf8()}));
+    // The temperature labels (18 and 20) in teal, the time labels in the default font's black.
+    QCOMPARE(r.out.contains(" #008080 20\n"), shown.contains(Temp));
+    QVERIFY(r.out.contains(QString("text 40 %1 #000000 0'0''\n").arg(bottom + 2).toUtf8()));
+  }
+
+  void noDisplayIsNeededForTextOutput() {
+    // Would abort at start-up if the tool opened a window-system connection.
+    QProcessEnvironment env = CEnvironment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    QCOMPARE(Run({"dives", kDemo}, env).status, 0);
+    QCOMPARE(Run({"profile", kDemo, "1"}, env).status, 0);
+    QCOMPARE(Run({"export", kDemo, "1"}, env).status, 0);
+    QCOMPARE(Run({"graph", kDemo, "1", "--trace"}, env).status, 0);
+    // A picture is rendered offscreen unless the user names a platform.
+    env.remove("QT_QPA_PLATFORM");
+    TempDir dir;
+    QCOMPARE(Run({"graph", kDemo, "1", In(dir, "g.png")}, env).status, 0);
+  }
+
+  void devices_marksTheDiveComputer() {
+    const Result r = Run({"devices", "--simulate", kDemo});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out, QByteArray("* sim:rq9\tTessaron comp RQ9 dive computer\n"));
+  }
+
+  void download_writesTheDeviceImage() {
+    TempDir dir;
+    const QString out = In(dir, "logbook.bin");
+    const Result r = Run({"download", out, "--simulate", kDemo});
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.err.isEmpty());
+    QCOMPARE(ReadAll(out), ReadAll(kDemo));
+    QVERIFY(r.out.contains("Downloading... 100%  2400/2400 blocks\n"));  // plain lines off a terminal
+    QVERIFY(r.out.endsWith("Done! Disconnect USB cable and press two RQ9 buttons\n"));
+  }
+
+  void download_faultWritesNothing_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("no reply to the first block") << "no-reply@1" << false;
+    QTest::newRow("wrong address echo, file kept") << "wrong-address@2" << true;
+    QTest::newRow("wrong reply code at the last block") << "wrong-code@2400" << true;
+    QTest::newRow("unplugged midway") << "unplug@1000" << false;
+  }
+  void download_faultWritesNothing() {
+    QFETCH(QString, fault);
+    QFETCH(bool, existing);
+    TempDir dir;
+    const QString out = In(dir, "logbook.bin");
+    if (existing) WriteAll(out, "an older logbook");
+    const Result r = Run({"download", out, "--simulate", kDemo, "--fault", fault});
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.err, QByteArray("rq9 download: ERROR! Switch RQ9 to Up/Download mode and connect it to USB-port\n"));
+    QCOMPARE(QFile::exists(out), existing);
+    if (existing) QCOMPARE(ReadAll(out), QByteArray("an older logbook"));
+    QCOMPARE(QDir(QString::fromStdString(dir.Path().string())).entryList(QDir::Files).size(), existing ? 1 : 0);
+  }
+
+  void download_unwritableTargetKeepsNothing() {
+    TempDir dir;
+    const Result r = Run({"download", In(dir, "missing/logbook.bin"), "--simulate", kDemo});
+    QCOMPARE(r.status, 1);
+    VerifyOneLineError(r);
+    QVERIFY(r.err.startsWith("rq9 download: ERROR! Could not write the logbook file"));
+  }
+
+  void upload_writesTheFirmwareIntoMemory() {
+    TempDir dir;
+    QByteArray firmware(1000, '\0');
+    for (int i = 0; i < firmware.size(); ++i) firmware[i] = char(i * 7 + 1);
+    WriteAll(In(dir, "fw.bin"), firmware);
+    const QString memory = In(dir, "memory.bin");
+    const Result r = Run({"upload", In(dir, "fw.bin"), "--simulate", kDemo, "--yes", "--device-memory", memory});
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.out.contains("Uploading... 100%  8/8 blocks\n"));
+    const QByteArray bytes = ReadAll(memory);
+    QCOMPARE(bytes.size(), qsizetype(DEVICE_MEMORY_SIZE));
+    const qsizetype soft = SOFT_BASE - DEVICE_MEMORY_BASE;
+    QCOMPARE(bytes.mid(soft, 1000), firmware);
+    QCOMPARE(bytes.mid(soft + 1000, 24), QByteArray(24, '\0'));             // the rest of the last block
+    QCOMPARE(bytes.mid(soft + 1024, 128), QByteArray(128, char(0xFF)));     // never written
+    QCOMPARE(bytes.mid(LOGBOOK_BASE - DEVICE_MEMORY_BASE, IMAGE_SIZE), ReadAll(kDemo));
+  }
+
+  void upload_asksFirst_data() {
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("status");
+    QTest::newRow("yes") << QByteArray("y\n") << 0;
+    QTest::newRow("no") << QByteArray("n\n") << 1;
+    QTest::newRow("end of input") << QByteArray() << 1;
+  }
+  void upload_asksFirst() {
+    QFETCH(QByteArray, answer);
+    QFETCH(int, status);
+    TempDir dir;
+    WriteAll(In(dir, "fw.bin"), QByteArray(300, 'x'));
+    const QString memory = In(dir, "memory.bin");
+    const Result r = Run({"upload", In(dir, "fw.bin"), "--simulate", kDemo, "--device-memory", memory}, answer);
+    QCOMPARE(r.status, status);
+    QVERIFY(r.err.contains("[y/N]"));
+    QCOMPARE(QFile::exists(memory), status == 0);  // declined: nothing sent, nothing written
+  }
+
+  void upload_faultIsReported_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("control request unanswered") << "no-reply@1";
+    QTest::newRow("first block") << "wrong-code@2";
+    QTest::newRow("last block") << "wrong-address@4";
+  }
+  void upload_faultIsReported() {
+    QFETCH(QString, fault);
+    TempDir dir;
+    WriteAll(In(dir, "fw.bin"), QByteArray(300, 'x'));  // a control request and 3 blocks
+    const Result r = Run({"upload", In(dir, "fw.bin"), "--simulate", kDemo, "--yes", "--fault", fault});
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.err, QByteArray("rq9 upload: ERROR! Switch RQ9 to Up/Download mode and connect it to USB-port\n"));
+  }
+
+  void help_isPrinted() {
+    const Result overview = Run({"--help"});
+    QCOMPARE(overview.status, 0);
+    QVERIFY(overview.out.startsWith("Usage: rq9 COMMAND"));
+    for (const char* command : {"dives", "profile", "export", "graph", "csv", "uddf", "devices", "download", "upload"}) {
+      const Result r = Run({command, "--help"});
+      QCOMPARE(r.status, 0);
+      QVERIFY2(r.out.startsWith(QByteArray("Usage: rq9 ") + command), command);
+    }
+  }
+
+  void errors_areOneLineWithStatus2_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("message");
+    const QString missing = QStringLiteral(RQ9_SOURCE_DIR "/no-such-logbook.bin");
+    QTest::newRow("no command") << QStringList{} << QByteArray("missing COMMAND");
+    QTest::newRow("unknown command") << QStringList{"dive", kDemo} << QByteArray("unknown command 'dive'");
+    QTest::newRow("unknown option") << QStringList{"dives", kDemo, "--all"} << QByteArray("unknown option --all");
+    QTest::newRow("missing logbook") << QStringList{"dives", missing} << QByteArray("no such file");
+    QTest::newRow("folder as logbook") << QStringList{"dives", RQ9_SOURCE_DIR} << QByteArray("it is a folder");
+    QTest::newRow("row 0") << QStringList{"profile", kDemo, "0"} << QByteArray("row 0 holds no dive");
+    QTest::newRow("row past the dives") << QStringList{"export", kDemo, "13"} << QByteArray("row 13 holds no dive");
+    QTest::newRow("row not a number") << QStringList{"graph", kDemo, "-1", "--trace"}
+                                      << QByteArray("unknown option -1");
+    QTest::newRow("row with text") << QStringList{"csv", kDemo, "2x", "a.csv"} << QByteArray("not '2x'");
+    QTest::newRow("too many words") << QStringList{"export", kDemo, "1", "a", "b"} << QByteArray("too many");
+    QTest::newRow("picture type") << QStringList{"graph", kDemo, "1", "g.jpg"} << QByteArray(".png or .svg");
+    QTest::newRow("picture and trace") << QStringList{"graph", kDemo, "1", "g.png", "--trace"}
+                                       << QByteArray("not both");
+    QTest::newRow("bad size") << QStringList{"graph", kDemo, "1", "--trace", "--size", "0x10"}
+                              << QByteArray("--size");
+    QTest::newRow("unknown series") << QStringList{"graph", kDemo, "1", "--trace", "--show", "Depth,O2"}
+                                    << QByteArray("unknown series 'O2'");
+    QTest::newRow("value missing") << QStringList{"graph", kDemo, "1", "--trace", "--size"}
+                                   << QByteArray("needs a value");
+    QTest::newRow("fault without simulation") << QStringList{"download", "x.bin", "--fault", "unplug@1"}
+                                              << QByteArray("needs --simulate");
+    QTest::newRow("malformed fault") << QStringList{"devices", "--simulate", kDemo, "--fault", "unplug"}
+                                     << QByteArray("KIND@N");
+    QTest::newRow("simulated image missing") << QStringList{"devices", "--simulate", missing}
+                                             << QByteArray("no such file");
+    QTest::newRow("memory without simulation") << QStringList{"upload", kDemo, "--device-memory", "m.bin"}
+                                               << QByteArray("needs --simulate");
+    QTest::newRow("firmware too long") << QStringList{"upload", kDemo, "--simulate", kDemo, "--yes"}
+                                       << QByteArray("longer than 245758 bytes");
+  }
+  void errors_areOneLineWithStatus2() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, message);
+    const Result r = Run(args);
+    QCOMPARE(r.status, 2);
+    VerifyOneLineError(r);
+    QVERIFY2(r.err.contains(message), r.err.constData());
+    QVERIFY(r.out.isEmpty());
+  }
+
+  void writeFailures_areStatus1() {
+    TempDir dir;
+    for (const QStringList& args :
+         {QStringList{"export", kDemo, "1", In(dir, "none/x.txt")}, QStringList{"csv", kDemo, "1", In(dir, "none/x.csv")},
+          QStringList{"uddf", kDemo, In(dir, "none/x.uddf")}, QStringList{"graph", kDemo, "1", In(dir, "none/x.png")},
+          QStringList{"graph", kDemo, "1", In(dir, "none/x.svg")}}) {
+      const Result r = Run(args);
+      QCOMPARE(r.status, 1);
+      VerifyOneLineError(r);
+      QVERIFY2(r.err.contains("cannot write"), r.err.constData());
+    }
+    QVERIFY(!QFile::exists(In(dir, "none")));
+  }
+};
+
+int main(int argc, char* argv[]) {
+  // The tool draws its pictures in a GUI application; so does this test, to compare them.
+  QGuiApplication app(argc, argv);
+  CliTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "cli_test.moc"
