@@ -1,5 +1,6 @@
 // devices, download and upload: the dive computer through the same device link and transfer
 // state machines as the dialogs, stepped one block at a time with a progress display.
+#include <QFile>
 #include <QString>
 #include <cctype>
 #include <cstdio>
@@ -26,7 +27,7 @@ namespace {
 
 std::string Text(const QString& text) { return OneLine(text.toStdString()); }
 
-QString PathText(const std::string& path) { return QString::fromLocal8Bit(path.c_str()); }
+QString PathText(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
 void Say(const std::string& line) {
   std::printf("%s\n", line.c_str());

@@ -1,5 +1,6 @@
 // graph: the selected dive's graph drawn by the window's PaintGraph, into a PNG or SVG picture
 // or as a trace of its drawing calls.
+#include <QFile>
 #include <QGuiApplication>
 #include <QSize>
 #include <QString>
@@ -67,7 +68,7 @@ int SavePicture(const CLogbook& store, QSize size, const std::string& path) {
   std::setlocale(LC_NUMERIC, "C");  // the application takes the user's; no text here may
   RegisterAppFonts();
   QString error;
-  if (SaveGraphPicture(store, size, QString::fromLocal8Bit(path.c_str()), &error)) return EXIT_OK;
+  if (SaveGraphPicture(store, size, QFile::decodeName(QByteArray::fromStdString(path)), &error)) return EXIT_OK;
   return Fail(EXIT_FAILED, "graph", "cannot write " + path + (error.isEmpty() ? "" : ": " + error.toStdString()));
 }
 
