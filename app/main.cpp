@@ -12,10 +12,26 @@ namespace {
 
 void ShowException(const QString& message) { QMessageBox::critical(nullptr, "RQ9 manager", message); }
 
+// An exception thrown by an event handler is shown, and the window stays usable.
+class Application : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+      ShowException(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+      ShowException(QString());
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  Application app(argc, argv);
   try {
     QApplication::setApplicationName("RQ9 manager");
     QApplication::setApplicationVersion("2.8");
