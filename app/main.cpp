@@ -1,5 +1,6 @@
 // RQ9 manager: creates the forms and runs the event loop until the main window closes.
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
 #include <exception>
@@ -35,6 +36,7 @@ int main(int argc, char* argv[]) {
   try {
     QApplication::setApplicationName("RQ9 manager");
     QApplication::setApplicationVersion("2.8");
+    QApplication::setWindowIcon(QIcon(":/icons/rq9-manager.svg"));
     rq9::RegisterAppFonts();
     QApplication::setFont(rq9::WindowFont());
     CreateForms();
