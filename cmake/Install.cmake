@@ -1,0 +1,68 @@
+# What `cmake --install` puts on a Linux desktop: the two programs, the menu entry, the program's
+# icon in the hicolor theme, the udev rule that lets the user at the seat reach the dive computer
+# without root rights, and the manual page of rq9.
+include_guard(GLOBAL)
+include(GNUInstallDirs)
+
+if(NOT TARGET rq9-manager OR NOT TARGET rq9)
+  return()
+endif()
+
+# udev reads rules from lib/udev/rules.d under /usr and under /usr/local alike; this is not
+# CMAKE_INSTALL_LIBDIR, which names the multiarch library folder on Debian.
+set(RQ9_UDEV_RULES_DIR "lib/udev/rules.d" CACHE STRING "Where the udev rule of the RQ9 is installed, relative to the prefix")
+
+set(_rq9_pkg ${PROJECT_SOURCE_DIR}/packaging)
+
+install(TARGETS rq9-manager rq9 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${_rq9_pkg}/rq9-manager.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${_rq9_pkg}/udev/70-rq9-dive-computer.rules DESTINATION ${RQ9_UDEV_RULES_DIR})
+
+# The icon: the SVG for the scalable size, and PNGs drawn from it at build time for the fixed
+# sizes. The helper only needs Qt's SVG image plug-in; it stays out of the sanitizers because
+# it is a build step, not part of the program.
+set(_rq9_icon_svg ${_rq9_pkg}/icons/rq9-manager.svg)
+install(FILES ${_rq9_icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+add_executable(rq9_render_icon ${_rq9_pkg}/icons/render_icon.cpp)
+target_link_libraries(rq9_render_icon PRIVATE Qt6::Gui)
+if(RQ9_SANITIZE)
+  target_compile_options(rq9_render_icon PRIVATE -fno-sanitize=all)
+  target_link_options(rq9_render_icon PRIVATE -fno-sanitize=all)
+endif()
+
+set(_rq9_icon_pngs)
+foreach(_size 16 32 48 64 128 256)
+  set(_dir ${PROJECT_BINARY_DIR}/icons/${_size}x${_size})
+  add_custom_command(
+    OUTPUT ${_dir}/rq9-manager.png
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${_dir}
+    COMMAND rq9_render_icon ${_rq9_icon_svg} ${_size} ${_dir}/rq9-manager.png
+    DEPENDS rq9_render_icon ${_rq9_icon_svg}
+    COMMENT "Drawing the ${_size}x${_size} program icon"
+    VERBATIM)
+  list(APPEND _rq9_icon_pngs ${_dir}/rq9-manager.png)
+  install(FILES ${_dir}/rq9-manager.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_size}x${_size}/apps)
+endforeach()
+add_custom_target(rq9_icons ALL DEPENDS ${_rq9_icon_pngs})
+
+# The manual pages, compressed as Debian installs manual pages.
+find_program(RQ9_GZIP gzip)
+set(_rq9_man_pages)
+foreach(_page rq9.1 rq9-manager.1)
+  set(_source ${_rq9_pkg}/${_page})
+  if(RQ9_GZIP)
+    set(_out ${PROJECT_BINARY_DIR}/man/${_page})
+    add_custom_command(
+      OUTPUT ${_out}.gz
+      COMMAND ${CMAKE_COMMAND} -E copy ${_source} ${_out}
+      COMMAND ${RQ9_GZIP} -9nf ${_out}
+      DEPENDS ${_source}
+      VERBATIM)
+    list(APPEND _rq9_man_pages ${_out}.gz)
+  else()
+    list(APPEND _rq9_man_pages ${_source})
+  endif()
+endforeach()
+add_custom_target(rq9_man_pages ALL DEPENDS ${_rq9_man_pages})
+install(FILES ${_rq9_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

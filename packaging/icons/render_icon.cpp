@@ -1,0 +1,43 @@
+// Build-time helper: renders the program's SVG icon into a square PNG of one size, so that the
+// hicolor theme gets a crisp picture at every size it looks for.
+//   render_icon ICON.svg SIZE OUT.png
+#include <QImage>
+#include <QImageReader>
+#include <QSize>
+#include <QString>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char* argv[]) {
+  if (argc != 4) {
+    std::fputs("usage: render_icon ICON.svg SIZE OUT.png\n", stderr);
+    return 2;
+  }
+  int size = 0;
+  const char* sizeText = argv[2];
+  const char* sizeEnd = sizeText + std::strlen(sizeText);
+  const auto [end, error] = std::from_chars(sizeText, sizeEnd, size);
+  if (error != std::errc() || end != sizeEnd || size < 1 || size > 1024) {
+    std::fprintf(stderr, "render_icon: bad size \"%s\"\n", sizeText);
+    return 2;
+  }
+
+  QImageReader reader(QString::fromLocal8Bit(argv[1]), "svg");
+  reader.setScaledSize(QSize(size, size));
+  const QImage picture = reader.read();
+  if (picture.isNull()) {
+    // Without Qt's SVG image plug-in (Debian libqt6svg6) nothing can be drawn.
+    std::fprintf(stderr, "render_icon: cannot render %s: %s\n", argv[1], qPrintable(reader.errorString()));
+    return 1;
+  }
+  if (picture.size() != QSize(size, size)) {
+    std::fprintf(stderr, "render_icon: %s is not square\n", argv[1]);
+    return 1;
+  }
+  if (!picture.convertToFormat(QImage::Format_ARGB32).save(QString::fromLocal8Bit(argv[3]), "PNG")) {
+    std::fprintf(stderr, "render_icon: cannot write %s\n", argv[3]);
+    return 1;
+  }
+  return 0;
+}
