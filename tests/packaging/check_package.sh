@@ -89,9 +89,12 @@ if [ -f "$desktop" ]; then
   grep -q '%' <<<"$exec_line" && fail "desktop entry passes arguments: Exec=$exec_line"
   [ -x "$root/usr/bin/${exec_line%% *}" ] || fail "desktop entry runs '$exec_line', which is not installed"
   icon="$(key Icon)"
+  missing=""
   for s in "${sizes[@]}"; do
-    [ -f "$root/usr/share/icons/hicolor/${s}x${s}/apps/$icon.png" ] || fail "desktop entry icon '$icon' has no ${s}x${s} picture"
+    [ -f "$root/usr/share/icons/hicolor/${s}x${s}/apps/$icon.png" ] || missing+=" ${s}x${s}"
   done
+  [ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || missing+=" scalable"
+  [ -z "$missing" ] || fail "desktop entry icon '$icon' is not installed at:$missing"
   [ -n "$(key Categories)" ] || fail "desktop entry has no Categories"
 fi
 
