@@ -1,21 +1,18 @@
 #include "app/PainterCanvas.h"
 
-#include <QFontMetrics>
 #include <QString>
+#include <algorithm>
 
 namespace rq9 {
 
-QColor ToQColor(TColor colour) { return QColor(TColorRed(colour), TColorGreen(colour), TColorBlue(colour)); }
-
 namespace {
 
-void ShapePen(QPen& pen) {
-  const bool wide = pen.width() > 1;
-  pen.setCapStyle(wide ? Qt::RoundCap : Qt::SquareCap);
-  pen.setJoinStyle(wide ? Qt::RoundJoin : Qt::MiterJoin);
-}
+// More pens than the graph ever holds at once; past this, everything held is drawn out.
+constexpr std::size_t kMaxHeldRuns = 12;
 
 }  // namespace
+
+QColor ToQColor(TColor colour) { return QColor(TColorRed(colour), TColorGreen(colour), TColorBlue(colour)); }
 
 void PainterCanvas::Begin(QPainter& painter, const QRect& clip, const QFont& font, const QColor& background,
                           const QColor& textColour) {
@@ -23,18 +20,20 @@ void PainterCanvas::Begin(QPainter& painter, const QRect& clip, const QFont& fon
   clip_ = clip;
   background_ = background;
   fontColour_ = textColour;
-  pen_ = QPen(Qt::black, 1, Qt::SolidLine);
-  ShapePen(pen_);
-  penApplied_ = false;
+  penColour_ = qRgb(0, 0, 0);
+  penWidth_ = 1;
+  appliedWidth_ = 0;
   current_ = QPoint(0, 0);
-  run_.Clear();
+  held_.clear();
   painter_->setRenderHint(QPainter::Antialiasing, false);
   painter_->setFont(font);
+  metrics_.emplace(painter_->fontMetrics());
 }
 
 void PainterCanvas::End() {
-  Flush();
+  if (painter_) FlushAll();
   painter_ = nullptr;
+  metrics_.reset();
 }
 
 CanvasRect PainterCanvas::ClipRect() const {
@@ -42,65 +41,92 @@ CanvasRect PainterCanvas::ClipRect() const {
 }
 
 void PainterCanvas::SetPenColour(TColor colour) {
-  const QColor c = ToQColor(colour);
-  if (c == pen_.color()) return;
-  Flush();
-  pen_.setColor(c);
-  penApplied_ = false;
+  penColour_ = qRgb(TColorRed(colour), TColorGreen(colour), TColorBlue(colour));
 }
 
-void PainterCanvas::SetPenWidth(int width) {
-  if (width == pen_.width()) return;
-  Flush();
-  pen_.setWidth(width);
-  ShapePen(pen_);
-  penApplied_ = false;
-}
+void PainterCanvas::SetPenWidth(int width) { penWidth_ = width; }
 
 void PainterCanvas::SetFontColour(TColor colour) { fontColour_ = ToQColor(colour); }
 
 void PainterCanvas::MoveTo(int x, int y) { current_ = QPoint(x, y); }
 
+PainterCanvas::Box PainterCanvas::Around(int x0, int y0, int x1, int y1, int width) {
+  // Square ends reach half the width past the end points, diagonally a little more.
+  const int m = std::max(width, 1) + 1;
+  return {std::min(x0, x1) - m, std::min(y0, y1) - m, std::max(x0, x1) + m, std::max(y0, y1) + m};
+}
+
+PainterCanvas::Box PainterCanvas::Around(const HeldRun& held) {
+  return Around(held.run.X(), held.run.Top(), held.run.X(), held.run.Bottom(), held.width);
+}
+
 void PainterCanvas::LineTo(int x, int y) {
   const QPoint from = current_;
   current_ = QPoint(x, y);
   if (!painter_) return;
-  if (joinRuns_ && from.x() == x) {
-    if (run_.Join(x, from.y(), y)) return;
-    Flush();
-    run_.Start(x, from.y(), y);
+  if (!joinRuns_) {
+    DrawLine(penColour_, penWidth_, from, current_);
     return;
   }
-  Flush();
-  DrawLine(from, current_);
+  FlushOthersMeeting(Around(from.x(), from.y(), x, y, penWidth_));
+  if (from.x() != x) {
+    // Pixels of the same pen may be set in any order, so this pen's held run can wait.
+    DrawLine(penColour_, penWidth_, from, current_);
+    return;
+  }
+  auto own = std::find_if(held_.begin(), held_.end(),
+                          [&](const HeldRun& h) { return h.colour == penColour_ && h.width == penWidth_; });
+  if (own != held_.end()) {
+    if (own->run.Join(x, from.y(), y)) return;
+    DrawHeld(*own);
+    own->run.Start(x, from.y(), y);
+    return;
+  }
+  if (held_.size() >= kMaxHeldRuns) FlushAll();
+  HeldRun held{penColour_, penWidth_, {}};
+  held.run.Start(x, from.y(), y);
+  held_.push_back(held);
 }
 
 void PainterCanvas::TextOut(int x, int y, std::string_view text) {
   if (!painter_) return;
-  Flush();
+  FlushAll();
   const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  const QFontMetrics metrics = painter_->fontMetrics();
-  const QRect box(x, y, metrics.horizontalAdvance(s), metrics.height());
-  painter_->fillRect(box, background_);
+  painter_->fillRect(QRect(x, y, metrics_->horizontalAdvance(s), metrics_->height()), background_);
   painter_->setPen(fontColour_);
-  penApplied_ = false;
-  painter_->drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, s);
+  appliedWidth_ = 0;
+  painter_->drawText(QPoint(x, y + metrics_->ascent()), s);
 }
 
-void PainterCanvas::Flush() {
-  if (!run_.Active()) return;
-  run_.Clear();
-  DrawLine(QPoint(run_.X(), run_.Top()), QPoint(run_.X(), run_.Bottom()));
+void PainterCanvas::FlushOthersMeeting(const Box& box) {
+  for (auto it = held_.begin(); it != held_.end();) {
+    const bool own = it->colour == penColour_ && it->width == penWidth_;
+    if (!own && Around(*it).Meets(box)) {
+      DrawHeld(*it);
+      it = held_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
-void PainterCanvas::ApplyPen() {
-  if (penApplied_) return;
-  painter_->setPen(pen_);
-  penApplied_ = true;
+void PainterCanvas::FlushAll() {
+  for (HeldRun& held : held_) DrawHeld(held);
+  held_.clear();
 }
 
-void PainterCanvas::DrawLine(const QPoint& from, const QPoint& to) {
-  ApplyPen();
+void PainterCanvas::DrawHeld(HeldRun& held) {
+  if (!held.run.Active()) return;
+  DrawLine(held.colour, held.width, QPoint(held.run.X(), held.run.Top()), QPoint(held.run.X(), held.run.Bottom()));
+  held.run.Clear();
+}
+
+void PainterCanvas::DrawLine(QRgb colour, int width, const QPoint& from, const QPoint& to) {
+  if (colour != appliedColour_ || width != appliedWidth_) {
+    painter_->setPen(QPen(QColor(colour), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    appliedColour_ = colour;
+    appliedWidth_ = width;
+  }
   painter_->drawLine(from, to);
 }
 

@@ -1,20 +1,25 @@
 // The dive graph's drawing surface on a QPainter: the paint box on screen and raster pictures.
 //
-// Lines are drawn without antialiasing. Pens wider than one pixel have round ends and joins, as
-// the graph's curves are drawn on the window system the program comes from; one-pixel pens
-// have square ends, so both end pixels of a grid line are set. Texts are written top-left
-// anchored on an opaque box of the background colour.
+// Lines are drawn without antialiasing, with square ends, so both end pixels are set. Texts are
+// written top-left anchored on an opaque box of the background colour.
 //
-// Consecutive vertical segments of one pen in one pixel column are drawn as one segment (see
-// ColumnRun): a dive with more samples than pixel columns paints in about a thousand line
-// calls instead of one per sample, with the same pixels.
+// Speed: a dive can hold far more samples than the plot has pixel columns, and then most of its
+// segments start and end in one column. Consecutive vertical segments of one pen in one column
+// are held back and drawn as one segment (see ColumnRun), one held run per pen, so the
+// interleaved series of a dive each keep their own run. A held run is drawn out before anything
+// of another pen that may touch its pixels, before a text, and at End, so every pixel ends in
+// the colour the calls one by one would have left: the picture is the same, in a small part of
+// the line calls.
 #pragma once
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
 #include <QRect>
+#include <optional>
+#include <vector>
 
 #include "logbook/Canvas.h"
 #include "views/ColumnRun.h"
@@ -35,7 +40,7 @@ class PainterCanvas : public Canvas {
   bool Active() const { return painter_ != nullptr; }
 
   // Whether vertical runs in one column are joined (on by default; off draws every call as it
-  // comes, for comparing pictures).
+  // comes, for comparing pictures and speed).
   void SetJoinColumnRuns(bool join) { joinRuns_ = join; }
 
   CanvasRect ClipRect() const override;
@@ -47,18 +52,35 @@ class PainterCanvas : public Canvas {
   void TextOut(int x, int y, std::string_view text) override;
 
  private:
-  void Flush();
-  void ApplyPen();
-  void DrawLine(const QPoint& from, const QPoint& to);
+  struct Box {
+    int left, top, right, bottom;
+    bool Meets(const Box& o) const { return left <= o.right && o.left <= right && top <= o.bottom && o.top <= bottom; }
+  };
+  struct HeldRun {
+    QRgb colour;
+    int width;
+    ColumnRun run;
+  };
+
+  static Box Around(int x0, int y0, int x1, int y1, int width);
+  static Box Around(const HeldRun& held);
+  // Draws out the held runs of other pens that may touch box.
+  void FlushOthersMeeting(const Box& box);
+  void FlushAll();
+  void DrawHeld(HeldRun& held);
+  void DrawLine(QRgb colour, int width, const QPoint& from, const QPoint& to);
 
   QPainter* painter_ = nullptr;
   QRect clip_;
-  QPen pen_;
-  bool penApplied_ = false;
+  QRgb penColour_ = 0;
+  int penWidth_ = 1;
+  QRgb appliedColour_ = 0;
+  int appliedWidth_ = 0;  // 0: no pen set on the painter yet
   QColor fontColour_;
   QColor background_;
+  std::optional<QFontMetrics> metrics_;
   QPoint current_;
-  ColumnRun run_;
+  std::vector<HeldRun> held_;
   bool joinRuns_ = true;
 };
 

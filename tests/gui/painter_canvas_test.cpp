@@ -77,6 +77,7 @@ class PainterCanvasTest : public QObject {
     QTest::newRow("long dive, depth only") << 20000 << 0 << 3;
     QTest::newRow("long dive, one-pixel pens") << 20000 << 5 << 1;
     QTest::newRow("largest stream") << test::LARGEST_STREAM << 0 << 3;
+    QTest::newRow("largest stream with tags") << test::LARGEST_STREAM / 3 << 6 << 3;
   }
 
   void joinedRunsKeepThePicture() {

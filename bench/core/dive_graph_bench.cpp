@@ -1,0 +1,60 @@
+// PaintGraph on the recording canvas: the graph's own cost (both stream passes, scales, labels
+// and every call) without any pixels. Goal: a typical dive under 1 ms of CPU, the largest stream
+// an image can hold under 20 ms.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "GraphDives.h"
+#include "ImageBuilder.h"
+#include "logbook/CLogbook.h"
+#include "views/RecordingCanvas.h"
+
+namespace {
+
+using namespace rq9;
+
+struct Fixture {
+  RecordingCanvas canvas;
+  std::unique_ptr<CLogbook> log = std::make_unique<CLogbook>(canvas);
+
+  Fixture(const test::DiveShape& shape) {
+    test::ImageBuilder b;
+    test::DiveSpec dive;
+    dive.diveTimeMin = shape.samples / 6;
+    dive.stream = test::DiveStream(shape);
+    b.AddDive(dive);
+    log->LoadBytes(b.Bytes().data(), b.Bytes().size());
+    log->Select(0);
+    for (GraphSeries s : {C1, C2, C3, SP}) log->SetSeriesVisible(s, true);
+  }
+};
+
+void Run(benchmark::State& state, const test::DiveShape& shape) {
+  Fixture f(shape);
+  for (auto _ : state) {
+    f.canvas.Clear();
+    f.log->PaintGraph();
+    benchmark::DoNotOptimize(f.canvas.Calls().data());
+  }
+  state.counters["calls"] = double(f.canvas.Calls().size());
+}
+
+// A 60-minute dive: 360 samples, temperature, ceiling, cells and set point every minute.
+void BM_PaintGraphRecorder_TypicalHour(benchmark::State& state) { Run(state, {.samples = 360, .tagEvery = 6}); }
+BENCHMARK(BM_PaintGraphRecorder_TypicalHour)->Unit(benchmark::kMicrosecond);
+
+// The whole data area in depth samples: 286,720.
+void BM_PaintGraphRecorder_LargestDepthOnly(benchmark::State& state) {
+  Run(state, {.samples = test::LARGEST_STREAM, .tagEvery = 0});
+}
+BENCHMARK(BM_PaintGraphRecorder_LargestDepthOnly)->Unit(benchmark::kMillisecond);
+
+// The whole data area with a round of tags every minute (12 tag bytes per 6 samples).
+void BM_PaintGraphRecorder_LargestWithTags(benchmark::State& state) {
+  Run(state, {.samples = test::LARGEST_STREAM / 3, .tagEvery = 6});
+}
+BENCHMARK(BM_PaintGraphRecorder_LargestWithTags)->Unit(benchmark::kMillisecond);
+
+}  // namespace
