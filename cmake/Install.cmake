@@ -1,6 +1,6 @@
 # What `cmake --install` puts on a Linux desktop: the two programs, the menu entry, the program's
 # icon in the hicolor theme, the udev rule that lets the user at the seat reach the dive computer
-# without root rights, and the manual page of rq9.
+# without root rights, and the manual pages. Elsewhere only the programs are installed.
 include_guard(GLOBAL)
 include(GNUInstallDirs)
 
@@ -15,6 +15,12 @@ set(RQ9_UDEV_RULES_DIR "lib/udev/rules.d" CACHE STRING "Where the udev rule of t
 set(_rq9_pkg ${PROJECT_SOURCE_DIR}/packaging)
 
 install(TARGETS rq9-manager rq9 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The rest is how a Linux desktop finds a program and lets it reach a device.
+if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  return()
+endif()
+
 install(FILES ${_rq9_pkg}/rq9-manager.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${_rq9_pkg}/udev/70-rq9-dive-computer.rules DESTINATION ${RQ9_UDEV_RULES_DIR})
 

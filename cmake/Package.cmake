@@ -23,7 +23,11 @@ string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
-set(CPACK_GENERATOR DEB)
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  set(CPACK_GENERATOR DEB)
+else()
+  set(CPACK_GENERATOR ZIP)
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
@@ -41,8 +45,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
 
 # Builds the package, unpacks it into a scratch root and checks what lands there. It needs
-# dpkg, so it runs in the plain build only: the sanitized build packs nothing new.
-if(RQ9_BUILD_TESTS AND NOT RQ9_SANITIZE)
+# dpkg. It runs in the plain build only: the sanitized build would pack the same files.
+if(RQ9_BUILD_TESTS AND NOT RQ9_SANITIZE AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
   add_test(NAME package_check
            COMMAND bash ${PROJECT_SOURCE_DIR}/tests/packaging/check_package.sh
                    ${CMAKE_CPACK_COMMAND} ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR})
