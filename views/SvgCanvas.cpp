@@ -87,10 +87,9 @@ void SvgCanvas::Flush() {
 }
 
 void SvgCanvas::WriteLine(int x1, int y1, int x2, int y2) {
-  const bool wide = penWidth_ > 1;
   body_ += "<line x1=\"" + Centre(x1) + "\" y1=\"" + Centre(y1) + "\" x2=\"" + Centre(x2) + "\" y2=\"" + Centre(y2) +
            "\" stroke=\"" + HexColour(penColour_) + "\" stroke-width=\"" + std::to_string(penWidth_) +
-           "\" stroke-linecap=\"" + (wide ? "round" : "square") + "\"/>\n";
+           "\" stroke-linecap=\"square\"/>\n";
 }
 
 std::string SvgCanvas::Document() {

@@ -1,6 +1,6 @@
 // The dive graph's drawing surface as an SVG picture: one <line> per line (vertical runs in one
-// pixel column joined, as on the raster), one <text> per text on an opaque box, over a
-// background rectangle. Coordinates are whole pixels; lines lie on pixel centres, as on the
+// pixel column joined), one <text> per text on an opaque box, over a background rectangle.
+// Coordinates are whole pixels; lines have square ends and lie on pixel centres, as on the
 // raster.
 #pragma once
 
