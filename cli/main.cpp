@@ -6,8 +6,18 @@
 #include "cli/Commands.h"
 #include "cli/Common.h"
 
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#include <stdio.h>
+#endif
+
 int main(int argc, char* argv[]) {
   using namespace rq9::cli;
+#if defined(_WIN32)
+  // The text export's CRLF line ends and the UTF-8 tables go out unchanged.
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
   try {
     const std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
     if (words.empty()) return UsageError({}, "missing COMMAND");
