@@ -8,6 +8,7 @@
 #include <array>
 #include <cctype>
 #include <clocale>
+#include <cstdio>
 
 #include "app/AppFonts.h"
 #include "app/GraphPicture.h"
