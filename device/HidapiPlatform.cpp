@@ -186,7 +186,10 @@ bool HidapiPlatform::SetFeature(HidHandle handle, ConstWireReport report) {
 
 bool HidapiPlatform::GetFeature(HidHandle handle, WireReport report) {
   if (!handle || !binding_) return false;
-  return binding_->getFeature(Interface(handle)->device, report.data(), report.size()) > 0;
+  // hidapi returns the bytes it read, the report ID included. A report that came back shorter
+  // is no reply: the bytes it lacks would be taken from the zeroed buffer as the device's data.
+  const int read = binding_->getFeature(Interface(handle)->device, report.data(), report.size());
+  return read >= static_cast<int>(report.size());
 }
 
 HidapiPlatform& DefaultHidPlatform() {

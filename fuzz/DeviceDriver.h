@@ -27,26 +27,9 @@
 #include "device/HIDLibrary.h"
 #include "device/HidPlatform.h"
 #include "device/WideText.h"
+#include "fuzz/DeviceScript.h"
 
 namespace rq9::fuzz {
-
-// The fuzzer's bytes, read front to back; zero once they run out.
-class ByteScript {
- public:
-  ByteScript(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  bool Empty() const { return pos_ >= size_; }
-  std::uint8_t Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
-  std::uint32_t U32() {
-    std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= std::uint32_t(Byte()) << (8 * i);
-    return v;
-  }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t pos_ = 0;
-};
 
 // Script bytes read by each call (an exhausted script reads zeros: every open and set
 // succeeds, the device names itself as the RQ9 and answers every request properly):
@@ -61,7 +44,7 @@ class ByteScript {
 //                      length byte, then that many bytes, of which the first 139 are written
 class ScriptedDevice final : public HidPlatform {
  public:
-  explicit ScriptedDevice(ByteScript& script) : script_(script) {}
+  ScriptedDevice(ByteScript& script, DeviceRecord& record) : script_(script), record_(record) {}
 
   std::vector<std::string> Enumerate() override {
     std::vector<std::string> paths;
@@ -73,21 +56,21 @@ class ScriptedDevice final : public HidPlatform {
   HidHandle Open(const std::string& path) override {
     if (path.size() != 5 || path.compare(0, 4, "hid:") != 0 || path[4] < '0' || path[4] > '3') return {};
     if ((script_.Byte() & 0x1F) == 0x1F) return {};
-    ++open_;
-    return HidHandle{&open_};
+    ++record_.openHandles;
+    return HidHandle{&record_};
   }
   void Close(HidHandle handle) override {
-    if (handle.device == &open_) --open_;
+    if (handle.device == &record_) --record_.openHandles;
   }
 
   std::string ManufacturerString(HidHandle) override { return String(L"Tessaron comp"); }
   std::string ProductString(HidHandle) override { return String(L"RQ9 dive computer"); }
 
   bool SetFeature(HidHandle, ConstWireReport report) override {
-    ++sets_;
-    std::copy(report.begin(), report.end(), lastRequest_.begin());
-    lastSetOk_ = (script_.Byte() & 0x0F) != 0x0F;
-    return lastSetOk_;
+    ++record_.sets;
+    std::copy(report.begin(), report.end(), record_.lastRequest.begin());
+    record_.lastSetOk = (script_.Byte() & 0x0F) != 0x0F;
+    return record_.lastSetOk;
   }
 
   bool GetFeature(HidHandle, WireReport report) override {
@@ -99,22 +82,15 @@ class ScriptedDevice final : public HidPlatform {
         if (i < report.size()) report[i] = b;
       }
     }
-    report[1 + OFFSET_COMMAND] = (flags & 4) ? script_.Byte() : std::uint8_t(ACK_BASE + lastRequest_[1]);
+    report[1 + OFFSET_COMMAND] = (flags & 4) ? script_.Byte() : std::uint8_t(ACK_BASE + record_.lastRequest[1]);
     for (std::size_t i = 0; i < 4; ++i) {
-      report[1 + OFFSET_ADDRESS + i] = (flags & 2) ? script_.Byte() : lastRequest_[1 + OFFSET_ADDRESS + i];
+      report[1 + OFFSET_ADDRESS + i] = (flags & 2) ? script_.Byte() : record_.lastRequest[1 + OFFSET_ADDRESS + i];
     }
-    std::copy(report.begin(), report.end(), lastReply_.begin());
-    lastGetOk_ = (flags & 1) == 0;
-    return lastGetOk_;
+    std::copy(report.begin(), report.end(), record_.lastReply.begin());
+    record_.lastGetOk = (flags & 1) == 0;
+    record_.lastGetLength = record_.lastGetOk ? int(FEATURE_REPORT_SIZE) : 0;
+    return record_.lastGetOk;
   }
-
-  int OpenHandles() const { return open_; }
-  unsigned Sets() const { return sets_; }
-  bool LastSetOk() const { return lastSetOk_; }
-  bool LastGetOk() const { return lastGetOk_; }
-  const std::array<std::uint8_t, FEATURE_REPORT_SIZE>& LastRequest() const { return lastRequest_; }
-  const std::array<std::uint8_t, FEATURE_REPORT_SIZE>& LastReply() const { return lastReply_; }
-  bool StringTooLong() const { return stringTooLong_; }
 
  private:
   std::string String(const wchar_t* own) {
@@ -123,18 +99,12 @@ class ScriptedDevice final : public HidPlatform {
     std::wstring text(script_.Byte(), L'\0');
     for (wchar_t& c : text) c = static_cast<wchar_t>(script_.U32());
     std::string converted = WideToAnsi(text);
-    if (converted.size() > MAX_DEVICE_STRING) stringTooLong_ = true;
+    if (converted.size() > MAX_DEVICE_STRING) record_.stringTooLong = true;
     return converted;
   }
 
   ByteScript& script_;
-  int open_ = 0;
-  unsigned sets_ = 0;
-  bool lastSetOk_ = false;
-  bool lastGetOk_ = false;
-  bool stringTooLong_ = false;
-  std::array<std::uint8_t, FEATURE_REPORT_SIZE> lastRequest_{};
-  std::array<std::uint8_t, FEATURE_REPORT_SIZE> lastReply_{};
+  DeviceRecord& record_;
 };
 
 namespace detail {
@@ -147,15 +117,17 @@ inline bool WireAddressIs(const std::uint8_t* wire, std::uint32_t address) {
 }
 
 // What must hold after one delivered or undelivered request, whatever the device answered.
-inline const char* CheckOutcome(const ScriptedDevice& device, int result, unsigned setsBefore,
+inline const char* CheckOutcome(const DeviceRecord& device, int result, unsigned setsBefore,
                                 std::uint8_t statusBefore, std::uint32_t address, std::uint8_t command) {
-  if (device.OpenHandles() != 0) return "a request left the device open";
-  const bool sent = device.Sets() != setsBefore && device.LastSetOk();
+  if (device.openHandles != 0) return "a request left the device open";
+  const bool sent = device.sets != setsBefore && device.lastSetOk;
   if (result == 1) {
     if (!sent) return "a request that was not delivered reported success";
-    if (!device.LastGetOk()) return "a failed get was taken as the reply";
-    if (!WireAddressIs(device.LastReply().data(), address)) return "a reply with another address was accepted";
-    if (device.LastReply()[1 + OFFSET_COMMAND] != ACK_BASE + command) return "a reply with another code was accepted";
+    if (!device.lastGetOk) return "a failed get was taken as the reply";
+    if (device.lastGetLength < int(1 + OFFSET_DATA) + (command == CMD_READ_BLOCK ? device.lastRequest[1 + OFFSET_COUNT] : 0))
+      return "a reply shorter than the bytes the link takes from it was accepted";
+    if (!WireAddressIs(device.lastReply.data(), address)) return "a reply with another address was accepted";
+    if (device.lastReply[1 + OFFSET_COMMAND] != ACK_BASE + command) return "a reply with another code was accepted";
     if (LinkStatus != STATUS_DONE) return "an answered request did not leave STATUS_DONE";
     return nullptr;
   }
@@ -169,9 +141,9 @@ inline const char* CheckOutcome(const ScriptedDevice& device, int result, unsign
 }
 
 // The request on the wire: report ID 0, command, address, count or value.
-inline const char* CheckRequestHead(const ScriptedDevice& device, std::uint8_t command, std::uint32_t address,
+inline const char* CheckRequestHead(const DeviceRecord& device, std::uint8_t command, std::uint32_t address,
                                     std::uint8_t countOrValue) {
-  const auto& wire = device.LastRequest();
+  const auto& wire = device.lastRequest;
   if (wire[0] != FEATURE_REPORT_ID) return "the request's report ID is not 0";
   if (wire[1 + OFFSET_COMMAND] != command) return "the request carries another command";
   if (!WireAddressIs(wire.data(), address)) return "the request carries another address";
@@ -181,24 +153,27 @@ inline const char* CheckRequestHead(const ScriptedDevice& device, std::uint8_t c
 
 }  // namespace detail
 
-inline const char* RunDeviceExchange(const std::uint8_t* data, std::size_t size) {
-  ByteScript script(data, size);
-  ScriptedDevice device(script);
+// The operations the rest of the script chooses, on the platform installed by the caller, whose
+// device keeps `device`.
+inline const char* RunDeviceOperations(ByteScript& script, HidPlatform& platform, const DeviceRecord& device) {
   // Each read of the clock moves it on by 50 ms to about 1 s, so an unanswered request gives up
   // after at most some 60 polls.
   SteppedClock clock(script.U32() % 1000000, 50 + script.Byte() * 4);
-  ScopedDeviceLink link(device, clock);
+  ScopedDeviceLink link(platform, clock);
 
   constexpr unsigned kMaxOperations = 24;
   for (unsigned n = 0; n < kMaxOperations && !script.Empty(); ++n) {
     const std::uint8_t op = script.Byte() % 5;
-    const unsigned setsBefore = device.Sets();
+    const unsigned setsBefore = device.sets;
     const std::uint8_t statusBefore = LinkStatus;
 
     if (op == 0) {  // FindDevice
       const int found = FindDevice();
-      if (device.OpenHandles() != 0) return "finding the device left it open";
-      if (device.StringTooLong()) return "a device string was kept longer than 249 characters";
+      if (device.openHandles != 0) return "finding the device left it open";
+      if (device.stringTooLong) return "a device string was kept longer than 249 characters";
+      for (const auto& [path, name] : HIDLib.DeviceNames) {
+        if (name.size() > 2 * MAX_DEVICE_STRING + 1) return "a device description is longer than its two strings";
+      }
       if (found == 1) {
         const auto name = HIDLib.DeviceNames.find(HIDLib.SelectedPath);
         if (name == HIDLib.DeviceNames.end() || name->second != DeviceName)
@@ -218,17 +193,17 @@ inline const char* RunDeviceExchange(const std::uint8_t* data, std::size_t size)
       std::vector<std::uint8_t> buffer(count, kUntouched);
       const int result = ReadBlock(address, count, buffer.data());
       if (count > MAX_READ_COUNT) {
-        if (result != 0 || device.Sets() != setsBefore || LinkStatus != statusBefore)
+        if (result != 0 || device.sets != setsBefore || LinkStatus != statusBefore)
           return "a read with no room in the payload was sent";
         continue;
       }
-      if (device.Sets() != setsBefore) {
+      if (device.sets != setsBefore) {
         if (const char* broken = detail::CheckRequestHead(device, CMD_READ_BLOCK, address, count)) return broken;
       }
       if (const char* broken = detail::CheckOutcome(device, result, setsBefore, statusBefore, address, CMD_READ_BLOCK))
         return broken;
       if (result == 1) {
-        if (!std::equal(buffer.begin(), buffer.end(), device.LastReply().begin() + 1 + OFFSET_DATA))
+        if (!std::equal(buffer.begin(), buffer.end(), device.lastReply.begin() + 1 + OFFSET_DATA))
           return "a read did not copy the reply's data";
       } else if (std::count(buffer.begin(), buffer.end(), kUntouched) != count) {
         return "a failed read wrote into the caller's buffer";
@@ -238,13 +213,13 @@ inline const char* RunDeviceExchange(const std::uint8_t* data, std::size_t size)
       for (std::uint8_t& b : bytes) b = script.Byte();
       const int result = WriteBlock(address, count, bytes.data());
       if (count > MAX_WRITE_COUNT) {
-        if (result != 0 || device.Sets() != setsBefore || LinkStatus != statusBefore)
+        if (result != 0 || device.sets != setsBefore || LinkStatus != statusBefore)
           return "a write with no room in the payload was sent";
         continue;
       }
-      if (device.Sets() != setsBefore) {
+      if (device.sets != setsBefore) {
         if (const char* broken = detail::CheckRequestHead(device, CMD_WRITE_BLOCK, address, count)) return broken;
-        const auto& wire = device.LastRequest();
+        const auto& wire = device.lastRequest;
         if (!std::equal(bytes.begin(), bytes.end(), wire.begin() + 1 + OFFSET_DATA))
           return "the write request does not carry the data";
         if (wire[1 + OFFSET_DATA + count] != WRITE_GUARD) return "the write guard is not right after the data";
@@ -253,9 +228,9 @@ inline const char* RunDeviceExchange(const std::uint8_t* data, std::size_t size)
         return broken;
     } else {  // SendControl
       const int result = SendControl(address, count);
-      if (device.Sets() != setsBefore) {
+      if (device.sets != setsBefore) {
         if (const char* broken = detail::CheckRequestHead(device, CMD_CONTROL, address, count)) return broken;
-        const auto& wire = device.LastRequest();
+        const auto& wire = device.lastRequest;
         if (wire[1 + OFFSET_DATA] != CONTROL_GUARD_0 || wire[1 + OFFSET_DATA + 1] != CONTROL_GUARD_1)
           return "the control guard is not at offsets 6 and 7";
       }
@@ -264,6 +239,14 @@ inline const char* RunDeviceExchange(const std::uint8_t* data, std::size_t size)
     }
   }
   return nullptr;
+}
+
+// The whole input as a script for the scripted device.
+inline const char* RunDeviceExchange(const std::uint8_t* data, std::size_t size) {
+  ByteScript script(data, size);
+  DeviceRecord record;
+  ScriptedDevice device(script, record);
+  return RunDeviceOperations(script, device, record);
 }
 
 }  // namespace rq9::fuzz

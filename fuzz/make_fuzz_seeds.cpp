@@ -1,5 +1,6 @@
 // Writes the seed corpora of the two fuzz targets (see Seeds.h):
 //   make_fuzz_seeds LOGBOOK_DIR DEVICE_DIR
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -32,5 +33,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "make_fuzz_seeds: cannot read samples/demo-logbook.bin\n");
     return 1;
   }
-  return WriteAll(argv[1], logbook) && WriteAll(argv[2], rq9::fuzz::DeviceSeeds()) ? 0 : 1;
+  // The device target's first byte chooses the platform: 0 the scripted one, 1 the hidapi
+  // backend on the stand-in library.
+  std::vector<rq9::fuzz::Seed> device;
+  for (const rq9::fuzz::Seed& seed : rq9::fuzz::DeviceSeeds()) {
+    for (const std::uint8_t platform : {0, 1}) {
+      rq9::fuzz::Seed prefixed{(platform ? "hidapi-" : "scripted-") + seed.name, {platform}};
+      prefixed.bytes.insert(prefixed.bytes.end(), seed.bytes.begin(), seed.bytes.end());
+      device.push_back(std::move(prefixed));
+    }
+  }
+  return WriteAll(argv[1], logbook) && WriteAll(argv[2], device) ? 0 : 1;
 }
