@@ -70,7 +70,6 @@ TForm1::TForm1(QWidget* parent)
   InitAppResources();
   setObjectName("Form1");
   setWindowTitle("RQ9 manager");
-  setWindowIcon(QIcon(":/icons/rq9.svg"));
   setFont(rq9::WindowFont());
   setMinimumSize(800, 600);
 
