@@ -180,6 +180,32 @@ TEST(DiveGraph, StreamRunningToTheImageEndStaysInside) {
   EXPECT_FALSE(canvas.Lines().empty());
 }
 
+TEST(DiveGraph, HostileStreamsStayInsideTheImage) {
+  // Random bytes as the stream, streams starting in the index area, a stream of tags only up
+  // to the last byte: the walk stays inside the image and every paint ends.
+  std::uint32_t rng = 7;
+  std::vector<std::uint8_t> noise(4000);
+  for (auto& b : noise) {
+    rng = rng * 1664525u + 1013904223u;
+    b = std::uint8_t(rng >> 24);
+  }
+  const std::vector<DiveSpec> cases = {
+      {.diveTimeMin = 100, .stream = noise},
+      {.diveTimeMin = 7, .stream = noise},
+      {.diveTimeMin = 100, .stream = {1, 2}, .profileFirst = 0, .profileLast = 400},
+      {.diveTimeMin = 100, .stream = {1, 2}, .profileFirst = 100, .profileLast = IMAGE_SIZE - 1},
+  };
+  for (const DiveSpec& d : cases) {
+    Graph g(d);
+    g.Paint();
+    for (int s = 0; s < SERIES_SLOT_COUNT; ++s) {
+      EXPECT_LT(g.log.Slot(s).range.lastPosition, IMAGE_SIZE);
+      EXPECT_LE(g.log.Slot(s).range.firstPosition, g.log.Slot(s).range.lastPosition);
+    }
+    EXPECT_FALSE(g.canvas.Lines().empty());
+  }
+}
+
 TEST(DiveGraph, WindowEndComesFromTheDiveTimeOnce) {
   struct Case {
     std::int32_t diveTimeMin;
