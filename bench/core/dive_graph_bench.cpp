@@ -57,4 +57,30 @@ void BM_PaintGraphRecorder_LargestWithTags(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintGraphRecorder_LargestWithTags)->Unit(benchmark::kMillisecond);
 
+// The graph's own cost, on a surface that keeps nothing.
+class NullCanvas : public Canvas {
+ public:
+  CanvasRect ClipRect() const override { return {0, 0, 831, 492}; }
+  void SetPenColour(TColor) override {}
+  void SetPenWidth(int) override {}
+  void SetFontColour(TColor) override {}
+  void MoveTo(int, int) override {}
+  void LineTo(int x, int y) override { benchmark::DoNotOptimize(x + y); }
+  void TextOut(int, int, std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
+};
+
+void BM_PaintGraphNullCanvas_LargestDepthOnly(benchmark::State& state) {
+  NullCanvas canvas;
+  CLogbook log(canvas);
+  test::ImageBuilder b;
+  test::DiveSpec dive;
+  dive.diveTimeMin = test::LARGEST_STREAM / 6;
+  dive.stream = test::DiveStream({.samples = test::LARGEST_STREAM, .tagEvery = 0});
+  b.AddDive(dive);
+  log.LoadBytes(b.Bytes().data(), b.Bytes().size());
+  log.Select(0);
+  for (auto _ : state) log.PaintGraph();
+}
+BENCHMARK(BM_PaintGraphNullCanvas_LargestDepthOnly)->Unit(benchmark::kMillisecond);
+
 }  // namespace
