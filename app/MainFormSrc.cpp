@@ -73,8 +73,8 @@ TForm1::TForm1(QWidget* parent)
   setFont(rq9::WindowFont());
   setMinimumSize(800, 600);
 
-  decimalSeparator_ = QLocale::system().decimalPoint().toStdString();
-  if (decimalSeparator_.empty()) decimalSeparator_ = ".";
+  const QString separator = QLocale::system().decimalPoint();
+  decimalSeparator_ = (separator.isEmpty() ? QStringLiteral(".") : separator).toStdString();
   Logbook_->SetDecimalSeparator(decimalSeparator_);
 
   CreateMenu();
@@ -325,7 +325,8 @@ void TForm1::TabSheet3Show() {
 
 void TForm1::PaintBoxMainPaint() {
   QPainter painter(PaintBoxMain);
-  const QColor background = PaintBoxMain->palette().color(QPalette::Base);
+  // The graph stands on the window's face colour, as in the pictures rq9 draws.
+  const QColor background = PaintBoxMain->palette().color(QPalette::Window);
   painter.fillRect(PaintBoxMain->rect(), background);
   canvas_.Begin(painter, PaintBoxMain->rect(), font(), background, PaintBoxMain->palette().color(QPalette::Text));
   Logbook_->PaintGraph();

@@ -13,6 +13,9 @@ std::optional<QString> RunFileDialog(QWidget* owner, const FileDialogRequest& re
   QFileDialog dialog(owner, request.title, request.directory, request.filter);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  // Saving over an existing file replaces it without a question, as the exports and the
+  // download expect.
+  if (mode == QFileDialog::AcceptSave) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
   if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -88,7 +91,8 @@ int ScriptedUiSeams::Count(Kind kind) const {
 
 std::optional<QString> ScriptedUiSeams::NextFile() {
   if (fileAnswers.empty()) return std::nullopt;
-  std::optional<QString> answer = fileAnswers.front();
+  std::optional<QString> answer;
+  answer.swap(fileAnswers.front());
   fileAnswers.pop_front();
   return answer;
 }

@@ -160,7 +160,7 @@ class GraphNavigationTest : public QObject {
   }
 
   void theGraphAreaPaintsTheSelectedDive() {
-    const QColor background = Form1->PaintBoxMain->palette().color(QPalette::Base);
+    const QColor background = Form1->PaintBoxMain->palette().color(QPalette::Window);
     auto inked = [] {
       const QImage image = Form1->PaintBoxMain->grab().toImage();
       const QRgb blank = image.pixel(0, 0);
