@@ -106,6 +106,7 @@ void TForm1::CreateMenu() {
   Downloadlogbook1 = Named(Operations1->addAction("Download logbook..."), "Downloadlogbook1");
   Downloadconfiguration1 = Named(Operations1->addAction("Download configuration..."), "Downloadconfiguration1");
   N3 = Named(Operations1->addSeparator(), "N3");
+  CreateInterchangeMenu();
 
   Help1 = Named(menuBar()->addMenu("&Help"), "Help1");
   About1 = Named(Help1->addAction("About"), "About1");

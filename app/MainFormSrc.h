@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/PainterCanvas.h"
 #include "app/StringGridView.h"
@@ -62,6 +63,10 @@ class TForm1 : public QMainWindow {
   QAction* Downloadlogbook1 = nullptr;
   QAction* Downloadconfiguration1 = nullptr;
   QAction* N3 = nullptr;
+  // Exports for general-purpose dive logs, after the Tools menu's closing separator.
+  QAction* ExportDiveUddf1 = nullptr;
+  QAction* ExportAllUddf1 = nullptr;
+  QAction* ExportDiveCsv1 = nullptr;
   QMenu* Help1 = nullptr;
   QAction* About1 = nullptr;
 
@@ -129,6 +134,9 @@ class TForm1 : public QMainWindow {
   void CheckBoxSPClick();
   void CheckBoxGridClick();
   void ExpButtonClick();
+  void ExportDiveUddf1Click();
+  void ExportAllUddf1Click();
+  void ExportDiveCsv1Click();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -136,6 +144,10 @@ class TForm1 : public QMainWindow {
 
  private:
   void CreateMenu();
+  void CreateInterchangeMenu();
+  // The save dialog of an interchange export: the chosen path, or none when cancelled.
+  std::optional<QString> AskInterchangePath(const QString& fileName, const QString& filter, const QString& suffix);
+  bool HasSelectedDive();
   void CreateToolBar();
   void CreateDivesPage();
   void CreateGraphPage();

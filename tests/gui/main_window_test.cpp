@@ -147,7 +147,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(Form1->File1->title().remove('&'), QString("File"));
     QCOMPARE(ActionTexts(Form1->File1), QStringList({"Open Logbook...", "-", "Exit"}));
     QCOMPARE(Form1->Operations1->title().remove('&'), QString("Tools"));
-    QCOMPARE(ActionTexts(Form1->Operations1), QStringList({"Download logbook...", "Download configuration...", "-"}));
+    QCOMPARE(ActionTexts(Form1->Operations1), QStringList({"Download logbook...", "Download configuration...", "-", "Export dive to UDDF...",
+                          "Export all dives to UDDF...", "Export dive to CSV..."}));
     QCOMPARE(ActionTexts(Form1->Help1), QStringList({"About"}));
     QCOMPARE(Form1->SpeedButton1->toolTip(), QString("Open logbook"));
     QCOMPARE(Form1->SpeedButton2->toolTip(), QString("DonwLoad logbook"));

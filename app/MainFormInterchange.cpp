@@ -1,0 +1,84 @@
+// The Tools menu's exports for general-purpose dive-log programs: the selected dive or every
+// dive as UDDF, and the selected dive's profile as CSV.
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <filesystem>
+#include <vector>
+
+#include "app/MainFormSrc.h"
+#include "views/CsvExport.h"
+#include "views/UddfExport.h"
+
+namespace {
+
+std::filesystem::path NativePath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
+
+}  // namespace
+
+void TForm1::CreateInterchangeMenu() {
+  ExportDiveUddf1 = Operations1->addAction("Export dive to UDDF...");
+  ExportDiveUddf1->setObjectName("ExportDiveUddf1");
+  ExportAllUddf1 = Operations1->addAction("Export all dives to UDDF...");
+  ExportAllUddf1->setObjectName("ExportAllUddf1");
+  ExportDiveCsv1 = Operations1->addAction("Export dive to CSV...");
+  ExportDiveCsv1->setObjectName("ExportDiveCsv1");
+  connect(ExportDiveUddf1, &QAction::triggered, this, &TForm1::ExportDiveUddf1Click);
+  connect(ExportAllUddf1, &QAction::triggered, this, &TForm1::ExportAllUddf1Click);
+  connect(ExportDiveCsv1, &QAction::triggered, this, &TForm1::ExportDiveCsv1Click);
+}
+
+bool TForm1::HasSelectedDive() {
+  if (Logbook().SelectedDive()) return true;
+  Ui().Inform(this, windowTitle(), "Select a dive first: double-click its row in the dives table.");
+  return false;
+}
+
+std::optional<QString> TForm1::AskInterchangePath(const QString& fileName, const QString& filter, const QString& suffix) {
+  rq9::FileDialogRequest request;
+  request.directory = QDir::currentPath();
+  request.fileName = fileName;
+  request.filter = filter;
+  request.defaultSuffix = suffix;
+  return Ui().SaveFileName(this, request);
+}
+
+namespace {
+
+void ReportResult(TForm1& form, rq9::ExportResult result, const QString& path) {
+  if (result == rq9::ExportResult::CannotCreate) {
+    form.Ui().Warn(&form, form.windowTitle(), QString("Cannot create the file %1").arg(QDir::toNativeSeparators(path)));
+  }
+}
+
+QString DiveFileName(const rq9::CLogbook& store, const char* extension) {
+  return QString("dive-%1.%2").arg(store.SelectedDive()->DiveNumber()).arg(extension);
+}
+
+}  // namespace
+
+void TForm1::ExportDiveUddf1Click() {
+  if (!HasSelectedDive()) return;
+  const auto path = AskInterchangePath(DiveFileName(Logbook(), "uddf"), "UDDF dive log (*.uddf)", "uddf");
+  if (!path) return;
+  const int index = Logbook().SelectedIndex();
+  ReportResult(*this, rq9::WriteUddfFile(Logbook(), std::span<const int>(&index, 1), NativePath(*path)), *path);
+}
+
+void TForm1::ExportAllUddf1Click() {
+  const std::vector<int> dives = rq9::AllDiveIndices(Logbook());
+  if (dives.empty()) {
+    Ui().Inform(this, windowTitle(), "Open a logbook with dives first.");
+    return;
+  }
+  const auto path = AskInterchangePath("logbook.uddf", "UDDF dive log (*.uddf)", "uddf");
+  if (!path) return;
+  ReportResult(*this, rq9::WriteUddfFile(Logbook(), dives, NativePath(*path)), *path);
+}
+
+void TForm1::ExportDiveCsv1Click() {
+  if (!HasSelectedDive()) return;
+  const auto path = AskInterchangePath(DiveFileName(Logbook(), "csv"), "CSV profile (*.csv)", "csv");
+  if (!path) return;
+  ReportResult(*this, rq9::WriteCsvProfileFile(Logbook(), Logbook().SelectedIndex(), NativePath(*path)), *path);
+}
