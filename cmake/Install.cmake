@@ -55,8 +55,9 @@ add_custom_target(rq9_icons ALL DEPENDS ${_rq9_icon_pngs})
 # The manual pages, compressed as Debian installs manual pages.
 find_program(RQ9_GZIP gzip)
 set(_rq9_man_pages)
-foreach(_page rq9.1 rq9-manager.1)
-  set(_source ${_rq9_pkg}/${_page})
+# rq9's page lives beside its sources; the window program's with the packaging.
+foreach(_source ${PROJECT_SOURCE_DIR}/cli/rq9.1 ${_rq9_pkg}/rq9-manager.1)
+  get_filename_component(_page ${_source} NAME)
   if(RQ9_GZIP)
     set(_out ${PROJECT_BINARY_DIR}/man/${_page})
     add_custom_command(
