@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ImageBuilder.h"
+#include "NullCanvas.h"
 #include "logbook/CLogbook.h"
 #include "views/CsvExport.h"
 #include "views/UddfExport.h"
@@ -14,16 +15,7 @@
 namespace rq9 {
 namespace {
 
-class NullCanvas : public Canvas {
- public:
-  CanvasRect ClipRect() const override { return {}; }
-  void SetPenColour(TColor) override {}
-  void SetPenWidth(int) override {}
-  void SetFontColour(TColor) override {}
-  void MoveTo(int, int) override {}
-  void LineTo(int, int) override {}
-  void TextOut(int, int, std::string_view) override {}
-};
+using rq9::test::NullCanvas;
 
 class CountingBuf : public std::streambuf {
  public:

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ImageBuilder.h"
+#include "NullCanvas.h"
 #include "logbook/CLogbook.h"
 #include "logbook/ProfileStream.h"
 
@@ -22,16 +23,7 @@ using rq9::test::DiveSpec;
 using rq9::test::ImageBuilder;
 using rq9::test::TempDir;
 
-class NullCanvas : public rq9::Canvas {
- public:
-  rq9::CanvasRect ClipRect() const override { return {}; }
-  void SetPenColour(rq9::TColor) override {}
-  void SetPenWidth(int) override {}
-  void SetFontColour(rq9::TColor) override {}
-  void MoveTo(int, int) override {}
-  void LineTo(int, int) override {}
-  void TextOut(int, int, std::string_view) override {}
-};
+using rq9::test::NullCanvas;
 
 // A minute of a dive as the device records it: six depth samples, the cells and now and then a
 // temperature, ceiling or NDL tag.

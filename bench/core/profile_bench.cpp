@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ImageBuilder.h"
+#include "NullCanvas.h"
 #include "logbook/CLogbook.h"
 #include "views/DiveText.h"
 #include "views/ProfileTable.h"
@@ -16,16 +17,7 @@
 namespace rq9 {
 namespace {
 
-class NullCanvas : public Canvas {
- public:
-  CanvasRect ClipRect() const override { return {}; }
-  void SetPenColour(TColor) override {}
-  void SetPenWidth(int) override {}
-  void SetFontColour(TColor) override {}
-  void MoveTo(int, int) override {}
-  void LineTo(int, int) override {}
-  void TextOut(int, int, std::string_view) override {}
-};
+using rq9::test::NullCanvas;
 
 // Two hours in open circuit: a sample every 10 s, the temperature every minute, the
 // no-decompression value every half minute, a ceiling and cell readings now and then.

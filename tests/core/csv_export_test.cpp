@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "ImageBuilder.h"
+#include "NullCanvas.h"
 #include "views/InterchangeSupport.h"
 
 namespace rq9 {
@@ -16,16 +17,7 @@ using test::DiveSpec;
 using test::ImageBuilder;
 using test::TempDir;
 
-class NullCanvas : public Canvas {
- public:
-  CanvasRect ClipRect() const override { return {}; }
-  void SetPenColour(TColor) override {}
-  void SetPenWidth(int) override {}
-  void SetFontColour(TColor) override {}
-  void MoveTo(int, int) override {}
-  void LineTo(int, int) override {}
-  void TextOut(int, int, std::string_view) override {}
-};
+using rq9::test::NullCanvas;
 
 DiveSpec Dive(std::vector<std::uint8_t> stream, std::uint32_t number = 1) {
   DiveSpec d;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ImageBuilder.h"
+#include "NullCanvas.h"
 #include "logbook/CLogbook.h"
 #include "views/DiveText.h"
 
@@ -21,16 +22,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-class NullCanvas : public Canvas {
- public:
-  CanvasRect ClipRect() const override { return {}; }
-  void SetPenColour(TColor) override {}
-  void SetPenWidth(int) override {}
-  void SetFontColour(TColor) override {}
-  void MoveTo(int, int) override {}
-  void LineTo(int, int) override {}
-  void TextOut(int, int, std::string_view) override {}
-};
+using rq9::test::NullCanvas;
 
 class Store {
  public:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ImageBuilder.h"
+#include "NullCanvas.h"
 #include "logbook/CLogbook.h"
 #include "views/ProfileTable.h"
 #include "views/StringGrid.h"
@@ -13,16 +14,7 @@
 namespace rq9 {
 namespace {
 
-class NullCanvas : public Canvas {
- public:
-  CanvasRect ClipRect() const override { return {}; }
-  void SetPenColour(TColor) override {}
-  void SetPenWidth(int) override {}
-  void SetFontColour(TColor) override {}
-  void MoveTo(int, int) override {}
-  void LineTo(int, int) override {}
-  void TextOut(int, int, std::string_view) override {}
-};
+using rq9::test::NullCanvas;
 
 // A store holding the given dives, with the first selected.
 class ProfileFixture {

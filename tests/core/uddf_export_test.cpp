@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "ImageBuilder.h"
+#include "NullCanvas.h"
 #include "logbook/ProfileStream.h"
 
 namespace rq9 {
@@ -28,16 +29,7 @@ DiveSpec Dive(std::vector<std::uint8_t> stream, std::uint32_t number = 1) {
   return d;
 }
 
-class NullCanvas : public Canvas {
- public:
-  CanvasRect ClipRect() const override { return {}; }
-  void SetPenColour(TColor) override {}
-  void SetPenWidth(int) override {}
-  void SetFontColour(TColor) override {}
-  void MoveTo(int, int) override {}
-  void LineTo(int, int) override {}
-  void TextOut(int, int, std::string_view) override {}
-};
+using rq9::test::NullCanvas;
 
 // A parsed document; null when the text is not well-formed XML.
 using XmlDoc = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
