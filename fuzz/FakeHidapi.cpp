@@ -59,7 +59,8 @@ struct hid_device_info HID_API_EXPORT* hid_enumerate(unsigned short, unsigned sh
     const std::uint8_t kind = Script().Byte() % 4;
     if (kind != 2) {
       const std::string path = kind == 1 ? std::string(previous) : "fake:" + std::to_string(i);
-      info->path = strdup(path.c_str());
+      info->path = static_cast<char*>(std::malloc(path.size() + 1));
+      std::memcpy(info->path, path.c_str(), path.size() + 1);
       previous = info->path;
     }
     *tail = info;

@@ -46,7 +46,7 @@ inline Bytes EdgeDive() {
   return {TAG_DIVEMODE, 2, TAG_GAS, 35, 0, 21, TAG_GF, 30, 0, 85, TAG_SP, 70, TAG_TEMP, 255,
           TAG_NDL, 241, 0, 5, 10, TAG_CELLS, 249, 250, 255, TAG_CEILING, 3, 240, 30,
           TAG_ALERT, 3, TAG_ALERT, 16, TAG_NDL, 240, 0xFA, 0xFF, TAG_DIVEMODE, 3, 12,
-          TAG_SP, 0, TAG_NDL, 0, TAG_CELLS, 0, 0, 0, 6, 0};
+          TAG_SP, 0, TAG_NDL, 0, TAG_CELLS, 0, 0, 0, 6, TAG_DIVEMODE, 4, 0, TAG_DIVEMODE, 1, 0};
 }
 
 }  // namespace seeds
