@@ -46,13 +46,13 @@ std::optional<std::string> ParseCommandLine(std::span<const std::string> words, 
     const std::string_view body = std::string_view(word).substr(2);
     const std::size_t equals = body.find('=');
     const std::string_view name = body.substr(0, equals);
-    const auto spec = std::find_if(specs.begin(), specs.end(), [name](const OptionSpec& s) { return s.name == name; });
-    if (spec == specs.end()) return "unknown option --" + std::string(name);
+    const auto known = std::find_if(specs.begin(), specs.end(), [name](const OptionSpec& s) { return s.name == name; });
+    if (known == specs.end()) return "unknown option --" + std::string(name);
     std::string value;
     if (equals != std::string_view::npos) {
-      if (!spec->takesValue) return "option --" + std::string(name) + " takes no value";
+      if (!known->takesValue) return "option --" + std::string(name) + " takes no value";
       value = std::string(body.substr(equals + 1));
-    } else if (spec->takesValue) {
+    } else if (known->takesValue) {
       if (i + 1 >= words.size()) return "option --" + std::string(name) + " needs a value";
       value = words[++i];
     }
