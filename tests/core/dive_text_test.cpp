@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "ImageBuilder.h"
-#include "NullCanvas.h"
+#include "LoadedStore.h"
 #include "logbook/CLogbook.h"
 #include "views/DiveText.h"
 
@@ -22,27 +22,8 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-using rq9::test::NullCanvas;
-
-class Store {
- public:
-  explicit Store(const std::vector<std::vector<std::uint8_t>>& streams) : store_(canvas_) {
-    test::ImageBuilder image;
-    for (const auto& stream : streams) {
-      test::DiveSpec dive;
-      dive.stream = stream;
-      image.AddDive(dive);
-    }
-    store_.LoadBytes(image.Bytes().data(), image.Bytes().size());
-    store_.Select(0);
-  }
-  CLogbook& operator*() { return store_; }
-  CLogbook* operator->() { return &store_; }
-
- private:
-  NullCanvas canvas_;
-  CLogbook store_;
-};
+using Store = test::LoadedStore;
+using test::NullCanvas;
 
 std::string Export(const std::vector<std::uint8_t>& stream) {
   Store store({stream});

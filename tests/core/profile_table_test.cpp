@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ImageBuilder.h"
-#include "NullCanvas.h"
+#include "LoadedStore.h"
 #include "logbook/CLogbook.h"
 #include "views/ProfileTable.h"
 #include "views/StringGrid.h"
@@ -19,26 +19,17 @@ using rq9::test::NullCanvas;
 // A store holding the given dives, with the first selected.
 class ProfileFixture {
  public:
-  explicit ProfileFixture(const std::vector<std::vector<std::uint8_t>>& streams) : store_(canvas_) {
-    test::ImageBuilder image;
-    for (const auto& stream : streams) {
-      test::DiveSpec dive;
-      dive.stream = stream;
-      image.AddDive(dive);
-    }
-    store_.LoadBytes(image.Bytes().data(), image.Bytes().size());
-    store_.Select(0);
+  explicit ProfileFixture(const std::vector<std::vector<std::uint8_t>>& streams) : store_(streams) {
     WriteProfileHeader(grid_);
   }
   StringGrid& Fill(std::int32_t selected = 0, std::string_view separator = ".") {
-    store_.Select(selected);
-    FillProfileTable(store_, grid_, separator);
+    store_->Select(selected);
+    FillProfileTable(*store_, grid_, separator);
     return grid_;
   }
 
  private:
-  NullCanvas canvas_;
-  CLogbook store_;
+  test::LoadedStore store_;
   StringGrid grid_{PROFILE_COLUMNS, 2};
 };
 
