@@ -8,19 +8,21 @@
 #include <QTimer>
 
 #include "app/MainFormSrc.h"
+#include "transfer/TransferTexts.h"
 #include "transfer/TransferWidgets.h"
 
 using rq9::LogbookDownload;
 
-const QString TDownloadLogForm::kTextChecking = QStringLiteral("Checking...");
+namespace transfer_text = rq9::transfer_text;
+
+const QString TDownloadLogForm::kTextChecking = QString::fromUtf8(transfer_text::kChecking);
 const QString TDownloadLogForm::kTextStart = QStringLiteral("Start download");
 const QString TDownloadLogForm::kTextDownloading = QStringLiteral("Downloading...");
-const QString TDownloadLogForm::kTextDone = QStringLiteral("Done!");
-const QString TDownloadLogForm::kTextError = QStringLiteral("ERROR!");
-const QString TDownloadLogForm::kTextConnect =
-    QStringLiteral("Switch RQ9 to Up/Download mode \n and connect it to USB-port");
-const QString TDownloadLogForm::kTextAttention = QStringLiteral("ATTENTION: Do not stop the program\n do not disconnect RQ9");
-const QString TDownloadLogForm::kTextDisconnect = QStringLiteral("Disconnect USB cable and press\n two RQ9 buttons ");
+const QString TDownloadLogForm::kTextDone = QString::fromUtf8(transfer_text::kDone);
+const QString TDownloadLogForm::kTextError = QString::fromUtf8(transfer_text::kError);
+const QString TDownloadLogForm::kTextConnect = QString::fromUtf8(transfer_text::kConnect);
+const QString TDownloadLogForm::kTextAttention = QString::fromUtf8(transfer_text::kAttention);
+const QString TDownloadLogForm::kTextDisconnect = QString::fromUtf8(transfer_text::kDisconnect);
 const QString TDownloadLogForm::kTextWriteFailed = QStringLiteral("Could not write the logbook file");
 const QString TDownloadLogForm::kDefaultFileName = QStringLiteral("logbook.bin");
 

@@ -7,19 +7,22 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include "transfer/TransferTexts.h"
 #include "transfer/TransferWidgets.h"
 
 using rq9::FirmwareUpload;
 
-const QString TUpLoadFrm::kTextChecking = QStringLiteral("Checking...");
+namespace transfer_text = rq9::transfer_text;
+
+const QString TUpLoadFrm::kTextChecking = QString::fromUtf8(transfer_text::kChecking);
 const QString TUpLoadFrm::kTextSelectFile = QStringLiteral("Select file to load...");
 const QString TUpLoadFrm::kTextStart = QStringLiteral("Start Upload");
 const QString TUpLoadFrm::kTextUploading = QStringLiteral("Uploading...");
-const QString TUpLoadFrm::kTextDone = QStringLiteral("Done!");
-const QString TUpLoadFrm::kTextError = QStringLiteral("ERROR!");
-const QString TUpLoadFrm::kTextConnect = QStringLiteral("Switch RQ9 to Up/Download mode \n and connect it to USB-port");
-const QString TUpLoadFrm::kTextAttention = QStringLiteral("ATTENTION: Do not stop the program\n do not disconnect RQ9");
-const QString TUpLoadFrm::kTextDisconnect = QStringLiteral("Disconnect USB cable and press\n two RQ9 buttons ");
+const QString TUpLoadFrm::kTextDone = QString::fromUtf8(transfer_text::kDone);
+const QString TUpLoadFrm::kTextError = QString::fromUtf8(transfer_text::kError);
+const QString TUpLoadFrm::kTextConnect = QString::fromUtf8(transfer_text::kConnect);
+const QString TUpLoadFrm::kTextAttention = QString::fromUtf8(transfer_text::kAttention);
+const QString TUpLoadFrm::kTextDisconnect = QString::fromUtf8(transfer_text::kDisconnect);
 
 namespace {
 
