@@ -1,9 +1,11 @@
 #include "app/GraphPicture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImageWriter>
+#include <QSaveFile>
 #include <QPainter>
 #include <QPalette>
 #include <memory>
@@ -86,18 +88,21 @@ std::string RenderGraphSvg(const CLogbook& source, QSize size) {
 }
 
 bool SaveGraphPicture(const CLogbook& source, QSize size, const QString& path, QString* error) {
-  if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+  // Written whole or not at all: a failed write leaves no half picture and keeps an older file.
+  QSaveFile file(path);
+  bool ok = file.open(QIODevice::WriteOnly);
+  if (ok && path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
     const std::string svg = RenderGraphSvg(source, size);
-    QFile file(path);
-    const bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                    file.write(svg.data(), qint64(svg.size())) == qint64(svg.size()) && file.flush();
-    if (!ok && error) *error = file.errorString();
-    return ok;
+    ok = file.write(svg.data(), qint64(svg.size())) == qint64(svg.size());
+  } else if (ok) {
+    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+    QImageWriter writer(&file, suffix.isEmpty() ? QByteArrayLiteral("png") : suffix);
+    ok = writer.write(RenderGraphImage(source, size));
+    if (!ok && error) *error = writer.errorString();
   }
-  QImageWriter writer(path);
-  if (writer.write(RenderGraphImage(source, size))) return true;
-  if (error) *error = writer.errorString();
-  return false;
+  if (ok) ok = file.commit();
+  if (!ok && error && error->isEmpty()) *error = file.errorString();
+  return ok;
 }
 
 }  // namespace rq9

@@ -30,8 +30,8 @@ QImage RenderGraphImage(const CLogbook& source, QSize size = QSize(GRAPH_WIDTH, 
 std::string RenderGraphSvg(const CLogbook& source, QSize size = QSize(GRAPH_WIDTH, GRAPH_HEIGHT));
 
 // Writes the picture to path: SVG when the name ends in ".svg", otherwise a raster image in the
-// format its suffix names (PNG for ".png"). Returns false, with a reason in *error when given,
-// if the file cannot be written.
+// format its suffix names (PNG for ".png"). The file is written whole or not at all. Returns
+// false, with a reason in *error when given, if the file cannot be written.
 bool SaveGraphPicture(const CLogbook& source, QSize size, const QString& path, QString* error = nullptr);
 
 }  // namespace rq9
