@@ -26,16 +26,7 @@ const QString TDownloadLogForm::kTextDisconnect = QString::fromUtf8(transfer_tex
 const QString TDownloadLogForm::kTextWriteFailed = QStringLiteral("Could not write the logbook file");
 const QString TDownloadLogForm::kDefaultFileName = QStringLiteral("logbook.bin");
 
-namespace {
-
-template <typename Widget>
-Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
-  widget->setObjectName(QString::fromLatin1(name));
-  widget->setGeometry(left, top, width, height);
-  return widget;
-}
-
-}  // namespace
+using rq9::Place;
 
 TDownloadLogForm::TDownloadLogForm(QWidget* parent) : QDialog(parent), ui_(&rq9::DefaultUiSeams()) {
   setObjectName("DownloadLogForm");

@@ -30,6 +30,14 @@ class TProgressBar : public QProgressBar {
   int step_ = 10;
 };
 
+// Names a control and puts it at its place in the dialog.
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
+  widget->setObjectName(QString::fromLatin1(name));
+  widget->setGeometry(left, top, width, height);
+  return widget;
+}
+
 // Folder and file name joined for a path box, with the platform's separators.
 QString JoinPathForDisplay(const QString& folder, const QString& fileName);
 

@@ -24,16 +24,7 @@ const QString TUpLoadFrm::kTextConnect = QString::fromUtf8(transfer_text::kConne
 const QString TUpLoadFrm::kTextAttention = QString::fromUtf8(transfer_text::kAttention);
 const QString TUpLoadFrm::kTextDisconnect = QString::fromUtf8(transfer_text::kDisconnect);
 
-namespace {
-
-template <typename Widget>
-Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
-  widget->setObjectName(QString::fromLatin1(name));
-  widget->setGeometry(left, top, width, height);
-  return widget;
-}
-
-}  // namespace
+using rq9::Place;
 
 TUpLoadFrm::TUpLoadFrm(QWidget* parent)
     : QDialog(parent), upload_(std::make_unique<FirmwareUpload>()), ui_(&rq9::DefaultUiSeams()) {

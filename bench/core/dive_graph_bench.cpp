@@ -20,14 +20,7 @@ struct Fixture {
   std::unique_ptr<CLogbook> log = std::make_unique<CLogbook>(canvas);
 
   Fixture(const test::DiveShape& shape) {
-    test::ImageBuilder b;
-    test::DiveSpec dive;
-    dive.diveTimeMin = shape.samples / 6;
-    dive.stream = test::DiveStream(shape);
-    b.AddDive(dive);
-    log->LoadBytes(b.Bytes().data(), b.Bytes().size());
-    log->Select(0);
-    for (GraphSeries s : {C1, C2, C3, SP}) log->SetSeriesVisible(s, true);
+    test::LoadShapedDive(*log, shape);
   }
 };
 

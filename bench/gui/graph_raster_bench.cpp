@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "GraphDives.h"
-#include "ImageBuilder.h"
 #include "app/AppFonts.h"
 #include "app/PainterCanvas.h"
 #include "app/WindowFont.h"
@@ -24,14 +23,7 @@ void Run(benchmark::State& state, const test::DiveShape& shape, bool join) {
   PainterCanvas canvas;
   canvas.SetJoinColumnRuns(join);
   auto log = std::make_unique<CLogbook>(canvas);
-  test::ImageBuilder b;
-  test::DiveSpec dive;
-  dive.diveTimeMin = shape.samples / 6;
-  dive.stream = test::DiveStream(shape);
-  b.AddDive(dive);
-  log->LoadBytes(b.Bytes().data(), b.Bytes().size());
-  log->Select(0);
-  for (GraphSeries s : {C1, C2, C3, SP}) log->SetSeriesVisible(s, true);
+  test::LoadShapedDive(*log, shape);
 
   QImage image(831, 492, QImage::Format_RGB32);
   const QColor face(0xF0, 0xF0, 0xF0);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "ImageBuilder.h"
+#include "logbook/CLogbook.h"
 #include "logbook/LogbookImage.h"
 
 namespace rq9::test {
@@ -55,5 +57,17 @@ inline std::vector<std::uint8_t> DiveStream(const DiveShape& shape) {
 
 // The longest stream the data area holds: 286,720 bytes.
 inline constexpr int LARGEST_STREAM = int(IMAGE_SIZE - INDEX_AREA_SIZE);
+
+// Loads one dive of this shape into the store, selects it and shows every series.
+inline void LoadShapedDive(CLogbook& store, const DiveShape& shape) {
+  ImageBuilder image;
+  DiveSpec dive;
+  dive.diveTimeMin = shape.samples / 6;
+  dive.stream = DiveStream(shape);
+  image.AddDive(dive);
+  store.LoadBytes(image.Bytes().data(), image.Bytes().size());
+  store.Select(0);
+  for (GraphSeries s : {C1, C2, C3, SP}) store.SetSeriesVisible(s, true);
+}
 
 }  // namespace rq9::test
