@@ -3,6 +3,7 @@
 #include <string>
 
 #include "logbook/EventNames.h"
+#include "logbook/AtomicFile.h"
 #include "views/InterchangeSupport.h"
 #include "views/ProfileSamples.h"
 

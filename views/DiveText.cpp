@@ -2,10 +2,10 @@
 
 #include <charconv>
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <string_view>
 
+#include "logbook/AtomicFile.h"
 #include "logbook/EventNames.h"
 #include "logbook/ProfileStream.h"
 
@@ -135,11 +135,10 @@ bool WriteDiveText(const CLogbook& store, std::ostream& out) {
 
 ExportResult WriteDiveTextFile(const CLogbook& store, const std::filesystem::path& path) {
   if (store.SelectedDive() == nullptr) return ExportResult::NoDive;
-  // Binary mode: the line ends are written as they are, CR LF, on every platform.
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) return ExportResult::CannotCreate;
-  WriteDiveText(store, file);
-  return ExportResult::Written;
+  // Binary mode: the line ends are written as they are, CR LF, on every platform. The new text
+  // replaces an existing file only once it is whole.
+  const bool written = WriteFileAtomicallyWith(path, [&](std::ostream& out) { return WriteDiveText(store, out); });
+  return written ? ExportResult::Written : ExportResult::CannotCreate;
 }
 
 }  // namespace rq9

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "logbook/AtomicFile.h"
 #include "views/CalendarDate.h"
 #include "views/InterchangeSupport.h"
 #include "views/ProfileSamples.h"

@@ -8,6 +8,7 @@
 
 #include "ImageBuilder.h"
 #include "NullCanvas.h"
+#include "logbook/AtomicFile.h"
 #include "views/InterchangeSupport.h"
 
 namespace rq9 {
