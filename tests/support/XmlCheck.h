@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rq9::test {
@@ -144,11 +145,17 @@ class Stylesheet {
   Stylesheet& operator=(const Stylesheet&) = delete;
   bool Loaded() const { return style_ != nullptr; }
 
-  // The transformed document, or null.
-  XmlDoc Apply(const std::string& text) const {
+  // The transformed document, or null. Parameters are XPath expressions (quote strings).
+  XmlDoc Apply(const std::string& text, const std::vector<std::pair<std::string, std::string>>& params = {}) const {
     const XmlDoc doc = ParseXml(text);
     if (!doc) return XmlDoc(nullptr, &xmlFreeDoc);
-    return XmlDoc(xsltApplyStylesheet(style_, doc.get(), nullptr), &xmlFreeDoc);
+    std::vector<const char*> list;
+    for (const auto& [name, value] : params) {
+      list.push_back(name.c_str());
+      list.push_back(value.c_str());
+    }
+    list.push_back(nullptr);
+    return XmlDoc(xsltApplyStylesheet(style_, doc.get(), list.data()), &xmlFreeDoc);
   }
 
  private:
