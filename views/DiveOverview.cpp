@@ -48,6 +48,8 @@ std::string WarningList(std::uint8_t flags) {
 
 bool Writable(double value) { return std::isfinite(value) && std::fabs(value) < 1e15; }
 
+std::string WholePercent(double value) { return FormatInteger(std::llround(value)) + "%"; }
+
 std::string DiveNotes(const DiveRecord& record, const DiveOverview& overview) {
   std::string out;
   const auto add = [&](const std::string& part) {
@@ -55,7 +57,7 @@ std::string DiveNotes(const DiveRecord& record, const DiveOverview& overview) {
     out += part;
     out += '.';
   };
-  if (Writable(record.CnsPercent())) add("CNS " + FormatDecimal(record.CnsPercent(), 0) + "%");
+  if (Writable(record.CnsPercent())) add("CNS " + WholePercent(record.CnsPercent()));
   if (const std::string warnings = WarningList(record.WarningFlags()); !warnings.empty()) {
     add("Warnings: " + warnings);
   }

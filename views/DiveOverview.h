@@ -46,5 +46,7 @@ std::string DiveNotes(const DiveRecord& record, const DiveOverview& overview);
 
 // True when a number from the image is one a document can carry sensibly (finite, not huge).
 bool Writable(double value);
+// A writable percentage rounded as the dives table rounds it (halves away from zero): "25%".
+std::string WholePercent(double value);
 
 }  // namespace rq9

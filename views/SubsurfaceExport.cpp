@@ -41,7 +41,12 @@ std::string Percent(int value) {
   return out + "%";
 }
 
-std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + FormatInteger(value); }
+std::string TwoDigits(int value) {
+  std::string out;
+  if (value < 10) out += '0';
+  AppendInteger(out, value);
+  return out;
+}
 
 const char* ModeName(std::uint8_t mode) {
   switch (mode) {
@@ -148,11 +153,7 @@ void WriteDive(XmlWriter& x, const DiveRef& ref) {
   x.Attribute("date", FormatInteger(when.year) + "-" + TwoDigits(when.month) + "-" + TwoDigits(when.day));
   x.Attribute("time", TwoDigits(when.hour) + ":" + TwoDigits(when.minute) + ":" + TwoDigits(when.second));
   x.Attribute("duration", Minutes(dive.DiveTimeMin() >= 0 ? dive.DiveTimeMin() * 60LL : overview.samples * 10LL));
-  if (Writable(dive.CnsPercent())) {
-    std::string cns;
-    AppendDecimal(cns, dive.CnsPercent(), 0);
-    x.Attribute("cns", cns + "%");
-  }
+  if (Writable(dive.CnsPercent())) x.Attribute("cns", WholePercent(dive.CnsPercent()));
   std::string notes;
   if (const std::string warnings = WarningList(dive.WarningFlags()); !warnings.empty()) {
     notes = "Warnings: " + warnings + ".";

@@ -14,6 +14,7 @@
 #include "XmlCheck.h"
 #include "logbook/ProfileStream.h"
 #include "views/CalendarDate.h"
+#include "views/NumberFormat.h"
 
 namespace rq9 {
 namespace {
@@ -249,7 +250,8 @@ TEST_F(UddfExportTest, SubsurfaceImportKeepsEveryDive) {
     EXPECT_EQ(Attr(dive, "number"), std::to_string(record.DiveNumber()));
     EXPECT_EQ(Attr(dive, "duration"), std::to_string(record.DiveTimeMin()) + ":00 min");
     EXPECT_EQ(Attr(Child(dive, "temperature"), "water"), std::to_string(record.Temperature()) + ".0 C");
-    EXPECT_NE(Text(Child(dive, "notes")).find("CNS"), std::string::npos);
+    EXPECT_EQ(Text(Child(dive, "notes")).rfind("CNS " + FormatFixed0(record.CnsPercent()) + "%.", 0), 0u)
+        << Text(Child(dive, "notes"));  // as the dives table shows it
 
     std::set<std::pair<int, int>> gases;
     std::size_t depthSamples = 0, setPoints = 0, temperatures = 0;
