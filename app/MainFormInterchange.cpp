@@ -1,5 +1,6 @@
 // The Tools menu's exports for general-purpose dive-log programs: the selected dive or every
-// dive as UDDF, and the selected dive's profile as CSV.
+// dive of the open logbook as UDDF or as a Subsurface dive log, and the selected dive's profile
+// as CSV.
 #include <QAction>
 #include <QDir>
 #include <QMenu>
@@ -8,11 +9,14 @@
 
 #include "app/MainFormSrc.h"
 #include "views/CsvExport.h"
+#include "views/SubsurfaceExport.h"
 #include "views/UddfExport.h"
 
 namespace {
 
 std::filesystem::path NativePath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
+
+const QString kSubsurfaceFilter = QStringLiteral("Subsurface dive log (*.ssrf *.xml)");
 
 }  // namespace
 
@@ -21,10 +25,16 @@ void TForm1::CreateInterchangeMenu() {
   ExportDiveUddf1->setObjectName("ExportDiveUddf1");
   ExportAllUddf1 = Operations1->addAction("Export all dives to UDDF...");
   ExportAllUddf1->setObjectName("ExportAllUddf1");
+  ExportDiveSubsurface1 = Operations1->addAction("Export dive to Subsurface...");
+  ExportDiveSubsurface1->setObjectName("ExportDiveSubsurface1");
+  ExportAllSubsurface1 = Operations1->addAction("Export all dives to Subsurface...");
+  ExportAllSubsurface1->setObjectName("ExportAllSubsurface1");
   ExportDiveCsv1 = Operations1->addAction("Export dive to CSV...");
   ExportDiveCsv1->setObjectName("ExportDiveCsv1");
   connect(ExportDiveUddf1, &QAction::triggered, this, &TForm1::ExportDiveUddf1Click);
   connect(ExportAllUddf1, &QAction::triggered, this, &TForm1::ExportAllUddf1Click);
+  connect(ExportDiveSubsurface1, &QAction::triggered, this, &TForm1::ExportDiveSubsurface1Click);
+  connect(ExportAllSubsurface1, &QAction::triggered, this, &TForm1::ExportAllSubsurface1Click);
   connect(ExportDiveCsv1, &QAction::triggered, this, &TForm1::ExportDiveCsv1Click);
 }
 
@@ -74,6 +84,25 @@ void TForm1::ExportAllUddf1Click() {
   const auto path = AskInterchangePath("logbook.uddf", "UDDF dive log (*.uddf)", "uddf");
   if (!path) return;
   ReportResult(*this, rq9::WriteUddfFile(Logbook(), dives, NativePath(*path)), *path);
+}
+
+void TForm1::ExportDiveSubsurface1Click() {
+  if (!HasSelectedDive()) return;
+  const auto path = AskInterchangePath(DiveFileName(Logbook(), "ssrf"), kSubsurfaceFilter, "ssrf");
+  if (!path) return;
+  const int index = Logbook().SelectedIndex();
+  ReportResult(*this, rq9::WriteSubsurfaceFile(Logbook(), std::span<const int>(&index, 1), NativePath(*path)), *path);
+}
+
+void TForm1::ExportAllSubsurface1Click() {
+  const std::vector<int> dives = rq9::AllDiveIndices(Logbook());
+  if (dives.empty()) {
+    Ui().Inform(this, windowTitle(), "Open a logbook with dives first.");
+    return;
+  }
+  const auto path = AskInterchangePath("logbook.ssrf", kSubsurfaceFilter, "ssrf");
+  if (!path) return;
+  ReportResult(*this, rq9::WriteSubsurfaceFile(Logbook(), dives, NativePath(*path)), *path);
 }
 
 void TForm1::ExportDiveCsv1Click() {

@@ -66,6 +66,8 @@ class TForm1 : public QMainWindow {
   // Exports for general-purpose dive logs, after the Tools menu's closing separator.
   QAction* ExportDiveUddf1 = nullptr;
   QAction* ExportAllUddf1 = nullptr;
+  QAction* ExportDiveSubsurface1 = nullptr;
+  QAction* ExportAllSubsurface1 = nullptr;
   QAction* ExportDiveCsv1 = nullptr;
   QMenu* Help1 = nullptr;
   QAction* About1 = nullptr;
@@ -136,6 +138,8 @@ class TForm1 : public QMainWindow {
   void ExpButtonClick();
   void ExportDiveUddf1Click();
   void ExportAllUddf1Click();
+  void ExportDiveSubsurface1Click();
+  void ExportAllSubsurface1Click();
   void ExportDiveCsv1Click();
 
  protected:

@@ -16,12 +16,13 @@ struct Command {
   int (*run)(std::span<const std::string> words);
 };
 
-// Logbook files: dives, profile, export, csv, uddf.
+// Logbook files: dives, profile, export, csv, uddf, subsurface.
 int RunDives(std::span<const std::string> words);
 int RunProfile(std::span<const std::string> words);
 int RunExport(std::span<const std::string> words);
 int RunCsv(std::span<const std::string> words);
 int RunUddf(std::span<const std::string> words);
+int RunSubsurface(std::span<const std::string> words);
 // The dive graph as a picture or a trace of its drawing calls.
 int RunGraph(std::span<const std::string> words);
 // The dive computer: devices, download, upload.

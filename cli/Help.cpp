@@ -16,7 +16,7 @@ constexpr std::string_view kDevicesOptions =
     "                    wrong-address, wrong-code, unplug, failed-set, held, or\n"
     "                    late-reply@N:POLLS; may be given more than once\n";
 
-const std::array<Command, 9> kCommands = {{
+const std::array<Command, 10> kCommands = {{
     {"dives", "rq9 dives LOGBOOK", "list the dives of a logbook file",
      "List the dives of LOGBOOK as the dives table shows them: the header row, then one line\n"
      "per dive with its nine cells. Cells are separated by TAB, rows end with LF (UTF-8).\n"
@@ -48,10 +48,18 @@ const std::array<Command, 9> kCommands = {{
      "Write the profile of the dive in ROW as CSV for the profile import of dive logs: one\n"
      "row per depth sample, comma-separated, UTF-8, CRLF line ends.\n",
      RunCsv},
-    {"uddf", "rq9 uddf LOGBOOK [ROW...] OUT.uddf", "dives as UDDF",
-     "Write the dives in the given ROWs (all dives when none is given) as a UDDF 3.2\n"
-     "document.\n",
+    {"uddf", "rq9 uddf LOGBOOK... [ROW...] OUT.uddf", "dives as UDDF",
+     "Write dives as a UDDF 3.2.0 document (valid against the UDDF schema). With one\n"
+     "LOGBOOK: the dives in the given ROWs, or all its dives. With several: every dive of\n"
+     "them all, a dive found in several files (same number, start time and samples)\n"
+     "once, in order of start time; ROWs are then not allowed. Every argument before\n"
+     "the output that is not a whole number names a LOGBOOK. Nothing is written when a\n"
+     "file cannot be read or is not a logbook image.\n",
      RunUddf},
+    {"subsurface", "rq9 subsurface LOGBOOK... [ROW...] OUT.ssrf", "dives as a Subsurface dive log",
+     "Write dives as a Subsurface dive log, which Subsurface opens or imports as it is.\n"
+     "LOGBOOKs and ROWs as for uddf.\n",
+     RunSubsurface},
     {"devices", "rq9 devices [--simulate IMAGE]", "list the HID devices, the RQ9 marked",
      "List the present HID interfaces, one a line: a mark (\"* \" for the dive computer that\n"
      "the transfers would use, two blanks otherwise), the path, a TAB and the description\n"
@@ -103,7 +111,7 @@ std::string OverviewHelp() {
       "Commands:\n";
   for (const Command& command : kCommands) {
     std::string name = "  " + std::string(command.name);
-    name.resize(12, ' ');
+    name.resize(14, ' ');
     text += name + std::string(command.summary) + "\n";
   }
   text +=

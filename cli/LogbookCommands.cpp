@@ -1,5 +1,5 @@
-// dives, profile, export, csv and uddf: the tables, the text export and the interchange exports
-// of a logbook file, through the same fill and export code as the window.
+// dives, profile, export, csv, uddf and subsurface: the tables, the text export and the
+// interchange exports of logbook files, through the same fill and export code as the window.
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -12,6 +12,7 @@
 #include "views/DivesTable.h"
 #include "views/ProfileTable.h"
 #include "views/StringGrid.h"
+#include "views/SubsurfaceExport.h"
 #include "views/UddfExport.h"
 
 namespace rq9::cli {
@@ -117,23 +118,75 @@ int RunCsv(std::span<const std::string> words) {
   return ExportFailure("csv", WriteCsvProfileFile(*dive.logbook->store, dive.index, out), out);
 }
 
-int RunUddf(std::span<const std::string> words) {
+namespace {
+
+using DiveLogWriter = ExportResult (*)(std::span<const DiveRef>, const fs::path&);
+
+// The logbook files, the rows and the output of "LOGBOOK... [ROW...] OUT": every word before the
+// output that is not a whole number names a logbook; rows are allowed with a single logbook only.
+// Every file is read, and must be a whole logbook image, before anything is written.
+int RunDiveLogExport(std::string_view command, std::span<const std::string> words, DiveLogWriter write) {
   CommandLine line;
-  if (auto done = ParseFor("uddf", words, {}, 2, SIZE_MAX, line)) return *done;
+  if (auto done = ParseFor(command, words, {}, 2, SIZE_MAX, line)) return *done;
   const std::vector<std::string>& args = line.positional;
-  std::string error;
-  const auto logbook = OpenLogbook(args[0], &error);
-  if (!logbook) return Fail(EXIT_USAGE, "uddf", error);
-  std::vector<int> indices;
-  for (std::size_t i = 1; i + 1 < args.size(); ++i) {
-    const auto index = DiveIndexOfRow(*logbook->store, args[i], &error);
-    if (!index) return Fail(EXIT_USAGE, "uddf", error);
-    indices.push_back(*index);
+  std::vector<std::string> files;
+  std::vector<std::string> rows;
+  for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+    (ParseNumber(args[i], 0, 1'000'000'000) ? rows : files).push_back(args[i]);
   }
-  if (indices.empty()) indices = AllDiveIndices(*logbook->store);
-  if (indices.empty()) return Fail(EXIT_FAILED, "uddf", "the logbook holds no dive");
+  if (files.empty()) return UsageError(command, "missing LOGBOOK");
+  if (!rows.empty() && files.size() > 1) {
+    return UsageError(command, "rows can be chosen only when a single LOGBOOK is given");
+  }
+  std::vector<std::unique_ptr<LoadedLogbook>> logbooks;
+  std::vector<const CLogbook*> stores;
+  for (const std::string& file : files) {
+    std::string error;
+    auto logbook = OpenLogbook(file, &error);
+    if (!logbook) return Fail(EXIT_USAGE, command, error);
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    if (ec || size != IMAGE_SIZE) {
+      return Fail(EXIT_USAGE, command,
+                  file + " is not a logbook image (" + (ec ? std::string("size unknown") : std::to_string(size) + " bytes") +
+                      "; a logbook image holds " + std::to_string(IMAGE_SIZE) + ")");
+    }
+    stores.push_back(logbook->store.get());
+    logbooks.push_back(std::move(logbook));
+  }
+  std::vector<DiveRef> dives;
+  if (files.size() == 1) {
+    std::vector<int> indices;
+    for (const std::string& row : rows) {
+      std::string error;
+      const auto index = DiveIndexOfRow(*stores[0], row, &error);
+      if (!index) return Fail(EXIT_USAGE, command, error);
+      indices.push_back(*index);
+    }
+    if (indices.empty()) indices = AllDiveIndices(*stores[0]);
+    dives = DivesAt(*stores[0], indices);
+  } else {
+    dives = MergeLogbooks(stores);
+  }
+  if (dives.empty()) {
+    return Fail(EXIT_FAILED, command, files.size() == 1 ? "the logbook holds no dive" : "the logbooks hold no dive");
+  }
   const fs::path out = args.back();
-  return ExportFailure("uddf", WriteUddfFile(*logbook->store, indices, out), out);
+  return ExportFailure(command, write(dives, out), out);
+}
+
+}  // namespace
+
+int RunUddf(std::span<const std::string> words) {
+  return RunDiveLogExport("uddf", words, [](std::span<const DiveRef> dives, const fs::path& out) {
+    return WriteUddfFile(dives, out);
+  });
+}
+
+int RunSubsurface(std::span<const std::string> words) {
+  return RunDiveLogExport("subsurface", words, [](std::span<const DiveRef> dives, const fs::path& out) {
+    return WriteSubsurfaceFile(dives, out);
+  });
 }
 
 }  // namespace rq9::cli

@@ -5,9 +5,12 @@
 // export. Tags met between two samples belong to the next sample, except TAG_NDL, which the device
 // writes after the sample it was computed for and so belongs to the sample before it (a TAG_NDL
 // before the first sample goes to the first). Temperature, set point, cells, ceiling and the
-// NDL/TTS value stay in force until the stream changes them; gas switches, dive-mode changes and
-// alerts are events of the one sample they arrive at. Tags after the last sample have no sample
-// to go to and are dropped.
+// NDL/TTS value and the gradient factors stay in force until the stream changes them; gas
+// switches, dive-mode changes and alerts are events of the one sample they arrive at. `arrived`
+// tells which of the values in force the stream gave at this very sample, for formats that write
+// a value only where it was recorded. Tags after the last sample have no sample of their own:
+// the CSV export drops them; the dive-log exports (TrailingTags::JoinLast) give them to the last
+// sample, so that nothing the stream recorded is lost.
 #pragma once
 
 #include <array>
@@ -26,6 +29,16 @@ struct GasMix {
   bool operator==(const GasMix&) const = default;
 };
 
+// Bits of ProfileSample::arrived.
+enum SampleValue : std::uint8_t {
+  ARRIVED_TEMPERATURE = 1,
+  ARRIVED_SET_POINT = 2,
+  ARRIVED_CELLS = 4,
+  ARRIVED_CEILING = 8,
+  ARRIVED_NDL = 16,
+  ARRIVED_GRADIENT_FACTORS = 32,
+};
+
 struct ProfileSample {
   std::uint32_t number = 0;   // 1 for the first depth sample
   std::uint32_t seconds = 0;  // number × 10
@@ -37,6 +50,8 @@ struct ProfileSample {
   std::optional<std::array<std::uint8_t, 3>> cells;  // hundredths of a bar; CELL_OFF or more: off
   std::optional<std::uint8_t> ceiling;               // metres
   std::optional<std::uint8_t> ndlByte;               // the raw TAG_NDL value
+  std::optional<std::array<std::uint8_t, 2>> gradientFactors;  // low, high, percent
+  std::uint8_t arrived = 0;                          // SampleValue bits
 
   // Arrived with this sample.
   std::optional<GasMix> gasSwitch;
@@ -56,9 +71,12 @@ struct ProfileSample {
 
 inline bool CellIsOn(std::uint8_t reading) { return reading < CELL_OFF; }
 
+enum class TrailingTags { Drop, JoinLast };
+
 // Calls f(const ProfileSample&) once per depth sample, in stream order.
 template <typename F>
-void ForEachSample(const std::uint8_t* image, const DiveRecord& dive, F&& f) {
+void ForEachSample(const std::uint8_t* image, const DiveRecord& dive, F&& f,
+                   TrailingTags trailing = TrailingTags::Drop) {
   ProfileSample pending;  // the last depth sample seen, handed out once the next one is met
   bool havePending = false;
   ProfileSample next;     // what the next depth sample collects
@@ -75,28 +93,50 @@ void ForEachSample(const std::uint8_t* image, const DiveRecord& dive, F&& f) {
       next.gasSwitch.reset();
       next.diveMode.reset();
       next.alerts.clear();
+      next.arrived = 0;
       return;
     }
     if (e.kind != StreamElement::Kind::Tag) return;
     switch (e.code) {
-      case TAG_TEMP: next.temperature = e.d1; break;
-      case TAG_SP: next.setPoint = e.d1; break;
+      case TAG_TEMP: next.temperature = e.d1; next.arrived |= ARRIVED_TEMPERATURE; break;
+      case TAG_SP: next.setPoint = e.d1; next.arrived |= ARRIVED_SET_POINT; break;
+      case TAG_GF:
+        next.gradientFactors = std::array<std::uint8_t, 2>{e.d1, e.d3};
+        next.arrived |= ARRIVED_GRADIENT_FACTORS;
+        break;
       case TAG_GAS: next.gasSwitch = GasMix{e.d1, e.d3}; break;
       case TAG_DIVEMODE: next.diveMode = e.d1; break;
       case TAG_ALERT: next.alerts.push_back(e.d1); break;
-      case TAG_CEILING: next.ceiling = e.d1; break;
-      case TAG_CELLS: next.cells = std::array<std::uint8_t, 3>{e.d1, e.d2, e.d3}; break;
+      case TAG_CEILING: next.ceiling = e.d1; next.arrived |= ARRIVED_CEILING; break;
+      case TAG_CELLS:
+        next.cells = std::array<std::uint8_t, 3>{e.d1, e.d2, e.d3};
+        next.arrived |= ARRIVED_CELLS;
+        break;
       case TAG_NDL:
         if (havePending) {
           pending.ndlByte = e.d1;
+          pending.arrived |= ARRIVED_NDL;
         } else {
           next.ndlByte = e.d1;
+          next.arrived |= ARRIVED_NDL;
         }
         break;
-      default: break;  // TAG_GF: not carried by the interchange formats
+      default: break;
     }
   });
-  if (havePending) f(static_cast<const ProfileSample&>(pending));
+  if (!havePending) return;
+  if (trailing == TrailingTags::JoinLast) {
+    if (next.arrived & ARRIVED_TEMPERATURE) pending.temperature = next.temperature;
+    if (next.arrived & ARRIVED_SET_POINT) pending.setPoint = next.setPoint;
+    if (next.arrived & ARRIVED_CELLS) pending.cells = next.cells;
+    if (next.arrived & ARRIVED_CEILING) pending.ceiling = next.ceiling;
+    if (next.arrived & ARRIVED_GRADIENT_FACTORS) pending.gradientFactors = next.gradientFactors;
+    pending.arrived |= next.arrived;
+    if (next.gasSwitch) pending.gasSwitch = next.gasSwitch;
+    if (next.diveMode) pending.diveMode = next.diveMode;
+    pending.alerts.insert(pending.alerts.end(), next.alerts.begin(), next.alerts.end());
+  }
+  f(static_cast<const ProfileSample&>(pending));
 }
 
 }  // namespace rq9

@@ -7,7 +7,7 @@ namespace rq9 {
 namespace {
 
 // A whole pixel coordinate moved to the pixel's centre: "12.5".
-std::string Centre(int v) { return std::to_string(v) + ".5"; }
+double Centre(int v) { return v + 0.5; }
 
 // Counts UTF-8 code points (bytes that do not continue a sequence).
 int CodePoints(std::string_view text) {
@@ -17,22 +17,6 @@ int CodePoints(std::string_view text) {
 }
 
 }  // namespace
-
-std::string XmlEscape(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
 
 SvgCanvas::SvgCanvas(int width, int height, TColor background, TColor textColour, SvgTextStyle text)
     : width_(width), height_(height), background_(background), fontColour_(textColour), text_(std::move(text)) {
@@ -72,12 +56,19 @@ void SvgCanvas::LineTo(int x, int y) {
 
 void SvgCanvas::TextOut(int x, int y, std::string_view text) {
   Flush();
-  const std::string colour = HexColour(fontColour_);
-  body_ += "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
-           std::to_string(text_.width(text)) + "\" height=\"" + std::to_string(text_.height) + "\" fill=\"" +
-           HexColour(background_) + "\"/>\n";
-  body_ += "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y + text_.ascent) + "\" fill=\"" + colour +
-           "\">" + XmlEscape(text) + "</text>\n";
+  body_.Open("rect");
+  body_.Attribute("x", x);
+  body_.Attribute("y", y);
+  body_.Attribute("width", text_.width(text));
+  body_.Attribute("height", text_.height);
+  body_.Attribute("fill", HexColour(background_));
+  body_.Close();
+  body_.Open("text");
+  body_.Attribute("x", x);
+  body_.Attribute("y", y + text_.ascent);
+  body_.Attribute("fill", HexColour(fontColour_));
+  body_.Text(text);
+  body_.Close();
 }
 
 void SvgCanvas::Flush() {
@@ -87,23 +78,42 @@ void SvgCanvas::Flush() {
 }
 
 void SvgCanvas::WriteLine(int x1, int y1, int x2, int y2) {
-  body_ += "<line x1=\"" + Centre(x1) + "\" y1=\"" + Centre(y1) + "\" x2=\"" + Centre(x2) + "\" y2=\"" + Centre(y2) +
-           "\" stroke=\"" + HexColour(penColour_) + "\" stroke-width=\"" + std::to_string(penWidth_) +
-           "\" stroke-linecap=\"square\"/>\n";
+  body_.Open("line");
+  body_.Attribute("x1", Centre(x1), 1);
+  body_.Attribute("y1", Centre(y1), 1);
+  body_.Attribute("x2", Centre(x2), 1);
+  body_.Attribute("y2", Centre(y2), 1);
+  body_.Attribute("stroke", HexColour(penColour_));
+  body_.Attribute("stroke-width", penWidth_);
+  body_.Attribute("stroke-linecap", "square");
+  body_.Close();
 }
 
 std::string SvgCanvas::Document() {
   Flush();
   const std::string w = std::to_string(width_), h = std::to_string(height_);
-  std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  doc += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w +
-         " " + h + "\">\n";
-  doc += "<rect x=\"0\" y=\"0\" width=\"" + w + "\" height=\"" + h + "\" fill=\"" + HexColour(background_) + "\"/>\n";
-  doc += "<g font-family=\"" + XmlEscape(text_.family) + ", 'DejaVu Sans', sans-serif\" font-size=\"" +
-         std::to_string(text_.pixelSize) + "px\" shape-rendering=\"crispEdges\" xml:space=\"preserve\">\n";
-  doc += body_;
-  doc += "</g>\n</svg>\n";
-  return doc;
+  XmlWriter doc(false);
+  doc.Declaration();
+  doc.Open("svg");
+  doc.Attribute("xmlns", "http://www.w3.org/2000/svg");
+  doc.Attribute("width", width_);
+  doc.Attribute("height", height_);
+  doc.Attribute("viewBox", "0 0 " + w + " " + h);
+  doc.Open("rect");
+  doc.Attribute("x", 0LL);
+  doc.Attribute("y", 0LL);
+  doc.Attribute("width", width_);
+  doc.Attribute("height", height_);
+  doc.Attribute("fill", HexColour(background_));
+  doc.Close();
+  doc.Open("g");
+  doc.Attribute("font-family", text_.family + ", 'DejaVu Sans', sans-serif");
+  doc.Attribute("font-size", std::to_string(text_.pixelSize) + "px");
+  doc.Attribute("shape-rendering", "crispEdges");
+  doc.Attribute("xml:space", "preserve");
+  doc.Raw(body_.Text());
+  doc.CloseAll();
+  return doc.Text();
 }
 
 }  // namespace rq9

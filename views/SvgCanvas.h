@@ -10,6 +10,7 @@
 
 #include "logbook/Canvas.h"
 #include "views/ColumnRun.h"
+#include "views/XmlWriter.h"
 
 namespace rq9 {
 
@@ -52,10 +53,7 @@ class SvgCanvas : public Canvas {
   int x_ = 0;
   int y_ = 0;
   ColumnRun run_;
-  std::string body_;
+  XmlWriter body_{false};  // the elements drawn so far, one a line
 };
-
-// The text with &, <, >, " and ' written as XML entities.
-std::string XmlEscape(std::string_view text);
 
 }  // namespace rq9

@@ -1,22 +1,30 @@
-// Export of dives as UDDF 3.2 (Universal Dive Data Format), which general-purpose dive logs
-// import. SI units throughout: metres, seconds, Kelvin, Pascal, gas fractions.
+// Export of dives as UDDF 3.2.0 (Universal Dive Data Format), valid against the format's schema,
+// which general-purpose dive logs import. SI units throughout: metres, seconds, Kelvin, Pascal,
+// gas fractions.
 //
-// The document holds, in the order UDDF requires: generator; diver (the owner's rebreather with
-// its three oxygen cells, the targets of the cell readings' references); gasdefinitions (one mix
-// per distinct breathing gas of the exported dives); profiledata with one repetitiongroup and a
-// dive per exported dive. Each dive carries:
-//   informationbeforedive: divenumber (the device's number) and datetime (DeviceTimeToCalendar);
-//   samples: a waypoint per depth sample with depth and divetime (k × 10 s for the k-th sample),
-//     and, as the stream carries them: divemode (at a change; 1 opencircuit, 2 closedcircuit;
-//     gauge mode and unnamed values have no UDDF dive mode and are left out), switchmix (at a gas
-//     tag), and in every waypoint once known: setpo2, measuredpo2 per cell that is on (its ref
-//     naming the cell), temperature, a mandatory decostop at the ceiling while the ceiling is
-//     above the surface (its duration the time to surface in force, the only stop time the device
-//     records, else 0), nodecotime while a no-decompression limit is in force; alarm per alert
-//     (1 deco, 2 ascent, any other code error with the code as its level);
-//   informationafterdive: greatestdepth, averagedepth (mean of the samples), diveduration
-//     (samples × 10 s) and lowesttemperature (lowest temperature in force at a sample, when any);
-//     a dive without depth samples takes depth and duration from its record instead.
+// The document holds, in the schema's order: generator (this program and its version); diver:
+// an owner (with the empty personal names the schema requires) whose equipment is the dive
+// computer, named "RQ9" as name and model, and its rebreather with the three oxygen cells that
+// the cell readings refer to; gasdefinitions, one mix per distinct breathing gas of the exported
+// dives; profiledata with one repetitiongroup and a dive per exported dive. Each dive carries:
+//   informationbeforedive: divenumber (the device's number, left out when 0, which UDDF does not
+//     allow), datetime (DeviceTimeToCalendar), surfacepressure (the record's air pressure);
+//   samples: a waypoint per depth sample, children in the schema's order: alarm per alert
+//     (1 deco, 2 ascent, every other code error with the code as its level); cns on the last
+//     waypoint (the record's CNS); decostop while a ceiling above the surface is in force
+//     (mandatory, at the ceiling, its duration the time to surface in force, else 0); depth;
+//     divetime (k × 10 s for the k-th sample); setpo2 (set by the user) where the set point was
+//     recorded; switchmix at a gas change; temperature where it was recorded; divemode at a
+//     mode change (1 opencircuit, 2 closedcircuit; gauge and unnamed modes have no UDDF mode);
+//     measuredpo2 per cell that is on, where the cells were recorded (a reading of 250 or more
+//     is a cell that is off and is left out); nodecotime while a no-decompression limit is in
+//     force; tags after the last depth sample go to the last waypoint;
+//   tankdata: one per breathing gas the dive uses, in order of first use, linking its mix, so
+//     that importers create the cylinders (the device records no cylinder pressure: the
+//     required tankpressurebegin is 0);
+//   informationafterdive: the record's maximum depth, average depth, temperature (as the lowest
+//     temperature) and dive time (the samples' time when the record's is negative); the dive
+//     computer used; notes with the record's CNS, its warnings and the gradient factors.
 #pragma once
 
 #include <filesystem>
@@ -27,26 +35,25 @@
 #include <vector>
 
 #include "logbook/CLogbook.h"
+#include "views/DiveList.h"
 #include "views/DiveText.h"
+#include "views/XmlWriter.h"
 
 namespace rq9 {
 
 // The indices 0 .. DiveCount() - 1: every dive of the logbook, in table order.
 std::vector<int> AllDiveIndices(const CLogbook& store);
 
-// Writes the dives at these indices (table order, from 0), in the order given; an index without
-// a dive and a repeated index are skipped. Returns the number of dives written; with none, writes
+// Writes these dives in the order given. Returns the number of dives written; with none, writes
 // nothing at all.
+int WriteUddf(std::span<const DiveRef> dives, std::ostream& out);
+// The dives at these indices of one logbook (DivesAt).
 int WriteUddf(const CLogbook& store, std::span<const int> diveIndices, std::ostream& out);
 
 // The same into a file, written whole or not at all: an existing file of that name is replaced
 // only when the new one was written completely. Nothing is created when there is no dive.
+ExportResult WriteUddfFile(std::span<const DiveRef> dives, const std::filesystem::path& path);
 ExportResult WriteUddfFile(const CLogbook& store, std::span<const int> diveIndices,
                            const std::filesystem::path& path);
-
-// Text made safe for XML 1.0 character data and attribute values: & < > " ' become entities,
-// characters XML 1.0 does not allow (control characters other than tab, line feed and carriage
-// return) and bytes that are not UTF-8 become U+FFFD.
-std::string EscapeXml(std::string_view text);
 
 }  // namespace rq9

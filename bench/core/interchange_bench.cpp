@@ -1,5 +1,6 @@
-// The UDDF and CSV exports of a typical two-hour rebreather dive and of the largest stream an
-// image can hold (the whole data area, one dive), written to a stream that only counts bytes.
+// The UDDF, Subsurface and CSV exports of a typical two-hour rebreather dive and of the largest
+// stream an image can hold (the whole data area, one dive), written to a stream that only counts
+// bytes. Goals: a typical dive in at most 1 ms, the largest stream in at most 150 ms.
 #include <benchmark/benchmark.h>
 
 #include <ostream>
@@ -10,6 +11,7 @@
 #include "NullCanvas.h"
 #include "logbook/CLogbook.h"
 #include "views/CsvExport.h"
+#include "views/SubsurfaceExport.h"
 #include "views/UddfExport.h"
 
 namespace rq9 {
@@ -78,6 +80,17 @@ void Uddf(benchmark::State& state, const std::vector<std::uint8_t>& stream) {
   state.SetBytesProcessed(static_cast<std::int64_t>(buf.count));
 }
 
+void Subsurface(benchmark::State& state, const std::vector<std::uint8_t>& stream) {
+  Loaded loaded(stream);
+  const std::vector<int> dives = {0};
+  CountingBuf buf;
+  std::ostream out(&buf);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(WriteSubsurface(loaded.store, dives, out));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(buf.count));
+}
+
 void Csv(benchmark::State& state, const std::vector<std::uint8_t>& stream) {
   Loaded loaded(stream);
   CountingBuf buf;
@@ -90,11 +103,15 @@ void Csv(benchmark::State& state, const std::vector<std::uint8_t>& stream) {
 
 void BM_UddfTypicalDive(benchmark::State& state) { Uddf(state, TypicalDive()); }
 void BM_UddfLargestStream(benchmark::State& state) { Uddf(state, LargestStream()); }
+void BM_SubsurfaceTypicalDive(benchmark::State& state) { Subsurface(state, TypicalDive()); }
+void BM_SubsurfaceLargestStream(benchmark::State& state) { Subsurface(state, LargestStream()); }
 void BM_CsvTypicalDive(benchmark::State& state) { Csv(state, TypicalDive()); }
 void BM_CsvLargestStream(benchmark::State& state) { Csv(state, LargestStream()); }
 
 BENCHMARK(BM_UddfTypicalDive)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UddfLargestStream)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SubsurfaceTypicalDive)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SubsurfaceLargestStream)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CsvTypicalDive)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CsvLargestStream)->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,7 @@
 
 #include "ImageBuilder.h"
 #include "NullCanvas.h"
+#include "XmlCheck.h"
 #include "logbook/AtomicFile.h"
 #include "views/InterchangeSupport.h"
 
@@ -120,6 +121,61 @@ TEST_F(CsvExportTest, FileIsWrittenWholeOrLeftAlone) {
 
   // Nothing but the one file is left behind: no temporary files.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 1);
+}
+
+// Subsurface's CSV profile import (its stylesheet, given the CSV as Subsurface gives it: the
+// text inside a <csv> element) takes every sample of a demo dive with its time, depth,
+// temperature, set point, cells, ceiling and NDL/TTS, column by column.
+TEST_F(CsvExportTest, RoundTripsThroughSubsurfaceCsvImport) {
+  const auto xslt = test::InterchangeReference("subsurface-xslt/csv2xml.xslt");
+  if (xslt.empty()) GTEST_SKIP() << "missing ../shared/interchange/subsurface-xslt/csv2xml.xslt";
+  const test::Stylesheet importer(xslt);
+  ASSERT_TRUE(importer.Loaded());
+  store.Load(std::filesystem::path(RQ9_SOURCE_DIR) / "samples" / "demo-logbook.bin");
+  for (const int dive : {2, 9}) {
+    const std::string csv = Csv(dive);
+    std::string wrapped = "<csv>";
+    for (const char c : csv) {
+      if (c == '&') wrapped += "&amp;";
+      else if (c == '<') wrapped += "&lt;";
+      else if (c != '\r') wrapped += c;
+    }
+    wrapped += "</csv>";
+    const test::XmlDoc imported = importer.Apply(
+        wrapped, {{"timeField", "0"}, {"depthField", "1"}, {"tempField", "2"}, {"setpointField", "3"},
+                  {"o2sensor1Field", "4"}, {"o2sensor2Field", "5"}, {"o2sensor3Field", "6"}, {"stopdepthField", "7"},
+                  {"ndlField", "8"}, {"ttsField", "9"}, {"po2Field", "-1"}, {"cnsField", "-1"}, {"otuField", "-1"},
+                  {"pressureField", "-1"}, {"numberField", "-1"}, {"dateField", "-1"}, {"starttimeField", "-1"},
+                  {"separatorIndex", "1"}, {"units", "0"}, {"date", "'20240803'"}, {"time", "'11405'"}});
+    ASSERT_TRUE(imported);
+    const auto samples =
+        test::Children(test::Child(test::Child(test::Child(xmlDocGetRootElement(imported.get()), "dives"), "dive"),
+                                   "divecomputer"),
+                       "sample");
+    // The rows of the export after its header, each split at its commas.
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(csv);
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      std::vector<std::string> fields(1);
+      for (const char c : line) {
+        if (c == ',') fields.emplace_back(); else fields.back() += c;
+      }
+      rows.push_back(fields);
+    }
+    ASSERT_EQ(samples.size(), rows.size()) << "dive " << dive;
+    const char* attributes[] = {"depth", "temp", "po2", "sensor1", "sensor2", "sensor3", "stopdepth", "ndl", "tts"};
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      const int seconds = std::stoi(rows[k][0]);
+      EXPECT_EQ(test::Attr(samples[k], "time"),
+                std::to_string(seconds / 60) + ":" + (seconds % 60 < 10 ? "0" : "") + std::to_string(seconds % 60));
+      for (std::size_t f = 0; f < std::size(attributes); ++f) {
+        EXPECT_EQ(test::Attr(samples[k], attributes[f]), rows[k][f + 1]) << "dive " << dive << ", row " << k + 1;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,26 +1,36 @@
 #include "views/UddfExport.h"
 
 #include <gtest/gtest.h>
-#include <libxml/parser.h>
-#include <libxml/tree.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <set>
 #include <sstream>
 
 #include "ImageBuilder.h"
+#include "InterchangeImages.h"
 #include "NullCanvas.h"
+#include "XmlCheck.h"
 #include "logbook/ProfileStream.h"
+#include "views/CalendarDate.h"
+#include "views/NumberFormat.h"
 
 namespace rq9 {
 namespace {
 
+using test::Attr;
+using test::Child;
+using test::Children;
 using test::DiveSpec;
+using test::Flat;
 using test::ImageBuilder;
+using test::Names;
+using test::ParseXml;
 using test::TempDir;
+using test::Text;
+using test::XmlDoc;
+using rq9::test::NullCanvas;
 
 DiveSpec Dive(std::vector<std::uint8_t> stream, std::uint32_t number = 1) {
   DiveSpec d;
@@ -29,63 +39,10 @@ DiveSpec Dive(std::vector<std::uint8_t> stream, std::uint32_t number = 1) {
   return d;
 }
 
-using rq9::test::NullCanvas;
-
-// A parsed document; null when the text is not well-formed XML.
-using XmlDoc = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
-
-XmlDoc Parse(const std::string& text) {
-  return XmlDoc(xmlReadMemory(text.data(), static_cast<int>(text.size()), "export.uddf", nullptr,
-                              XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR),
-                &xmlFreeDoc);
-}
-
-std::string Name(const xmlNode* n) { return reinterpret_cast<const char*>(n->name); }
-
-std::vector<const xmlNode*> Children(const xmlNode* n, const std::string& name = "") {
-  std::vector<const xmlNode*> out;
-  for (const xmlNode* c = n->children; c; c = c->next) {
-    if (c->type == XML_ELEMENT_NODE && (name.empty() || Name(c) == name)) out.push_back(c);
-  }
-  return out;
-}
-
-const xmlNode* Child(const xmlNode* n, const std::string& name) {
-  const auto all = Children(n, name);
-  return all.empty() ? nullptr : all.front();
-}
-
-std::string Text(const xmlNode* n) {
-  xmlChar* content = xmlNodeGetContent(n);
-  std::string text = content ? reinterpret_cast<const char*>(content) : "";
-  xmlFree(content);
-  return text;
-}
-
-std::vector<std::string> Names(const std::vector<const xmlNode*>& nodes) {
-  std::vector<std::string> out;
-  for (const xmlNode* n : nodes) out.push_back(Name(n));
-  return out;
-}
-
-// One line per element under n, in document order: "path[attr=value,...]=text", the text only
-// for elements without child elements.
-void Flatten(const xmlNode* n, const std::string& path, std::vector<std::string>& out) {
-  std::string line = path;
-  if (n->properties) {
-    line += '[';
-    for (const xmlAttr* a = n->properties; a; a = a->next) {
-      xmlChar* v = xmlNodeListGetString(n->doc, a->children, 1);
-      line += reinterpret_cast<const char*>(a->name) + std::string("=") + reinterpret_cast<const char*>(v);
-      xmlFree(v);
-      if (a->next) line += ',';
-    }
-    line += ']';
-  }
-  const auto children = Children(n);
-  if (children.empty() && !Text(n).empty()) line += "=" + Text(n);
-  out.push_back(line);
-  for (const xmlNode* c : children) Flatten(c, Name(c), out);
+// The schema the documents declare, from the project's test data.
+const test::XmlSchema& Schema() {
+  static const test::XmlSchema schema(std::filesystem::path(RQ9_SOURCE_DIR) / "tests" / "data" / "uddf_3.2.0.xsd");
+  return schema;
 }
 
 class UddfExportTest : public ::testing::Test {
@@ -93,9 +50,8 @@ class UddfExportTest : public ::testing::Test {
   void Load(const std::vector<DiveSpec>& dives) {
     ImageBuilder b;
     for (const auto& d : dives) b.AddDive(d);
-    LoadImage(b);
+    store.LoadBytes(b.Bytes().data(), b.Bytes().size());
   }
-  void LoadImage(const ImageBuilder& b) { store.LoadBytes(b.Bytes().data(), b.Bytes().size()); }
   std::string Uddf(std::vector<int> indices) {
     std::ostringstream out;
     WriteUddf(store, indices, out);
@@ -106,9 +62,11 @@ class UddfExportTest : public ::testing::Test {
   CLogbook store{canvas};
 };
 
-// A small CCR dive, every value worked out by hand.
+// A small closed-circuit dive, every value worked out by hand, every element where the schema
+// puts it.
 TEST_F(UddfExportTest, HandMadeDiveElementByElement) {
   DiveSpec handMade = Dive({
+             TAG_GF, 30, 0, 85,
              TAG_DIVEMODE, 2, TAG_GAS, 20, 0, 21,  // closed circuit, trimix 21/20 (He first)
              TAG_TEMP, 24, TAG_SP, 130, TAG_CELLS, 121, 250, 99,
              3,              // 10 s
@@ -119,103 +77,132 @@ TEST_F(UddfExportTest, HandMadeDiveElementByElement) {
              TAG_NDL, 12,    // time to surface 12 min
              TAG_GAS, 0, 0, 100, TAG_DIVEMODE, 1,
              2,              // 40 s
-             TAG_ALERT, 1,   // after the last sample
+             TAG_ALERT, 1, TAG_TEMP, 18,  // after the last sample: given to it
          }, 42);
   handMade.startTime = 123456789;  // the dives table shows 29/11/2013 21:33
+  handMade.airPressure = 1.013f;
+  handMade.cnsPercent = 12.4f;
+  handMade.warningFlags = WARN_DECO | WARN_PO2;
+  handMade.diveTimeMin = 1;
+  handMade.maxDepth = 12;
+  handMade.avgDepthDm = 68;
+  handMade.temperature = 20;
   Load({handMade});
   const std::string text = Uddf({0});
-  const XmlDoc doc = Parse(text);
+  EXPECT_EQ(Schema().Errors(text), std::vector<std::string>{});
+  const XmlDoc doc = ParseXml(text);
   ASSERT_TRUE(doc) << text;
   const xmlNode* root = xmlDocGetRootElement(doc.get());
-
   ASSERT_TRUE(root->ns);
   EXPECT_STREQ(reinterpret_cast<const char*>(root->ns->href), "http://www.streit.cc/uddf/3.2/");
   EXPECT_EQ(Names(Children(root)), (std::vector<std::string>{"generator", "diver", "gasdefinitions", "profiledata"}));
 
-  std::vector<std::string> gases;
-  Flatten(Child(root, "gasdefinitions"), "gasdefinitions", gases);
-  EXPECT_EQ(gases, (std::vector<std::string>{
-                       "gasdefinitions",
-                       "mix[id=mix21_20]", "name=21/20", "o2=0.21", "n2=0.59", "he=0.20",
-                       "mix[id=mix100_0]", "name=100/0", "o2=1.00", "n2=0.00", "he=0.00",
-                   }));
+  EXPECT_EQ(Flat(Child(root, "generator")),
+            (std::vector<std::string>{"generator", "name=RQ9 manager", "type=converter", "version=2.8"}));
+  EXPECT_EQ(Flat(Child(Child(Child(Child(root, "diver"), "owner"), "equipment"), "divecomputer")),
+            (std::vector<std::string>{"divecomputer[id=rq9]", "name=RQ9", "model=RQ9"}));
+  EXPECT_EQ(Flat(Child(root, "gasdefinitions")),
+            (std::vector<std::string>{
+                "gasdefinitions",
+                "mix[id=mix21_20]", "name=21/20", "o2=0.21", "n2=0.59", "he=0.20",
+                "mix[id=mix100_0]", "name=100/0", "o2=1.00", "n2=0.00", "he=0.00",
+            }));
 
   const xmlNode* group = Child(Child(root, "profiledata"), "repetitiongroup");
-  ASSERT_TRUE(group);
-  std::vector<std::string> dive;
-  Flatten(Child(group, "dive"), "dive", dive);
   const std::vector<std::string> cells = {"measuredpo2[ref=o2sensor1]=121000", "measuredpo2[ref=o2sensor3]=99000"};
-  std::vector<std::string> expected = {
+  const std::vector<std::string> expected = {
       "dive[id=dive1]",
-      "informationbeforedive", "divenumber=42", "datetime=2013-11-29T21:33:09",
+      "informationbeforedive", "divenumber=42", "datetime=2013-11-29T21:33:09", "surfacepressure=101300",
       "samples",
-      "waypoint", "depth=3.0", "divetime=10", "divemode[type=closedcircuit]", "switchmix[ref=mix21_20]",
-      "setpo2=130000", cells[0], cells[1], "temperature=297.15", "nodecotime=300",
-      "waypoint", "depth=10.0", "divetime=20", "setpo2=130000", cells[0], cells[1], "temperature=297.15",
-      "nodecotime=300",
-      "waypoint", "depth=12.0", "divetime=30", "setpo2=130000", cells[0], cells[1], "temperature=293.15",
-      "decostop[kind=mandatory,decodepth=3.0,duration=720]", "alarm=ascent", "alarm[level=4]=error",
-      "waypoint", "depth=2.0", "divetime=40", "divemode[type=opencircuit]", "switchmix[ref=mix100_0]",
-      "setpo2=130000", cells[0], cells[1], "temperature=293.15",
-      "decostop[kind=mandatory,decodepth=3.0,duration=720]",
-      "informationafterdive", "greatestdepth=12.0", "averagedepth=6.75", "diveduration=40",
-      "lowesttemperature=293.15",
+      "waypoint", "depth=3", "divetime=10", "setpo2[setby=user]=130000", "switchmix[ref=mix21_20]",
+      "temperature=297.15", "divemode[type=closedcircuit]", cells[0], cells[1], "nodecotime=300",
+      "waypoint", "depth=10", "divetime=20", "nodecotime=300",
+      "waypoint", "alarm=ascent", "alarm[level=4]=error", "decostop[kind=mandatory,decodepth=3,duration=720]",
+      "depth=12", "divetime=30", "temperature=293.15",
+      "waypoint", "alarm=deco", "cns=12.4", "decostop[kind=mandatory,decodepth=3,duration=720]", "depth=2",
+      "divetime=40", "switchmix[ref=mix100_0]", "temperature=291.15", "divemode[type=opencircuit]",
+      "tankdata", "link[ref=mix21_20]", "tankpressurebegin=0",
+      "tankdata", "link[ref=mix100_0]", "tankpressurebegin=0",
+      "informationafterdive", "lowesttemperature=293.15", "greatestdepth=12", "averagedepth=6.8",
+      "diveduration=60", "equipmentused", "link[ref=rq9]",
+      "notes", "para=CNS 12%. Warnings: deco, PO2. Gradient factors 30/85.",
   };
-  EXPECT_EQ(dive, expected);
-
-  // Every cell reference names a declared sensor.
-  std::set<std::string> ids;
-  std::vector<std::string> diver;
-  Flatten(Child(root, "diver"), "diver", diver);
-  for (const auto& line : diver) {
-    if (line.rfind("o2sensor[id=", 0) == 0) ids.insert(line.substr(12, line.size() - 13));
-  }
-  EXPECT_EQ(ids, (std::set<std::string>{"o2sensor1", "o2sensor2", "o2sensor3"}));
+  EXPECT_EQ(Flat(Child(group, "dive")), expected);
 }
 
-// A logbook of several dives: well-formed, one dive per index asked for, in that order, one
-// waypoint per depth sample, one mix per distinct gas, SI units.
+// Every document validates against the UDDF schema, whatever the image holds: every tag, mode
+// and alert, empty and cut streams, records with values no document can carry, the largest
+// stream, random bytes and the demo logbook; all dives together and each alone.
+TEST_F(UddfExportTest, EveryDocumentValidates) {
+  ASSERT_TRUE(Schema().Loaded());
+  for (const auto& image : test::InterchangeImages()) {
+    store.LoadBytes(image.bytes.data(), image.bytes.size());
+    ASSERT_GT(store.DiveCount(), 0) << image.name;
+    EXPECT_EQ(Schema().Errors(Uddf(AllDiveIndices(store))), std::vector<std::string>{}) << image.name;
+    if (store.DiveCount() == 1 || store.DiveCount() > 10) continue;  // random bytes: alone would take long
+    for (int i = 0; i < store.DiveCount(); ++i) {
+      EXPECT_EQ(Schema().Errors(Uddf({i})), std::vector<std::string>{}) << image.name << ", dive " << i;
+    }
+  }
+}
+
+// Cells: an off reading (250 and more) is left out, never written as 2.5 bar; 249 is 2.49 bar.
+TEST_F(UddfExportTest, CellsThatAreOffAreLeftOut) {
+  Load({Dive({TAG_CELLS, 249, 250, 255, 5, TAG_CELLS, 255, 0, 251, 6})});
+  const XmlDoc doc = ParseXml(Uddf({0}));
+  ASSERT_TRUE(doc);
+  const auto points =
+      Children(Child(Child(Child(Child(xmlDocGetRootElement(doc.get()), "profiledata"), "repetitiongroup"), "dive"),
+                     "samples"),
+               "waypoint");
+  ASSERT_EQ(points.size(), 2u);
+  std::vector<std::string> readings;
+  for (const xmlNode* p : points) {
+    for (const xmlNode* m : Children(p, "measuredpo2")) readings.push_back(Attr(m, "ref") + "=" + Text(m));
+    readings.push_back("|");
+  }
+  EXPECT_EQ(readings, (std::vector<std::string>{"o2sensor1=249000", "|", "o2sensor2=0", "|"}));
+}
+
+// Several dives: one dive per index asked for, in that order, one waypoint per depth sample,
+// one mix per distinct gas; a dive without samples has no samples element.
 TEST_F(UddfExportTest, LogbookStructureAndCounts) {
   ImageBuilder b;
   b.AddDive(Dive({TAG_GAS, 0, 0, 21, TAG_TEMP, 18, 5, 10, 15, 10, 5}, 1));
   b.AddDive(Dive({TAG_GAS, 35, 0, 18, 20, TAG_GAS, 0, 0, 21, 30, 3}, 2));
-  b.AddDive(Dive({}, 3));  // no samples
-  DiveSpec outside = Dive({}, 4);  // offsets outside the image: the record's summary
+  b.AddDive(Dive({}, 3));
+  DiveSpec outside = Dive({}, 4);  // offsets outside the image: the record's summary only
   outside.maxDepth = 33;
   outside.avgDepthDm = 125;
   outside.diveTimeMin = 41;
   outside.profileFirst = IMAGE_SIZE + 5;
   outside.profileLast = 0xFFFFFFFFu;
   b.AddDive(outside);
-  LoadImage(b);
+  store.LoadBytes(b.Bytes().data(), b.Bytes().size());
   ASSERT_EQ(store.DiveCount(), 4);
 
   const std::vector<int> order = {3, 1, 0, 2, 1, 7, -1};  // repeats and non-dives are skipped
   const std::string text = Uddf(order);
-  const XmlDoc doc = Parse(text);
+  EXPECT_EQ(Schema().Errors(text), std::vector<std::string>{});
+  const XmlDoc doc = ParseXml(text);
   ASSERT_TRUE(doc) << text;
   const xmlNode* root = xmlDocGetRootElement(doc.get());
-  EXPECT_EQ(Name(root), "uddf");
-  EXPECT_EQ(Names(Children(root)), (std::vector<std::string>{"generator", "diver", "gasdefinitions", "profiledata"}));
   EXPECT_EQ(Children(Child(root, "gasdefinitions"), "mix").size(), 2u);  // 21/0 and 18/35
 
-  const auto groups = Children(Child(root, "profiledata"), "repetitiongroup");
-  ASSERT_EQ(groups.size(), 1u);
-  const auto dives = Children(groups[0], "dive");
+  const auto dives = Children(Child(Child(root, "profiledata"), "repetitiongroup"), "dive");
   ASSERT_EQ(dives.size(), 4u);
   const std::vector<std::string> numbers = {"4", "2", "1", "3"};
   const std::vector<std::size_t> waypoints = {0, 3, 5, 0};
+  const std::vector<std::size_t> tanks = {0, 2, 1, 0};
   for (std::size_t i = 0; i < dives.size(); ++i) {
     EXPECT_EQ(Text(Child(Child(dives[i], "informationbeforedive"), "divenumber")), numbers[i]);
-    const xmlNode* samples = Child(dives[i], "samples");
-    EXPECT_EQ(samples ? Children(samples, "waypoint").size() : 0u, waypoints[i]) << "dive " << numbers[i];
+    EXPECT_EQ(Children(Child(dives[i], "samples"), "waypoint").size(), waypoints[i]) << "dive " << numbers[i];
+    EXPECT_EQ(Children(dives[i], "tankdata").size(), tanks[i]) << "dive " << numbers[i];
   }
   const xmlNode* after = Child(dives[0], "informationafterdive");
-  EXPECT_EQ(Text(Child(after, "greatestdepth")), "33.0");
-  EXPECT_EQ(Text(Child(after, "averagedepth")), "12.50");
+  EXPECT_EQ(Text(Child(after, "greatestdepth")), "33");
+  EXPECT_EQ(Text(Child(after, "averagedepth")), "12.5");
   EXPECT_EQ(Text(Child(after, "diveduration")), "2460");
-  EXPECT_EQ(Text(Child(Child(Child(dives[2], "samples"), "waypoint"), "temperature")), "291.15");  // 18 °C
-  EXPECT_EQ(Text(Child(Child(dives[2], "informationafterdive"), "diveduration")), "50");
 }
 
 TEST_F(UddfExportTest, NothingToWriteWritesNothing) {
@@ -231,72 +218,67 @@ TEST_F(UddfExportTest, NothingToWriteWritesNothing) {
   EXPECT_EQ(WriteUddfFile(store, all, dir / "no-such-folder" / "x.uddf"), ExportResult::CannotCreate);
   ASSERT_EQ(WriteUddfFile(store, all, dir / "x.uddf"), ExportResult::Written);
   std::ifstream in(dir / "x.uddf", std::ios::binary);
-  EXPECT_TRUE(Parse({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}));
+  EXPECT_EQ(Schema().Errors({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}),
+            std::vector<std::string>{});
 }
 
-TEST(EscapeXml, MakesAnyTextSafe) {
-  struct Case {
-    std::string in;
-    std::string out;
-  };
-  const Case cases[] = {
-      {"plain", "plain"},
-      {"a<b>&\"c'", "a&lt;b&gt;&amp;&quot;c&apos;"},
-      {"tab\tline\ncr\r", "tab&#9;line&#10;cr&#13;"},
-      {std::string("nul\0bell\x07", 9), "nul\xEF\xBF\xBD" "bell\xEF\xBF\xBD"},
-      {"\xD0\xA0\xD0\x9E" "2 \xC2\xB0" "C \xF0\x9F\x90\xA0", "\xD0\xA0\xD0\x9E" "2 \xC2\xB0" "C \xF0\x9F\x90\xA0"},
-      {"\xD0\xCE" "2", "\xEF\xBF\xBD\xEF\xBF\xBD" "2"},             // code-page bytes, not UTF-8
-      {"\xC0\xBC", "\xEF\xBF\xBD\xEF\xBF\xBD"},                      // overlong '<'
-      {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},      // a surrogate
-      {"\xEF\xBF\xBE", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},      // U+FFFE, not an XML character
-      {"cut \xE2\x82", "cut \xEF\xBF\xBD\xEF\xBF\xBD"},              // truncated sequence
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(EscapeXml(c.in), c.out);
-    // Whatever goes in, the result parses as attribute and text, and reads back without the
-    // characters that had to be replaced.
-    const std::string doc = "<a b=\"" + EscapeXml(c.in) + "\">" + EscapeXml(c.in) + "</a>";
-    EXPECT_TRUE(Parse(doc)) << doc;
-  }
-  const XmlDoc doc = Parse("<a b=\"" + EscapeXml("x\ty\"z") + "\"/>");
-  ASSERT_TRUE(doc);
-  xmlChar* value = xmlGetProp(xmlDocGetRootElement(doc.get()), reinterpret_cast<const xmlChar*>("b"));
-  EXPECT_STREQ(reinterpret_cast<const char*>(value), "x\ty\"z");
-  xmlFree(value);
-}
-
-// The committed demo logbook, when present: every dive exported, checked as a whole.
-TEST_F(UddfExportTest, DemoLogbookIsWellFormedWithCounts) {
-  const std::filesystem::path demo = std::filesystem::path(RQ9_SOURCE_DIR) / "samples" / "demo-logbook.bin";
-  if (!std::filesystem::exists(demo)) GTEST_SKIP() << "no demo logbook yet";
+// Subsurface's own UDDF import (its stylesheet, run as Subsurface runs it) gives every dive of
+// the demo logbook its date and time, number, duration, depths, temperature, notes, a cylinder
+// per gas, and every sample with its depth, temperature and set point.
+TEST_F(UddfExportTest, SubsurfaceImportKeepsEveryDive) {
+  const auto xslt = test::InterchangeReference("subsurface-xslt/uddf.xslt");
+  if (xslt.empty()) GTEST_SKIP() << "missing ../shared/interchange/subsurface-xslt/uddf.xslt";
+  const test::Stylesheet importer(xslt);
+  ASSERT_TRUE(importer.Loaded());
+  const auto demo = std::filesystem::path(RQ9_SOURCE_DIR) / "samples" / "demo-logbook.bin";
   store.Load(demo);
   ASSERT_GT(store.DiveCount(), 0);
-  const std::string text = Uddf(AllDiveIndices(store));
-  const XmlDoc doc = Parse(text);
-  ASSERT_TRUE(doc);
-  const xmlNode* root = xmlDocGetRootElement(doc.get());
-  const auto dives = Children(Child(Child(root, "profiledata"), "repetitiongroup"), "dive");
+  const std::string uddf = Uddf(AllDiveIndices(store));
+  const XmlDoc imported = importer.Apply(uddf);
+  ASSERT_TRUE(imported);
+  const auto dives = Children(Child(xmlDocGetRootElement(imported.get()), "dives"), "dive");
   ASSERT_EQ(dives.size(), static_cast<std::size_t>(store.DiveCount()));
 
+  const auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
   for (int i = 0; i < store.DiveCount(); ++i) {
+    SCOPED_TRACE("dive " + std::to_string(i));
     const DiveRecord& record = *store.DiveAt(i);
-    std::size_t depthSamples = 0;
+    const xmlNode* dive = dives[static_cast<std::size_t>(i)];
+    const CalendarDateTime when = DeviceTimeToCalendar(record.StartTime());
+    EXPECT_EQ(Attr(dive, "date"), std::to_string(when.year) + "-" + two(when.month) + "-" + two(when.day));
+    EXPECT_EQ(Attr(dive, "time"), two(when.hour) + ":" + two(when.minute) + ":" + two(when.second));
+    EXPECT_EQ(Attr(dive, "number"), std::to_string(record.DiveNumber()));
+    EXPECT_EQ(Attr(dive, "duration"), std::to_string(record.DiveTimeMin()) + ":00 min");
+    EXPECT_EQ(Attr(Child(dive, "temperature"), "water"), std::to_string(record.Temperature()) + ".0 C");
+    EXPECT_EQ(Text(Child(dive, "notes")).rfind("CNS " + FormatFixed0(record.CnsPercent()) + "%.", 0), 0u)
+        << Text(Child(dive, "notes"));  // as the dives table shows it
+
     std::set<std::pair<int, int>> gases;
+    std::size_t depthSamples = 0, setPoints = 0, temperatures = 0;
     WalkProfile(store.ImageBytes(), record.ProfileFirst(), record.ProfileLast(), [&](const StreamElement& e) {
       if (e.IsDepth()) ++depthSamples;
+      if (e.IsTag(TAG_GAS)) gases.insert({e.d3, e.d1});
+      if (e.IsTag(TAG_SP)) ++setPoints;
+      if (e.IsTag(TAG_TEMP)) ++temperatures;
     });
-    const xmlNode* samples = Child(dives[static_cast<std::size_t>(i)], "samples");
-    const auto points = samples ? Children(samples, "waypoint") : std::vector<const xmlNode*>{};
-    EXPECT_EQ(points.size(), depthSamples) << "dive " << i;
-    for (std::size_t k = 0; k < points.size(); ++k) {
-      EXPECT_EQ(std::stoul(Text(Child(points[k], "divetime"))), (k + 1) * 10);
-      const double depth = std::strtod(Text(Child(points[k], "depth")).c_str(), nullptr);
-      EXPECT_GE(depth, 0.0);
-      EXPECT_LE(depth, 240.0);
-      if (const xmlNode* t = Child(points[k], "temperature")) {
-        EXPECT_GE(std::strtod(Text(t).c_str(), nullptr), 273.15);  // Kelvin
-      }
+    const auto cylinders = Children(dive, "cylinder");
+    ASSERT_EQ(cylinders.size(), gases.size());
+    for (const xmlNode* c : cylinders) EXPECT_FALSE(Attr(c, "o2").empty());
+
+    const xmlNode* computer = Child(dive, "divecomputer");
+    EXPECT_EQ(Attr(computer, "model"), "RQ9");
+    EXPECT_EQ(Attr(Child(computer, "depth"), "max"), std::to_string(record.MaxDepth()) + ".00 m");
+    const auto samples = Children(computer, "sample");
+    ASSERT_EQ(samples.size(), depthSamples);
+    std::size_t withPo2 = 0, withTemp = 0;
+    for (std::size_t k = 0; k < samples.size(); ++k) {
+      EXPECT_EQ(Attr(samples[k], "time"), std::to_string((k + 1) * 10 / 60) + ":" + two(int((k + 1) * 10 % 60)) + " min");
+      EXPECT_FALSE(Attr(samples[k], "depth").empty());
+      withPo2 += !Attr(samples[k], "po2").empty();
+      withTemp += !Attr(samples[k], "temp").empty();
     }
+    EXPECT_EQ(withPo2, setPoints);  // set points recorded between samples, each at its sample
+    EXPECT_EQ(withTemp, temperatures);
   }
 }
 

@@ -20,6 +20,7 @@
 #include "views/DivesTable.h"
 #include "views/ProfileTable.h"
 #include "views/RecordingCanvas.h"
+#include "views/SubsurfaceExport.h"
 #include "views/UddfExport.h"
 
 using namespace rq9;
@@ -197,6 +198,70 @@ class CliTest : public QObject {
     QCOMPARE(WriteUddf(*store.logbook, AllDiveIndices(*store.logbook), all), 12);
     QCOMPARE(Run({"uddf", kDemo, In(dir, "all.uddf")}).status, 0);
     QCOMPARE(ReadAll(In(dir, "all.uddf")).toStdString(), all.str());
+
+    std::ostringstream ssrf;
+    QCOMPARE(WriteSubsurface(*store.logbook, picked, ssrf), 2);
+    QCOMPARE(Run({"subsurface", kDemo, "3", "1", In(dir, "some.ssrf")}).status, 0);
+    QCOMPARE(ReadAll(In(dir, "some.ssrf")).toStdString(), ssrf.str());
+  }
+
+  // Several logbook files, as overlapping downloads: every dive once, by start time, the same
+  // document the core writes for the merged dives.
+  void diveLogExports_mergeSeveralLogbooks() {
+    TempDir dir;
+    ImageBuilder extra;
+    DiveSpec early;
+    early.number = 7;
+    early.startTime = 1000;  // long before the demo's dives
+    early.stream = {TAG_TEMP, 20, 3, 6, 3};
+    extra.AddDive(early);
+    QVERIFY(extra.WriteFile(dir / "extra.bin"));
+    QVERIFY(QFile::copy(kDemo, In(dir, "again.bin")));
+
+    Store demo(kDemo), again(In(dir, "again.bin")), second(In(dir, "extra.bin"));
+    const CLogbook* stores[] = {demo.logbook.get(), again.logbook.get(), second.logbook.get()};
+    const std::vector<DiveRef> merged = MergeLogbooks(stores);
+    QCOMPARE(merged.size(), std::size_t(13));
+    QCOMPARE(merged.front().Record().DiveNumber(), 7u);
+    for (const char* command : {"uddf", "subsurface"}) {
+      std::ostringstream expected;
+      if (QByteArray(command) == "uddf") {
+        WriteUddf(merged, expected);
+      } else {
+        WriteSubsurface(merged, expected);
+      }
+      const Result r = Run({command, kDemo, In(dir, "again.bin"), In(dir, "extra.bin"), In(dir, "merged.out")});
+      QCOMPARE(r.status, 0);
+      QVERIFY(ReadAll(In(dir, "merged.out")).toStdString() == expected.str());
+    }
+  }
+
+  // A file that is missing or is no logbook image stops the command: no output file at all.
+  void diveLogExports_refuseBadInputWithoutOutput_data() {
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("short file") << QStringList{kDemo, "short.bin"} << QByteArray("is not a logbook image (100 bytes");
+    QTest::newRow("missing file") << QStringList{"missing.bin", kDemo} << QByteArray("no such file");
+    QTest::newRow("rows with several files") << QStringList{kDemo, "short.bin", "2"}
+                                             << QByteArray("single LOGBOOK");
+    QTest::newRow("rows only") << QStringList{"1", "2"} << QByteArray("missing LOGBOOK");
+    QTest::newRow("row outside") << QStringList{kDemo, "13"} << QByteArray("row 13 holds no dive");
+  }
+  void diveLogExports_refuseBadInputWithoutOutput() {
+    QFETCH(QStringList, inputs);
+    QFETCH(QByteArray, message);
+    TempDir dir;
+    WriteAll(In(dir, "short.bin"), QByteArray(100, '\xFF'));
+    for (QString& input : inputs) {
+      if (input.endsWith(".bin") && !input.contains('/')) input = In(dir, input.toUtf8().constData());
+    }
+    for (const char* command : {"uddf", "subsurface"}) {
+      const Result r = Run(QStringList{command} + inputs + QStringList{In(dir, "out.xml")});
+      QCOMPARE(r.status, 2);
+      VerifyOneLineError(r);
+      QVERIFY2(r.err.contains(message), r.err.constData());
+      QVERIFY(!QFile::exists(In(dir, "out.xml")));
+    }
   }
 
   void graph_picturesAreTheWindowsGraph_data() {
@@ -407,7 +472,8 @@ class CliTest : public QObject {
     const Result overview = Run({"--help"});
     QCOMPARE(overview.status, 0);
     QVERIFY(overview.out.startsWith("Usage: rq9 COMMAND"));
-    for (const char* command : {"dives", "profile", "export", "graph", "csv", "uddf", "devices", "download", "upload"}) {
+    for (const char* command : {"dives", "profile", "export", "graph", "csv", "uddf", "subsurface", "devices", "download",
+                                "upload"}) {
       const Result r = Run({command, "--help"});
       QCOMPARE(r.status, 0);
       QVERIFY2(r.out.startsWith(QByteArray("Usage: rq9 ") + command), command);
@@ -463,7 +529,8 @@ class CliTest : public QObject {
     TempDir dir;
     for (const QStringList& args :
          {QStringList{"export", kDemo, "1", In(dir, "none/x.txt")}, QStringList{"csv", kDemo, "1", In(dir, "none/x.csv")},
-          QStringList{"uddf", kDemo, In(dir, "none/x.uddf")}, QStringList{"graph", kDemo, "1", In(dir, "none/x.png")},
+          QStringList{"uddf", kDemo, In(dir, "none/x.uddf")}, QStringList{"subsurface", kDemo, In(dir, "none/x.ssrf")},
+          QStringList{"graph", kDemo, "1", In(dir, "none/x.png")},
           QStringList{"graph", kDemo, "1", In(dir, "none/x.svg")}}) {
       const Result r = Run(args);
       QCOMPARE(r.status, 1);

@@ -1,6 +1,7 @@
-// The Tools menu's UDDF and CSV exports: what they write for the selected dive and for every
+// The Tools menu's UDDF, Subsurface and CSV exports: what they write for the selected dive and for every
 // dive, what they ask when nothing is selected, and how a file that cannot be created is told.
 #include <QAction>
+#include <QMenu>
 #include <QTest>
 #include <fstream>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "ImageBuilder.h"
 #include "app/MainFormSrc.h"
 #include "views/CsvExport.h"
+#include "views/SubsurfaceExport.h"
 #include "views/UddfExport.h"
 
 using rq9::ScriptedUiSeams;
@@ -55,6 +57,7 @@ class InterchangeMenuTest : public QObject {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("suggested");
     QTest::newRow("uddf") << "ExportDiveUddf1" << "dive-44.uddf";
+    QTest::newRow("subsurface") << "ExportDiveSubsurface1" << "dive-44.ssrf";
     QTest::newRow("csv") << "ExportDiveCsv1" << "dive-44.csv";
   }
   void selectedDiveExports() {
@@ -71,6 +74,8 @@ class InterchangeMenuTest : public QObject {
     std::ostringstream expected;
     if (action.contains("Uddf")) {
       rq9::WriteUddf(Form1->Logbook(), std::span<const int>(&index, 1), expected);
+    } else if (action.contains("Subsurface")) {
+      rq9::WriteSubsurface(Form1->Logbook(), std::span<const int>(&index, 1), expected);
     } else {
       rq9::WriteCsvProfile(Form1->Logbook(), index, expected);
     }
@@ -87,14 +92,36 @@ class InterchangeMenuTest : public QObject {
     QVERIFY(ReadFile(out) == expected.str());
   }
 
+  void allDivesGoIntoOneSubsurfaceLog() {
+    const auto out = *dir_ / "all.ssrf";
+    ui_.fileAnswers.push_back(ToQString(out));
+    Form1->ExportAllSubsurface1->trigger();
+    QCOMPARE(ui_.calls.back().request.fileName, QString("logbook.ssrf"));
+    std::ostringstream expected;
+    QCOMPARE(rq9::WriteSubsurface(Form1->Logbook(), rq9::AllDiveIndices(Form1->Logbook()), expected), 12);
+    QVERIFY(ReadFile(out) == expected.str());
+  }
+
+  // The dive-log exports stand together in the Tools menu: UDDF, then Subsurface, then CSV.
+  void exportsStandInOrder() {
+    QStringList texts;
+    for (const QAction* a : Form1->Operations1->actions()) {
+      if (a->text().startsWith("Export")) texts << a->text();
+    }
+    QCOMPARE(texts, (QStringList{"Export dive to UDDF...", "Export all dives to UDDF...", "Export dive to Subsurface...",
+                                 "Export all dives to Subsurface...", "Export dive to CSV..."}));
+  }
+
   // Without a selected dive (or any dive) the user is told so and no file dialog opens.
   void nothingToExportIsTold() {
     Form1->Logbook().Select(Form1->Logbook().DiveCount() + 3);
     Form1->ExportDiveUddf1->trigger();
+    Form1->ExportDiveSubsurface1->trigger();
     Form1->ExportDiveCsv1->trigger();
     OpenLogbookFile(*Form1, ToQString(*dir_ / "missing.bin"));
     Form1->ExportAllUddf1->trigger();
-    QCOMPARE(ui_.Count(Kind::Information), 3);
+    Form1->ExportAllSubsurface1->trigger();
+    QCOMPARE(ui_.Count(Kind::Information), 5);
     QCOMPARE(ui_.Count(Kind::SaveFile), 0);
   }
 

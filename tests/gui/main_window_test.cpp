@@ -148,7 +148,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(ActionTexts(Form1->File1), QStringList({"Open Logbook...", "-", "Exit"}));
     QCOMPARE(Form1->Operations1->title().remove('&'), QString("Tools"));
     QCOMPARE(ActionTexts(Form1->Operations1), QStringList({"Download logbook...", "Download configuration...", "-", "Export dive to UDDF...",
-                          "Export all dives to UDDF...", "Export dive to CSV..."}));
+                          "Export all dives to UDDF...", "Export dive to Subsurface...", "Export all dives to Subsurface...",
+                          "Export dive to CSV..."}));
     QCOMPARE(ActionTexts(Form1->Help1), QStringList({"About"}));
     QCOMPARE(Form1->SpeedButton1->toolTip(), QString("Open logbook"));
     QCOMPARE(Form1->SpeedButton2->toolTip(), QString("DonwLoad logbook"));

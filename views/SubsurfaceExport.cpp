@@ -1,0 +1,246 @@
+#include "views/SubsurfaceExport.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "logbook/AtomicFile.h"
+#include "logbook/EventNames.h"
+#include "views/CalendarDate.h"
+#include "views/DiveOverview.h"
+#include "views/InterchangeSupport.h"
+#include "views/XmlWriter.h"
+
+namespace rq9 {
+
+namespace {
+
+// "m:ss min"
+std::string Minutes(long long seconds) {
+  std::string out;
+  if (seconds < 0) seconds = 0;
+  AppendInteger(out, seconds / 60);
+  out += ':';
+  if (seconds % 60 < 10) out += '0';
+  AppendInteger(out, seconds % 60);
+  out += " min";
+  return out;
+}
+
+std::string WithUnit(double value, int decimals, std::string_view unit) {
+  std::string out;
+  AppendDecimal(out, value, decimals);
+  out += ' ';
+  out += unit;
+  return out;
+}
+
+std::string Percent(int value) {
+  std::string out;
+  AppendDecimal(out, value, 1);
+  return out + "%";
+}
+
+std::string TwoDigits(int value) {
+  std::string out;
+  if (value < 10) out += '0';
+  AppendInteger(out, value);
+  return out;
+}
+
+const char* ModeName(std::uint8_t mode) {
+  switch (mode) {
+    case MODE_OPEN_CIRCUIT: return "OC";
+    case MODE_CLOSED_CIRCUIT: return "CCR";
+    default: return nullptr;  // gauge and unnamed modes have no Subsurface dive mode
+  }
+}
+
+struct Event {
+  std::uint32_t seconds;
+  enum class Kind { Gas, Mode, Alert } kind;
+  std::uint8_t code = 0;  // mode or alert code
+  GasMix gas{};
+};
+
+// The events of the dive in stream order, and the mode it starts in.
+std::vector<Event> CollectEvents(const DiveRef& dive, std::uint8_t& startMode) {
+  std::vector<Event> events;
+  std::uint8_t mode = MODE_OPEN_CIRCUIT;
+  bool first = true;
+  ForEachSample(dive.Image(), dive.Record(), [&](const ProfileSample& s) {
+    if (s.diveMode && ModeName(*s.diveMode)) {
+      if (first) {
+        startMode = *s.diveMode;
+      } else if (*s.diveMode != mode) {
+        events.push_back(Event{s.seconds, Event::Kind::Mode, *s.diveMode});
+      }
+      mode = *s.diveMode;
+    }
+    first = false;
+    if (s.gasSwitch) events.push_back(Event{s.seconds, Event::Kind::Gas, 0, *s.gasSwitch});
+    for (const std::uint8_t code : s.alerts) events.push_back(Event{s.seconds, Event::Kind::Alert, code});
+  }, TrailingTags::JoinLast);
+  return events;
+}
+
+void WriteEvent(XmlWriter& x, const Event& e, const DiveOverview& overview) {
+  x.Open("event");
+  x.Attribute("time", Minutes(e.seconds));
+  switch (e.kind) {
+    case Event::Kind::Gas:
+      x.Attribute("type", e.gas.helium > 0 ? 25LL : 11LL);
+      x.Attribute("name", "gaschange");
+      x.Attribute("cylinder", static_cast<long long>(overview.GasIndex(e.gas)));
+      x.Attribute("o2", Percent(e.gas.oxygen));
+      if (e.gas.helium > 0) x.Attribute("he", Percent(e.gas.helium));
+      break;
+    case Event::Kind::Mode:
+      x.Attribute("type", 8LL);
+      x.Attribute("name", "modechange");
+      x.Attribute("divemode", ModeName(e.code));
+      break;
+    case Event::Kind::Alert:
+      x.Attribute("name", AlertName(e.code));
+      break;
+  }
+  x.Close();
+}
+
+// What a sample carries: the values the stream recorded at it.
+void WriteSample(XmlWriter& x, const ProfileSample& s, std::optional<std::uint8_t>& previousNdl) {
+  x.Open("sample");
+  x.Attribute("time", Minutes(s.seconds));
+  x.Attribute("depth", WithUnit(s.depth, 1, "m"));
+  if ((s.arrived & ARRIVED_TEMPERATURE) && s.temperature) x.Attribute("temp", WithUnit(*s.temperature, 1, "C"));
+  if ((s.arrived & ARRIVED_NDL) && s.ndlByte) {
+    // Subsurface keeps a value until a sample changes it: a limit replaced by a time to surface
+    // (or the other way round) is ended with a zero.
+    const bool wasNdl = previousNdl && *previousNdl > MAX_DEPTH_SAMPLE;
+    const bool wasTts = previousNdl && *previousNdl <= MAX_DEPTH_SAMPLE;
+    if (const auto ndl = s.NdlMinutes()) {
+      x.Attribute("ndl", Minutes(*ndl * 60LL));
+      if (wasTts) x.Attribute("tts", Minutes(0));
+    } else if (const auto tts = s.TtsMinutes()) {
+      if (wasNdl) x.Attribute("ndl", Minutes(0));
+      x.Attribute("tts", Minutes(*tts * 60LL));
+    }
+    previousNdl = s.ndlByte;
+  }
+  if ((s.arrived & ARRIVED_CEILING) && s.ceiling) {
+    x.Attribute("in_deco", *s.ceiling > 0 ? 1LL : 0LL);
+    x.Attribute("stopdepth", WithUnit(*s.ceiling, 1, "m"));
+  }
+  if ((s.arrived & ARRIVED_SET_POINT) && s.setPoint) x.Attribute("po2", WithUnit(*s.setPoint / 100.0, 2, "bar"));
+  if ((s.arrived & ARRIVED_CELLS) && s.cells) {
+    static constexpr std::string_view kSensors[3] = {"sensor1", "sensor2", "sensor3"};
+    for (std::size_t c = 0; c < 3; ++c) {
+      if (CellIsOn((*s.cells)[c])) x.Attribute(kSensors[c], WithUnit((*s.cells)[c] / 100.0, 2, "bar"));
+    }
+  }
+  x.Close();
+}
+
+void WriteDive(XmlWriter& x, const DiveRef& ref) {
+  const DiveRecord& dive = ref.Record();
+  const DiveOverview overview = OverviewOf(ref);
+  std::uint8_t startMode = MODE_OPEN_CIRCUIT;
+  const std::vector<Event> events = CollectEvents(ref, startMode);
+
+  x.Open("dive");
+  if (dive.DiveNumber() > 0) x.Attribute("number", static_cast<long long>(dive.DiveNumber()));
+  const CalendarDateTime when = DeviceTimeToCalendar(dive.StartTime());
+  x.Attribute("date", FormatInteger(when.year) + "-" + TwoDigits(when.month) + "-" + TwoDigits(when.day));
+  x.Attribute("time", TwoDigits(when.hour) + ":" + TwoDigits(when.minute) + ":" + TwoDigits(when.second));
+  x.Attribute("duration", Minutes(dive.DiveTimeMin() >= 0 ? dive.DiveTimeMin() * 60LL : overview.samples * 10LL));
+  if (Writable(dive.CnsPercent())) x.Attribute("cns", WholePercent(dive.CnsPercent()));
+  std::string notes;
+  if (const std::string warnings = WarningList(dive.WarningFlags()); !warnings.empty()) {
+    notes = "Warnings: " + warnings + ".";
+  }
+  if (!notes.empty()) x.Leaf("notes", notes);
+
+  for (const GasUse& use : overview.gases) {
+    x.Open("cylinder");
+    x.Attribute("o2", Percent(use.gas.oxygen));
+    if (use.gas.helium > 0) x.Attribute("he", Percent(use.gas.helium));
+    if (overview.closedCircuit) x.Attribute("use", use.mode == MODE_CLOSED_CIRCUIT ? "diluent" : "OC-gas");
+    x.Close();
+  }
+
+  x.Open("divecomputer");
+  x.Attribute("model", kDeviceModel);
+  if (startMode == MODE_CLOSED_CIRCUIT) {
+    x.Attribute("dctype", "CCR");
+    x.Attribute("no_o2sensors", 3LL);
+  }
+  x.Open("depth");
+  x.Attribute("max", WithUnit(dive.MaxDepth(), 1, "m"));
+  x.Attribute("mean", WithUnit(dive.AvgDepthDm() / 10.0, 1, "m"));
+  x.Close();
+  x.Open("temperature");
+  x.Attribute("water", WithUnit(dive.Temperature(), 1, "C"));
+  x.Close();
+  if (Writable(dive.AirPressure())) {
+    x.Open("surface");
+    x.Attribute("pressure", WithUnit(dive.AirPressure(), 3, "bar"));
+    x.Close();
+  }
+  if (!overview.gradientFactors.empty()) {
+    std::string model;
+    for (const auto& gf : overview.gradientFactors) {
+      model += model.empty() ? "GF " : ", ";
+      model += FormatInteger(gf[0]) + "/" + FormatInteger(gf[1]);
+    }
+    x.Open("extradata");
+    x.Attribute("key", "Deco model");
+    x.Attribute("value", model);
+    x.Close();
+  }
+  x.Open("extradata");
+  x.Attribute("key", "Generator");
+  x.Attribute("value", std::string(kGeneratorName) + " " + std::string(kGeneratorVersion));
+  x.Close();
+  for (const Event& e : events) WriteEvent(x, e, overview);
+  std::optional<std::uint8_t> previousNdl;
+  ForEachSample(ref.Image(), dive, [&](const ProfileSample& s) { WriteSample(x, s, previousNdl); },
+                TrailingTags::JoinLast);
+  x.Close();  // divecomputer
+  x.Close();  // dive
+}
+
+}  // namespace
+
+int WriteSubsurface(std::span<const DiveRef> dives, std::ostream& out) {
+  if (dives.empty()) return 0;
+  XmlWriter x(out);
+  x.Declaration();
+  x.Open("divelog");
+  x.Attribute("program", "subsurface");
+  x.Attribute("version", 3LL);
+  x.Open("dives");
+  for (const DiveRef& dive : dives) WriteDive(x, dive);
+  x.CloseAll();
+  x.Flush();
+  return static_cast<int>(dives.size());
+}
+
+int WriteSubsurface(const CLogbook& store, std::span<const int> diveIndices, std::ostream& out) {
+  return WriteSubsurface(DivesAt(store, diveIndices), out);
+}
+
+ExportResult WriteSubsurfaceFile(std::span<const DiveRef> dives, const std::filesystem::path& path) {
+  if (dives.empty()) return ExportResult::NoDive;
+  const bool written = WriteFileAtomicallyWith(path, [&](std::ostream& out) {
+    WriteSubsurface(dives, out);
+    return static_cast<bool>(out);
+  });
+  return written ? ExportResult::Written : ExportResult::CannotCreate;
+}
+
+ExportResult WriteSubsurfaceFile(const CLogbook& store, std::span<const int> diveIndices,
+                                 const std::filesystem::path& path) {
+  return WriteSubsurfaceFile(DivesAt(store, diveIndices), path);
+}
+
+}  // namespace rq9

@@ -1,0 +1,41 @@
+// Export of dives as a Subsurface dive log (<divelog program="subsurface" version="3">), the
+// file the Subsurface dive log opens and imports as it is, lossless for what that format holds.
+//
+// Per dive: number (the device's, left out when 0), date and time (DeviceTimeToCalendar),
+// duration (the record's dive time, or the samples' time when it is negative), the record's CNS;
+// notes with the record's warnings and the gradient factors; a cylinder per breathing gas the
+// dive uses, in order of first use, with its oxygen and helium fractions and, on a
+// closed-circuit dive, its use: "diluent" for a gas first breathed in closed circuit, "OC-gas"
+// (bail-out) for one first breathed in open circuit (the device records no oxygen cylinder and
+// no cylinder pressures). One dive computer, model "RQ9": dctype "CCR" with three oxygen sensors
+// when the dive starts in closed circuit; the record's maximum and average depth, temperature
+// and air pressure; the gradient factors as its deco model; events first (gas changes naming
+// their cylinder, dive-mode changes, alerts by their names), then one sample per depth sample
+// (time k × 10 s, depth), each carrying what the stream recorded at it, as Subsurface's own logs
+// do: temperature, set point (po2), the cells that are on (sensor1..sensor3), the ceiling
+// (stopdepth, in_deco), the no-decompression limit (ndl) or time to surface (tts); tags after
+// the last depth sample go to the last sample.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <span>
+
+#include "logbook/CLogbook.h"
+#include "views/DiveList.h"
+#include "views/DiveText.h"
+
+namespace rq9 {
+
+// Writes these dives in the order given. Returns the number of dives written; with none, writes
+// nothing at all.
+int WriteSubsurface(std::span<const DiveRef> dives, std::ostream& out);
+// The dives at these indices of one logbook (DivesAt).
+int WriteSubsurface(const CLogbook& store, std::span<const int> diveIndices, std::ostream& out);
+
+// The same into a file, written whole or not at all. Nothing is created when there is no dive.
+ExportResult WriteSubsurfaceFile(std::span<const DiveRef> dives, const std::filesystem::path& path);
+ExportResult WriteSubsurfaceFile(const CLogbook& store, std::span<const int> diveIndices,
+                                 const std::filesystem::path& path);
+
+}  // namespace rq9
