@@ -2,7 +2,17 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStatusBar>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -22,6 +32,11 @@
 
 #include "app/AboutUnit.h"
 #include "app/Anchors.h"
+#include "app/DivePrint.h"
+#include "app/GraphPicture.h"
+#include "app/GraphView.h"
+#include "app/RecentFiles.h"
+#include "app/StatusLine.h"
 #include "app/ProfilGridDelegate.h"
 #include "app/WindowFont.h"
 #include "transfer/DownloadLogFormSrc.h"
@@ -51,6 +66,34 @@ W* Named(W* widget, const char* name) {
 
 std::filesystem::path ToPath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
 
+// The program's own name, the title of its messages.
+const QString kProgramName = QStringLiteral("RQ9 manager");
+
+// A local file the drag carries, or empty.
+QString DroppedFile(const QMimeData* data) {
+  if (data == nullptr) return QString();
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) return url.toLocalFile();
+  }
+  return QString();
+}
+
+// The user's settings of the program, named after its maker; a program that has not named its
+// maker (a test) keeps them in a throw-away folder instead of the user's.
+std::unique_ptr<QSettings> OpenSettings(std::unique_ptr<QTemporaryDir>& scratch) {
+  if (!QCoreApplication::organizationName().isEmpty()) {
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                       QCoreApplication::organizationName(), "rq9-manager");
+  }
+  scratch = std::make_unique<QTemporaryDir>();
+  return std::make_unique<QSettings>(scratch->filePath("rq9-manager.ini"), QSettings::IniFormat);
+}
+
+bool PrintDialog(QPrinter& printer, QWidget* owner) {
+  QPrintDialog dialog(&printer, owner);
+  return dialog.exec() == QDialog::Accepted;
+}
+
 }  // namespace
 
 void TPaintBox::paintEvent(QPaintEvent*) {
@@ -65,11 +108,35 @@ void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
   if (OnMouseMove) OnMouseMove(event);
 }
 
+void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (OnMouseUp) OnMouseUp(event);
+}
+
+void TPaintBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (OnDoubleClick) OnDoubleClick(event);
+}
+
+void TPaintBox::leaveEvent(QEvent*) {
+  if (OnLeave) OnLeave();
+}
+
+void TPaintBox::wheelEvent(QWheelEvent* event) {
+  event->ignore();
+  if (OnWheel) OnWheel(event);
+}
+
 TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), Logbook_(std::make_unique<rq9::CLogbook>(canvas_)), ui_(&rq9::DefaultUiSeams()) {
+    : QMainWindow(parent),
+      Logbook_(std::make_unique<rq9::CLogbook>(canvas_)),
+      ui_(&rq9::DefaultUiSeams()),
+      settings_(OpenSettings(settingsDir_)),
+      recent_(std::make_unique<rq9::RecentFiles>(*settings_)),
+      graph_(std::make_unique<rq9::GraphView>(*Logbook_, canvas_)) {
   InitAppResources();
   setObjectName("Form1");
-  setWindowTitle("RQ9 manager");
+  setWindowTitle(kProgramName);
+  setAcceptDrops(true);
+  AskPrinter = [this](QPrinter& printer) { return PrintDialog(printer, this); };
   setFont(rq9::WindowFont());
   setMinimumSize(800, 600);
 
@@ -90,8 +157,20 @@ TForm1::TForm1(QWidget* parent)
   SetUpLegend();
   PageMenuMain->setCurrentIndex(0);
 
-  // The area below the menu bar is 845 x 624 at start.
-  resize(845, 624 + menuBar()->sizeHint().height());
+  // The status bar comes on top of the design: the area between the menu bar and the status
+  // bar is 845 x 624 at start.
+  status_ = std::make_unique<rq9::StatusLine>(*this);
+  resize(845, 624 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+
+  // Home shows the whole dive again; only while the graph page is shown, so the tables keep
+  // their own Home.
+  WholeDive1 = Named(new QAction("Whole dive", this), "WholeDive1");
+  WholeDive1->setShortcut(Qt::Key_Home);
+  WholeDive1->setEnabled(false);
+  addAction(WholeDive1);
+  connect(WholeDive1, &QAction::triggered, this, &TForm1::WholeDive1Click);
+  connect(PageMenuMain, &QTabWidget::currentChanged, this,
+          [this](int index) { WholeDive1->setEnabled(index == 1); });
 }
 
 TForm1::~TForm1() = default;
@@ -99,8 +178,18 @@ TForm1::~TForm1() = default;
 void TForm1::CreateMenu() {
   File1 = Named(menuBar()->addMenu("&File"), "File1");
   OpenLogbook1 = Named(File1->addAction("Open Logbook..."), "OpenLogbook1");
+  OpenLogbook1->setShortcut(QKeySequence::Open);
+  RecentLogbooks1 = Named(File1->addMenu("Recent logbooks"), "RecentLogbooks1");
+  connect(RecentLogbooks1, &QMenu::aboutToShow, this, &TForm1::FillRecentMenu);
+  FillRecentMenu();
+  SaveGraph1 = Named(File1->addAction("Save graph as picture..."), "SaveGraph1");
+  PrintDive1 = Named(File1->addAction("Print dive..."), "PrintDive1");
+  PrintDive1->setShortcut(QKeySequence::Print);
   N2 = Named(File1->addSeparator(), "N2");
   Exit1 = Named(File1->addAction("Exit"), "Exit1");
+  // Ctrl+Q where the platform has no quit key of its own.
+  Exit1->setShortcut(QKeySequence(QKeySequence::Quit).isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q)
+                                                                 : QKeySequence(QKeySequence::Quit));
 
   Operations1 = Named(menuBar()->addMenu("&Tools"), "Operations1");
   Downloadlogbook1 = Named(Operations1->addAction("Download logbook..."), "Downloadlogbook1");
@@ -110,6 +199,9 @@ void TForm1::CreateMenu() {
 
   Help1 = Named(menuBar()->addMenu("&Help"), "Help1");
   About1 = Named(Help1->addAction("About"), "About1");
+  About1->setShortcut(Qt::Key_F1);
+  connect(SaveGraph1, &QAction::triggered, this, &TForm1::SaveGraph1Click);
+  connect(PrintDive1, &QAction::triggered, this, &TForm1::PrintDive1Click);
 
   connect(OpenLogbook1, &QAction::triggered, this, &TForm1::OpenLogbook1Click);
   connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
@@ -169,6 +261,8 @@ void TForm1::CreateDivesPage() {
     StringGridMain->SetCurrentCell(index.column(), StringGridMain->Model().GridRow(index));
     StringGridMainDblClick();
   });
+  // Enter on the highlighted row does what a double click does.
+  StringGridMain->installEventFilter(this);
 }
 
 void TForm1::CreateGraphPage() {
@@ -187,6 +281,13 @@ void TForm1::CreateGraphPage() {
   PaintBoxMain->OnPaint = [this] { PaintBoxMainPaint(); };
   PaintBoxMain->OnMouseDown = [this](QMouseEvent* e) { PaintBoxMainMouseDown(e); };
   PaintBoxMain->OnMouseMove = [this](QMouseEvent* e) { PaintBoxMainMouseMove(e); };
+  PaintBoxMain->OnMouseUp = [this](QMouseEvent* e) { PaintBoxMainMouseUp(e); };
+  PaintBoxMain->OnDoubleClick = [this](QMouseEvent* e) { PaintBoxMainDblClick(e); };
+  PaintBoxMain->OnLeave = [this] { PaintBoxMainLeave(); };
+  // The window's wheel handler, also for wheel events sent to the graph area itself.
+  PaintBoxMain->OnWheel = [this](QWheelEvent* e) { FormMouseWheel(e); };
+  // Moves arrive without a button held, for the read-out.
+  PaintBoxMain->setMouseTracking(true);
   panelLayout->addWidget(PaintBoxMain);
 
   auto button = [this](const char* name, const QString& text, const QString& hint, QRect place, unsigned anchors) {
@@ -282,12 +383,30 @@ void TForm1::SetUpLegend() {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == TabSheet3 && event->type() == QEvent::Show) TabSheet3Show();
+  if (watched == StringGridMain && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      StringGridMainDblClick();
+      return true;
+    }
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::wheelEvent(QWheelEvent* event) {
   FormMouseWheel(event);
-  QMainWindow::wheelEvent(event);
+  if (!event->isAccepted()) QMainWindow::wheelEvent(event);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+  const QString path = DroppedFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  OpenNamedLogbook(path);
 }
 
 // --- Handlers -------------------------------------------------------------------------------
@@ -295,6 +414,7 @@ void TForm1::wheelEvent(QWheelEvent* event) {
 void TForm1::OpenLogbook1Click() {
   rq9::FileDialogRequest request;
   request.filter = "Logbook Binary File (*.bin)";
+  request.directory = recent_->LastFolder();
   const std::optional<QString> path = ui_->OpenFileName(this, request);
   if (path) OpenLogbookFile(*this, *path);
 }
@@ -315,8 +435,14 @@ void TForm1::About1Click() {
 
 void TForm1::StringGridMainDblClick() {
   Logbook_->Select(StringGridMain->Row() - 1);
+  SelectionChanged();
   PageMenuMain->setCurrentIndex(1);
   PaintBoxMain->repaint();
+}
+
+void TForm1::SelectionChanged() {
+  status_->ShowDive(*Logbook_);
+  graph_->EndDrag();
 }
 
 void TForm1::TabSheet3Show() {
@@ -324,26 +450,50 @@ void TForm1::TabSheet3Show() {
   ProfilGrid->Refresh();
 }
 
-void TForm1::PaintBoxMainPaint() {
-  QPainter painter(PaintBoxMain);
-  // The graph stands on the window's face colour, as in the pictures rq9 draws.
-  const QColor background = PaintBoxMain->palette().color(QPalette::Window);
-  painter.fillRect(PaintBoxMain->rect(), background);
-  canvas_.Begin(painter, PaintBoxMain->rect(), font(), background, PaintBoxMain->palette().color(QPalette::Text));
-  Logbook_->PaintGraph();
-  canvas_.End();
+void TForm1::PaintBoxMainPaint() { graph_->Paint(*PaintBoxMain, font()); }
+
+void TForm1::UpdateReadout(int x) { status_->ShowReadout(graph_->MoveCursor(*PaintBoxMain, x)); }
+
+void TForm1::PaintBoxMainMouseDown(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) graph_->BeginDrag(int(event->position().x()));
 }
 
-void TForm1::PaintBoxMainMouseDown(QMouseEvent*) {
-  // The graph does not react to the mouse.
+void TForm1::PaintBoxMainMouseMove(QMouseEvent* event) {
+  const int x = int(event->position().x());
+  if ((event->buttons() & Qt::LeftButton) && graph_->DragTo(x)) PaintBoxMain->repaint();
+  UpdateReadout(x);
 }
 
-void TForm1::PaintBoxMainMouseMove(QMouseEvent*) {
-  // The graph does not react to the mouse.
+void TForm1::PaintBoxMainMouseUp(QMouseEvent*) { graph_->EndDrag(); }
+
+void TForm1::PaintBoxMainDblClick(QMouseEvent* event) {
+  WholeDive1Click();
+  UpdateReadout(int(event->position().x()));
 }
 
-void TForm1::FormMouseWheel(QWheelEvent*) {
-  // Nothing: the wheel scrolls whatever control it is over.
+void TForm1::PaintBoxMainLeave() {
+  graph_->HideCursor(*PaintBoxMain);
+  status_->ShowReadout(QString());
+}
+
+void TForm1::WholeDive1Click() {
+  graph_->ShowWholeDive();
+  PaintBoxMain->repaint();
+}
+
+void TForm1::FormMouseWheel(QWheelEvent* event) {
+  // Over the graph the wheel zooms around the time under the mouse; elsewhere it scrolls
+  // whatever control it is over.
+  const QPoint at = PaintBoxMain->mapFromGlobal(event->globalPosition()).toPoint();
+  if (PageMenuMain->currentIndex() != 1 || !PaintBoxMain->rect().contains(at)) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  if (graph_->Zoom(at.x(), event->angleDelta().y() / 120.0)) {
+    PaintBoxMain->repaint();
+    UpdateReadout(at.x());
+  }
 }
 
 void TForm1::StepDive(int step) {
@@ -353,6 +503,7 @@ void TForm1::StepDive(int step) {
     if (n < 0) n = Logbook_->DiveCount() - 1;
     if (n >= Logbook_->DiveCount() && step > 0) n = 0;
     Logbook_->Select(n);
+    SelectionChanged();
     // With an empty list the wrap gives -1: the header row never becomes the current row.
     if (n + 1 >= 1 && n + 1 < StringGridMain->Cells().RowCount()) StringGridMain->SetCurrentCell(StringGridMain->Col(), n + 1);
   }
@@ -382,6 +533,8 @@ void TForm1::CheckBoxGridClick() {
 }
 
 void TForm1::ExpButtonClick() {
+  // Said before asking for a file that would not be written.
+  if (!HasSelectedDive()) return;
   rq9::FileDialogRequest request;
   request.directory = QDir::currentPath();
   request.fileName = "logbook.txt";
@@ -389,7 +542,98 @@ void TForm1::ExpButtonClick() {
   const std::optional<QString> path = ui_->SaveFileName(this, request);
   if (!path) return;
   if (rq9::WriteDiveTextFile(*Logbook_, ToPath(*path)) == rq9::ExportResult::CannotCreate) {
-    ui_->Warn(this, windowTitle(), QString("Cannot create the file %1").arg(QDir::toNativeSeparators(*path)));
+    ui_->Warn(this, kProgramName, QString("Cannot create the file %1").arg(QDir::toNativeSeparators(*path)));
+    return;
+  }
+  Say(rq9::ExportedDiveText(Logbook_->SelectedDive()->DiveNumber(), *path));
+}
+
+void TForm1::Say(const QString& outcome) { status_->Say(outcome); }
+
+void TForm1::SaveGraph1Click() {
+  if (!HasSelectedDive()) return;
+  rq9::FileDialogRequest request;
+  request.directory = QDir::currentPath();
+  request.fileName = QString("dive-%1.png").arg(Logbook_->SelectedDive()->DiveNumber());
+  request.filter = "PNG picture (*.png);;SVG picture (*.svg)";
+  request.defaultSuffix = "png";
+  const std::optional<QString> path = ui_->SaveFileName(this, request);
+  if (!path) return;
+  // The graph as the page shows it: its size and its view window.
+  const QSize size = PaintBoxMain->size().isEmpty() ? QSize(rq9::GRAPH_WIDTH, rq9::GRAPH_HEIGHT) : PaintBoxMain->size();
+  QString error;
+  if (!rq9::SaveGraphPicture(*Logbook_, size, *path, &error)) {
+    ui_->Warn(this, kProgramName, QString("Cannot write the picture %1: %2").arg(QDir::toNativeSeparators(*path), error));
+    return;
+  }
+  Say(QString("Saved the graph of dive %1 to %2")
+          .arg(Logbook_->SelectedDive()->DiveNumber())
+          .arg(QDir::toNativeSeparators(*path)));
+}
+
+void TForm1::PrintDive1Click() {
+  if (!HasSelectedDive()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QString("Dive %1").arg(Logbook_->SelectedDive()->DiveNumber()));
+  if (!AskPrinter || !AskPrinter(printer)) return;
+  const QString number = QString::number(Logbook_->SelectedDive()->DiveNumber());
+  if (!rq9::PrintDive(printer, *Logbook_, QFileInfo(logbookPath_).fileName())) {
+    ui_->Warn(this, kProgramName, QString("Dive %1 could not be printed.").arg(number));
+    return;
+  }
+  const QString file = printer.outputFileName();
+  Say(file.isEmpty() ? QString("Printed dive %1").arg(number)
+                     : QString("Printed dive %1 to %2").arg(number, QDir::toNativeSeparators(file)));
+}
+
+void TForm1::LogbookDownloaded(const QString& path) {
+  Say(QString("Downloaded the logbook to %1").arg(QDir::toNativeSeparators(path)));
+}
+
+void TForm1::FillRecentMenu() {
+  RecentLogbooks1->clear();
+  const QStringList paths = recent_->Paths();
+  for (const QString& path : paths) {
+    QAction* action = RecentLogbooks1->addAction(QDir::toNativeSeparators(path));
+    connect(action, &QAction::triggered, this, [this, path] { OpenNamedLogbook(path); });
+  }
+  RecentLogbooks1->setEnabled(!paths.isEmpty());
+}
+
+bool TForm1::OpenNamedLogbook(const QString& path) {
+  if (!QFileInfo(path).isFile()) {
+    const bool listed = recent_->Paths().contains(QFileInfo(path).absoluteFilePath());
+    recent_->Remove(QFileInfo(path).absoluteFilePath());
+    FillRecentMenu();
+    ui_->Warn(this, kProgramName,
+              QString("The logbook %1 is not there.%2")
+                  .arg(QDir::toNativeSeparators(path), listed ? " It is taken off the recent logbooks." : ""));
+    return false;
+  }
+  OpenLogbookFile(*this, path);
+  return true;
+}
+
+void TForm1::LogbookOpened(const QString& path) {
+  const QFileInfo file(path);
+  SelectionChanged();
+  if (!file.isFile()) {
+    logbookPath_.clear();
+    setWindowTitle(kProgramName);
+    return;
+  }
+  logbookPath_ = file.absoluteFilePath();
+  setWindowTitle(file.fileName() + QString::fromUtf8(" \u2014 ") + kProgramName);
+  recent_->Add(logbookPath_);
+  FillRecentMenu();
+  // Opened as read either way; the user hears once why it may look odd.
+  if (file.size() != qint64(rq9::IMAGE_SIZE)) {
+    ui_->Warn(this, kProgramName,
+              QString("%1 is %2 bytes long, not %3 like a logbook image: it may not be a logbook. "
+                      "It is shown as read.")
+                  .arg(file.fileName(), QLocale().toString(file.size()), QLocale().toString(qint64(rq9::IMAGE_SIZE))));
+  } else if (Logbook_->DiveCount() == 0) {
+    ui_->Warn(this, kProgramName, QString("%1 holds no dives.").arg(file.fileName()));
   }
 }
 
@@ -398,4 +642,5 @@ void OpenLogbookFile(TForm1& form, const QString& path) {
   rq9::FillDivesTable(form.Logbook(), form.StringGridMain->Cells(), form.DecimalSeparator());
   form.StringGridMain->Refresh();
   form.PageMenuMain->setCurrentIndex(0);
+  form.LogbookOpened(path);
 }
