@@ -347,6 +347,7 @@ void TForm1::CreateProfilePage() {
   ProfilGrid->horizontalHeader()->setFont(font());
   profilDelegate_ = new rq9::ProfilGridDelegate(ProfilGrid);
   ProfilGrid->setItemDelegate(profilDelegate_);
+  ProfilGrid->SetGridLineWidth(2);
   layout->addWidget(ProfilGrid);
 
   rq9::WriteProfileHeader(ProfilGrid->Cells());

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QDir>
 #include <QFile>
@@ -537,6 +538,26 @@ class MainWindowTest : public QObject {
     QVERIFY(!Form1->OpenNamedLogbook(DirPath("nothing.bin")));
     QCOMPARE(Warnings(), 1);
     QCOMPARE(Form1->Logbook().DiveCount(), 12);
+  }
+
+  // The profile grid's lines are 2 pixels wide, the dives table's 1.
+  void theProfileGridsLinesAreTwoPixelsWide() {
+    OpenLogbookFile(*Form1, kDemo);
+    Form1->Logbook().Select(0);
+    Form1->PageMenuMain->setCurrentIndex(2);
+    rq9::TStringGrid& grid = *Form1->ProfilGrid;
+    const QImage shown = grid.viewport()->grab().toImage();
+    QStyleOptionViewItem option;
+    const QColor line = QColor::fromRgba(QRgb(grid.style()->styleHint(QStyle::SH_Table_GridLineColor, &option, &grid)));
+    const int x = grid.columnViewportPosition(1) + grid.columnWidth(1) - 1;  // column 1's right line
+    const int y = grid.rowViewportPosition(2) + grid.rowHeight(2) / 2;
+    QCOMPARE(shown.pixelColor(x, y), line);
+    QCOMPARE(shown.pixelColor(x - 1, y), line);
+    QVERIFY(shown.pixelColor(x - 2, y) != line);
+    const int below = grid.rowViewportPosition(2) + grid.rowHeight(2) - 1;  // row's bottom line
+    QCOMPARE(shown.pixelColor(x - 10, below), line);
+    QCOMPARE(shown.pixelColor(x - 10, below - 1), line);
+    QCOMPARE(Form1->StringGridMain->GridLineWidth(), 1);
   }
 };
 
