@@ -33,6 +33,8 @@ QString ExportedDiveText(std::uint32_t diveNumber, const QString& path) {
 StatusLine::StatusLine(QMainWindow& window)
     : window_(window), readout_(new QLabel(&window)), dive_(new QLabel(&window)) {
   readout_->setObjectName("StatusReadout");
+  // A long read-out is cut at the window's edge; it never widens the window.
+  readout_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   dive_->setObjectName("StatusDive");
   window.statusBar()->setObjectName("StatusBar1");
   window.statusBar()->addWidget(readout_, 1);
