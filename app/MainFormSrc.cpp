@@ -4,25 +4,19 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QFileInfo>
-#include <QKeyEvent>
-#include <QKeySequence>
-#include <QMimeData>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QStatusBar>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -32,12 +26,10 @@
 
 #include "app/AboutUnit.h"
 #include "app/Anchors.h"
-#include "app/DivePrint.h"
-#include "app/GraphPicture.h"
 #include "app/GraphView.h"
+#include "app/ProfilGridDelegate.h"
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
-#include "app/ProfilGridDelegate.h"
 #include "app/WindowFont.h"
 #include "transfer/DownloadLogFormSrc.h"
 #include "transfer/UpLoadUnit.h"
@@ -66,18 +58,6 @@ W* Named(W* widget, const char* name) {
 
 std::filesystem::path ToPath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
 
-// The program's own name, the title of its messages.
-const QString kProgramName = QStringLiteral("RQ9 manager");
-
-// A local file the drag carries, or empty.
-QString DroppedFile(const QMimeData* data) {
-  if (data == nullptr) return QString();
-  for (const QUrl& url : data->urls()) {
-    if (url.isLocalFile()) return url.toLocalFile();
-  }
-  return QString();
-}
-
 // The user's settings of the program, named after its maker; a program that has not named its
 // maker (a test) keeps them in a throw-away folder instead of the user's.
 std::unique_ptr<QSettings> OpenSettings(std::unique_ptr<QTemporaryDir>& scratch) {
@@ -87,11 +67,6 @@ std::unique_ptr<QSettings> OpenSettings(std::unique_ptr<QTemporaryDir>& scratch)
   }
   scratch = std::make_unique<QTemporaryDir>();
   return std::make_unique<QSettings>(scratch->filePath("rq9-manager.ini"), QSettings::IniFormat);
-}
-
-bool PrintDialog(QPrinter& printer, QWidget* owner) {
-  QPrintDialog dialog(&printer, owner);
-  return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace
@@ -136,7 +111,7 @@ TForm1::TForm1(QWidget* parent)
   setObjectName("Form1");
   setWindowTitle(kProgramName);
   setAcceptDrops(true);
-  AskPrinter = [this](QPrinter& printer) { return PrintDialog(printer, this); };
+  AskPrinter = [this](QPrinter& printer) { return rq9::RunPrintDialog(printer, this); };
   setFont(rq9::WindowFont());
   setMinimumSize(800, 600);
 
@@ -399,17 +374,6 @@ void TForm1::wheelEvent(QWheelEvent* event) {
   if (!event->isAccepted()) QMainWindow::wheelEvent(event);
 }
 
-void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-  if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
-}
-
-void TForm1::dropEvent(QDropEvent* event) {
-  const QString path = DroppedFile(event->mimeData());
-  if (path.isEmpty()) return;
-  event->acceptProposedAction();
-  OpenNamedLogbook(path);
-}
-
 // --- Handlers -------------------------------------------------------------------------------
 
 void TForm1::OpenLogbook1Click() {
@@ -547,95 +511,6 @@ void TForm1::ExpButtonClick() {
     return;
   }
   Say(rq9::ExportedDiveText(Logbook_->SelectedDive()->DiveNumber(), *path));
-}
-
-void TForm1::Say(const QString& outcome) { status_->Say(outcome); }
-
-void TForm1::SaveGraph1Click() {
-  if (!HasSelectedDive()) return;
-  rq9::FileDialogRequest request;
-  request.directory = QDir::currentPath();
-  request.fileName = QString("dive-%1.png").arg(Logbook_->SelectedDive()->DiveNumber());
-  request.filter = "PNG picture (*.png);;SVG picture (*.svg)";
-  request.defaultSuffix = "png";
-  const std::optional<QString> path = ui_->SaveFileName(this, request);
-  if (!path) return;
-  // The graph as the page shows it: its size and its view window.
-  const QSize size = PaintBoxMain->size().isEmpty() ? QSize(rq9::GRAPH_WIDTH, rq9::GRAPH_HEIGHT) : PaintBoxMain->size();
-  QString error;
-  if (!rq9::SaveGraphPicture(*Logbook_, size, *path, &error)) {
-    ui_->Warn(this, kProgramName, QString("Cannot write the picture %1: %2").arg(QDir::toNativeSeparators(*path), error));
-    return;
-  }
-  Say(QString("Saved the graph of dive %1 to %2")
-          .arg(Logbook_->SelectedDive()->DiveNumber())
-          .arg(QDir::toNativeSeparators(*path)));
-}
-
-void TForm1::PrintDive1Click() {
-  if (!HasSelectedDive()) return;
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QString("Dive %1").arg(Logbook_->SelectedDive()->DiveNumber()));
-  if (!AskPrinter || !AskPrinter(printer)) return;
-  const QString number = QString::number(Logbook_->SelectedDive()->DiveNumber());
-  if (!rq9::PrintDive(printer, *Logbook_, QFileInfo(logbookPath_).fileName())) {
-    ui_->Warn(this, kProgramName, QString("Dive %1 could not be printed.").arg(number));
-    return;
-  }
-  const QString file = printer.outputFileName();
-  Say(file.isEmpty() ? QString("Printed dive %1").arg(number)
-                     : QString("Printed dive %1 to %2").arg(number, QDir::toNativeSeparators(file)));
-}
-
-void TForm1::LogbookDownloaded(const QString& path) {
-  Say(QString("Downloaded the logbook to %1").arg(QDir::toNativeSeparators(path)));
-}
-
-void TForm1::FillRecentMenu() {
-  RecentLogbooks1->clear();
-  const QStringList paths = recent_->Paths();
-  for (const QString& path : paths) {
-    QAction* action = RecentLogbooks1->addAction(QDir::toNativeSeparators(path));
-    connect(action, &QAction::triggered, this, [this, path] { OpenNamedLogbook(path); });
-  }
-  RecentLogbooks1->setEnabled(!paths.isEmpty());
-}
-
-bool TForm1::OpenNamedLogbook(const QString& path) {
-  if (!QFileInfo(path).isFile()) {
-    const bool listed = recent_->Paths().contains(QFileInfo(path).absoluteFilePath());
-    recent_->Remove(QFileInfo(path).absoluteFilePath());
-    FillRecentMenu();
-    ui_->Warn(this, kProgramName,
-              QString("The logbook %1 is not there.%2")
-                  .arg(QDir::toNativeSeparators(path), listed ? " It is taken off the recent logbooks." : ""));
-    return false;
-  }
-  OpenLogbookFile(*this, path);
-  return true;
-}
-
-void TForm1::LogbookOpened(const QString& path) {
-  const QFileInfo file(path);
-  SelectionChanged();
-  if (!file.isFile()) {
-    logbookPath_.clear();
-    setWindowTitle(kProgramName);
-    return;
-  }
-  logbookPath_ = file.absoluteFilePath();
-  setWindowTitle(file.fileName() + QString::fromUtf8(" \u2014 ") + kProgramName);
-  recent_->Add(logbookPath_);
-  FillRecentMenu();
-  // Opened as read either way; the user hears once why it may look odd.
-  if (file.size() != qint64(rq9::IMAGE_SIZE)) {
-    ui_->Warn(this, kProgramName,
-              QString("%1 is %2 bytes long, not %3 like a logbook image: it may not be a logbook. "
-                      "It is shown as read.")
-                  .arg(file.fileName(), QLocale().toString(file.size()), QLocale().toString(qint64(rq9::IMAGE_SIZE))));
-  } else if (Logbook_->DiveCount() == 0) {
-    ui_->Warn(this, kProgramName, QString("%1 holds no dives.").arg(file.fileName()));
-  }
 }
 
 void OpenLogbookFile(TForm1& form, const QString& path) {

@@ -222,6 +222,14 @@ class TForm1 : public QMainWindow {
   QString logbookPath_;
 };
 
+// The program's own name, the title of its messages.
+inline constexpr char kProgramName[] = "RQ9 manager";
+
+namespace rq9 {
+// The print dialog over the window; false when the user cancels.
+bool RunPrintDialog(QPrinter& printer, QWidget* owner);
+}  // namespace rq9
+
 // Loads the logbook file into the window's store, fills the dives table, makes row 1,
 // column 1 current and shows the "Dives Table" page. A file that cannot be read leaves the
 // table with its header row only. The window then names the file in its title, and warns once
