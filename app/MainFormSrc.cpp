@@ -2,17 +2,21 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -22,7 +26,10 @@
 
 #include "app/AboutUnit.h"
 #include "app/Anchors.h"
+#include "app/GraphView.h"
 #include "app/ProfilGridDelegate.h"
+#include "app/RecentFiles.h"
+#include "app/StatusLine.h"
 #include "app/WindowFont.h"
 #include "transfer/DownloadLogFormSrc.h"
 #include "transfer/UpLoadUnit.h"
@@ -51,6 +58,17 @@ W* Named(W* widget, const char* name) {
 
 std::filesystem::path ToPath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
 
+// The user's settings of the program, named after its maker; a program that has not named its
+// maker (a test) keeps them in a throw-away folder instead of the user's.
+std::unique_ptr<QSettings> OpenSettings(std::unique_ptr<QTemporaryDir>& scratch) {
+  if (!QCoreApplication::organizationName().isEmpty()) {
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                       QCoreApplication::organizationName(), "rq9-manager");
+  }
+  scratch = std::make_unique<QTemporaryDir>();
+  return std::make_unique<QSettings>(scratch->filePath("rq9-manager.ini"), QSettings::IniFormat);
+}
+
 }  // namespace
 
 void TPaintBox::paintEvent(QPaintEvent*) {
@@ -65,11 +83,35 @@ void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
   if (OnMouseMove) OnMouseMove(event);
 }
 
+void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (OnMouseUp) OnMouseUp(event);
+}
+
+void TPaintBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (OnDoubleClick) OnDoubleClick(event);
+}
+
+void TPaintBox::leaveEvent(QEvent*) {
+  if (OnLeave) OnLeave();
+}
+
+void TPaintBox::wheelEvent(QWheelEvent* event) {
+  event->ignore();
+  if (OnWheel) OnWheel(event);
+}
+
 TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), Logbook_(std::make_unique<rq9::CLogbook>(canvas_)), ui_(&rq9::DefaultUiSeams()) {
+    : QMainWindow(parent),
+      Logbook_(std::make_unique<rq9::CLogbook>(canvas_)),
+      ui_(&rq9::DefaultUiSeams()),
+      settings_(OpenSettings(settingsDir_)),
+      recent_(std::make_unique<rq9::RecentFiles>(*settings_)),
+      graph_(std::make_unique<rq9::GraphView>(*Logbook_, canvas_)) {
   InitAppResources();
   setObjectName("Form1");
-  setWindowTitle("RQ9 manager");
+  setWindowTitle(kProgramName);
+  setAcceptDrops(true);
+  AskPrinter = [this](QPrinter& printer) { return rq9::RunPrintDialog(printer, this); };
   setFont(rq9::WindowFont());
   setMinimumSize(800, 600);
 
@@ -90,8 +132,20 @@ TForm1::TForm1(QWidget* parent)
   SetUpLegend();
   PageMenuMain->setCurrentIndex(0);
 
-  // The area below the menu bar is 845 x 624 at start.
-  resize(845, 624 + menuBar()->sizeHint().height());
+  // The status bar comes on top of the design: the area between the menu bar and the status
+  // bar is 845 x 624 at start.
+  status_ = std::make_unique<rq9::StatusLine>(*this);
+  resize(845, 624 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+
+  // Home shows the whole dive again; only while the graph page is shown, so the tables keep
+  // their own Home.
+  WholeDive1 = Named(new QAction("Whole dive", this), "WholeDive1");
+  WholeDive1->setShortcut(Qt::Key_Home);
+  WholeDive1->setEnabled(false);
+  addAction(WholeDive1);
+  connect(WholeDive1, &QAction::triggered, this, &TForm1::WholeDive1Click);
+  connect(PageMenuMain, &QTabWidget::currentChanged, this,
+          [this](int index) { WholeDive1->setEnabled(index == 1); });
 }
 
 TForm1::~TForm1() = default;
@@ -99,8 +153,18 @@ TForm1::~TForm1() = default;
 void TForm1::CreateMenu() {
   File1 = Named(menuBar()->addMenu("&File"), "File1");
   OpenLogbook1 = Named(File1->addAction("Open Logbook..."), "OpenLogbook1");
+  OpenLogbook1->setShortcut(QKeySequence::Open);
+  RecentLogbooks1 = Named(File1->addMenu("Recent logbooks"), "RecentLogbooks1");
+  connect(RecentLogbooks1, &QMenu::aboutToShow, this, &TForm1::FillRecentMenu);
+  FillRecentMenu();
+  SaveGraph1 = Named(File1->addAction("Save graph as picture..."), "SaveGraph1");
+  PrintDive1 = Named(File1->addAction("Print dive..."), "PrintDive1");
+  PrintDive1->setShortcut(QKeySequence::Print);
   N2 = Named(File1->addSeparator(), "N2");
   Exit1 = Named(File1->addAction("Exit"), "Exit1");
+  // Ctrl+Q where the platform has no quit key of its own.
+  Exit1->setShortcut(QKeySequence(QKeySequence::Quit).isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q)
+                                                                 : QKeySequence(QKeySequence::Quit));
 
   Operations1 = Named(menuBar()->addMenu("&Tools"), "Operations1");
   Downloadlogbook1 = Named(Operations1->addAction("Download logbook..."), "Downloadlogbook1");
@@ -110,6 +174,9 @@ void TForm1::CreateMenu() {
 
   Help1 = Named(menuBar()->addMenu("&Help"), "Help1");
   About1 = Named(Help1->addAction("About"), "About1");
+  About1->setShortcut(Qt::Key_F1);
+  connect(SaveGraph1, &QAction::triggered, this, &TForm1::SaveGraph1Click);
+  connect(PrintDive1, &QAction::triggered, this, &TForm1::PrintDive1Click);
 
   connect(OpenLogbook1, &QAction::triggered, this, &TForm1::OpenLogbook1Click);
   connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
@@ -169,6 +236,8 @@ void TForm1::CreateDivesPage() {
     StringGridMain->SetCurrentCell(index.column(), StringGridMain->Model().GridRow(index));
     StringGridMainDblClick();
   });
+  // Enter on the highlighted row does what a double click does.
+  StringGridMain->installEventFilter(this);
 }
 
 void TForm1::CreateGraphPage() {
@@ -187,6 +256,13 @@ void TForm1::CreateGraphPage() {
   PaintBoxMain->OnPaint = [this] { PaintBoxMainPaint(); };
   PaintBoxMain->OnMouseDown = [this](QMouseEvent* e) { PaintBoxMainMouseDown(e); };
   PaintBoxMain->OnMouseMove = [this](QMouseEvent* e) { PaintBoxMainMouseMove(e); };
+  PaintBoxMain->OnMouseUp = [this](QMouseEvent* e) { PaintBoxMainMouseUp(e); };
+  PaintBoxMain->OnDoubleClick = [this](QMouseEvent* e) { PaintBoxMainDblClick(e); };
+  PaintBoxMain->OnLeave = [this] { PaintBoxMainLeave(); };
+  // The window's wheel handler, also for wheel events sent to the graph area itself.
+  PaintBoxMain->OnWheel = [this](QWheelEvent* e) { FormMouseWheel(e); };
+  // Moves arrive without a button held, for the read-out.
+  PaintBoxMain->setMouseTracking(true);
   panelLayout->addWidget(PaintBoxMain);
 
   auto button = [this](const char* name, const QString& text, const QString& hint, QRect place, unsigned anchors) {
@@ -246,6 +322,7 @@ void TForm1::CreateProfilePage() {
   ProfilGrid->horizontalHeader()->setFont(font());
   profilDelegate_ = new rq9::ProfilGridDelegate(ProfilGrid);
   ProfilGrid->setItemDelegate(profilDelegate_);
+  ProfilGrid->SetGridLineWidth(2);
   layout->addWidget(ProfilGrid);
 
   rq9::WriteProfileHeader(ProfilGrid->Cells());
@@ -282,12 +359,19 @@ void TForm1::SetUpLegend() {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == TabSheet3 && event->type() == QEvent::Show) TabSheet3Show();
+  if (watched == StringGridMain && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      StringGridMainDblClick();
+      return true;
+    }
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::wheelEvent(QWheelEvent* event) {
   FormMouseWheel(event);
-  QMainWindow::wheelEvent(event);
+  if (!event->isAccepted()) QMainWindow::wheelEvent(event);
 }
 
 // --- Handlers -------------------------------------------------------------------------------
@@ -295,6 +379,7 @@ void TForm1::wheelEvent(QWheelEvent* event) {
 void TForm1::OpenLogbook1Click() {
   rq9::FileDialogRequest request;
   request.filter = "Logbook Binary File (*.bin)";
+  request.directory = recent_->LastFolder();
   const std::optional<QString> path = ui_->OpenFileName(this, request);
   if (path) OpenLogbookFile(*this, *path);
 }
@@ -315,8 +400,14 @@ void TForm1::About1Click() {
 
 void TForm1::StringGridMainDblClick() {
   Logbook_->Select(StringGridMain->Row() - 1);
+  SelectionChanged();
   PageMenuMain->setCurrentIndex(1);
   PaintBoxMain->repaint();
+}
+
+void TForm1::SelectionChanged() {
+  status_->ShowDive(*Logbook_);
+  graph_->EndDrag();
 }
 
 void TForm1::TabSheet3Show() {
@@ -324,26 +415,50 @@ void TForm1::TabSheet3Show() {
   ProfilGrid->Refresh();
 }
 
-void TForm1::PaintBoxMainPaint() {
-  QPainter painter(PaintBoxMain);
-  // The graph stands on the window's face colour, as in the pictures rq9 draws.
-  const QColor background = PaintBoxMain->palette().color(QPalette::Window);
-  painter.fillRect(PaintBoxMain->rect(), background);
-  canvas_.Begin(painter, PaintBoxMain->rect(), font(), background, PaintBoxMain->palette().color(QPalette::Text));
-  Logbook_->PaintGraph();
-  canvas_.End();
+void TForm1::PaintBoxMainPaint() { graph_->Paint(*PaintBoxMain, font()); }
+
+void TForm1::UpdateReadout(int x) { status_->ShowReadout(graph_->MoveCursor(*PaintBoxMain, x)); }
+
+void TForm1::PaintBoxMainMouseDown(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) graph_->BeginDrag(int(event->position().x()));
 }
 
-void TForm1::PaintBoxMainMouseDown(QMouseEvent*) {
-  // The graph does not react to the mouse.
+void TForm1::PaintBoxMainMouseMove(QMouseEvent* event) {
+  const int x = int(event->position().x());
+  if ((event->buttons() & Qt::LeftButton) && graph_->DragTo(x)) PaintBoxMain->repaint();
+  UpdateReadout(x);
 }
 
-void TForm1::PaintBoxMainMouseMove(QMouseEvent*) {
-  // The graph does not react to the mouse.
+void TForm1::PaintBoxMainMouseUp(QMouseEvent*) { graph_->EndDrag(); }
+
+void TForm1::PaintBoxMainDblClick(QMouseEvent* event) {
+  WholeDive1Click();
+  UpdateReadout(int(event->position().x()));
 }
 
-void TForm1::FormMouseWheel(QWheelEvent*) {
-  // Nothing: the wheel scrolls whatever control it is over.
+void TForm1::PaintBoxMainLeave() {
+  graph_->HideCursor(*PaintBoxMain);
+  status_->ShowReadout(QString());
+}
+
+void TForm1::WholeDive1Click() {
+  graph_->ShowWholeDive();
+  PaintBoxMain->repaint();
+}
+
+void TForm1::FormMouseWheel(QWheelEvent* event) {
+  // Over the graph the wheel zooms around the time under the mouse; elsewhere it scrolls
+  // whatever control it is over.
+  const QPoint at = PaintBoxMain->mapFromGlobal(event->globalPosition()).toPoint();
+  if (PageMenuMain->currentIndex() != 1 || !PaintBoxMain->rect().contains(at)) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  if (graph_->Zoom(at.x(), event->angleDelta().y() / 120.0)) {
+    PaintBoxMain->repaint();
+    UpdateReadout(at.x());
+  }
 }
 
 void TForm1::StepDive(int step) {
@@ -353,6 +468,7 @@ void TForm1::StepDive(int step) {
     if (n < 0) n = Logbook_->DiveCount() - 1;
     if (n >= Logbook_->DiveCount() && step > 0) n = 0;
     Logbook_->Select(n);
+    SelectionChanged();
     // With an empty list the wrap gives -1: the header row never becomes the current row.
     if (n + 1 >= 1 && n + 1 < StringGridMain->Cells().RowCount()) StringGridMain->SetCurrentCell(StringGridMain->Col(), n + 1);
   }
@@ -382,6 +498,8 @@ void TForm1::CheckBoxGridClick() {
 }
 
 void TForm1::ExpButtonClick() {
+  // Said before asking for a file that would not be written.
+  if (!HasSelectedDive()) return;
   rq9::FileDialogRequest request;
   request.directory = QDir::currentPath();
   request.fileName = "logbook.txt";
@@ -389,8 +507,10 @@ void TForm1::ExpButtonClick() {
   const std::optional<QString> path = ui_->SaveFileName(this, request);
   if (!path) return;
   if (rq9::WriteDiveTextFile(*Logbook_, ToPath(*path)) == rq9::ExportResult::CannotCreate) {
-    ui_->Warn(this, windowTitle(), QString("Cannot create the file %1").arg(QDir::toNativeSeparators(*path)));
+    ui_->Warn(this, kProgramName, QString("Cannot create the file %1").arg(QDir::toNativeSeparators(*path)));
+    return;
   }
+  Say(rq9::ExportedDiveText(Logbook_->SelectedDive()->DiveNumber(), *path));
 }
 
 void OpenLogbookFile(TForm1& form, const QString& path) {
@@ -398,4 +518,5 @@ void OpenLogbookFile(TForm1& form, const QString& path) {
   rq9::FillDivesTable(form.Logbook(), form.StringGridMain->Cells(), form.DecimalSeparator());
   form.StringGridMain->Refresh();
   form.PageMenuMain->setCurrentIndex(0);
+  form.LogbookOpened(path);
 }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,6 +20,7 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QMenu;
+class QPrinter;
 class QPushButton;
 class QTabWidget;
 class QToolBar;
@@ -25,7 +28,10 @@ class QToolButton;
 
 namespace rq9 {
 class Anchors;
+class GraphView;
 class ProfilGridDelegate;
+class RecentFiles;
+class StatusLine;
 }  // namespace rq9
 
 // The graph area: a plain surface whose paint and mouse events go to the window's handlers.
@@ -36,11 +42,19 @@ class TPaintBox : public QWidget {
   std::function<void()> OnPaint;
   std::function<void(QMouseEvent*)> OnMouseDown;
   std::function<void(QMouseEvent*)> OnMouseMove;
+  std::function<void(QMouseEvent*)> OnMouseUp;
+  std::function<void(QMouseEvent*)> OnDoubleClick;
+  std::function<void()> OnLeave;
+  std::function<void(QWheelEvent*)> OnWheel;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 };
 
 class TForm1 : public QMainWindow {
@@ -57,6 +71,9 @@ class TForm1 : public QMainWindow {
   // Menu.
   QMenu* File1 = nullptr;
   QAction* OpenLogbook1 = nullptr;
+  QMenu* RecentLogbooks1 = nullptr;
+  QAction* SaveGraph1 = nullptr;
+  QAction* PrintDive1 = nullptr;
   QAction* N2 = nullptr;
   QAction* Exit1 = nullptr;
   QMenu* Operations1 = nullptr;
@@ -71,6 +88,8 @@ class TForm1 : public QMainWindow {
   QAction* ExportDiveCsv1 = nullptr;
   QMenu* Help1 = nullptr;
   QAction* About1 = nullptr;
+  // Home on the graph page: the whole dive again.
+  QAction* WholeDive1 = nullptr;
 
   // Tool bar.
   QToolBar* ToolBar1 = nullptr;
@@ -113,6 +132,25 @@ class TForm1 : public QMainWindow {
   // The decimal separator of the user's locale, for the numbers the views write.
   const std::string& DecimalSeparator() const { return decimalSeparator_; }
 
+  // The status bar: the selected dive, outcomes and the graph's read-out.
+  rq9::StatusLine& Status() { return *status_; }
+  // Tells the user in the status bar what an action did ("Exported dive 49 to ...").
+  void Say(const QString& outcome);
+  rq9::GraphView& Graph() { return *graph_; }
+  rq9::RecentFiles& Recent() { return *recent_; }
+  // The open logbook's path, empty when none was opened.
+  const QString& LogbookPath() const { return logbookPath_; }
+
+  // Opens a logbook the user named (command line, recent list, drop): a file that is not
+  // there is said so instead of opening an empty logbook. False when it was not opened.
+  bool OpenNamedLogbook(const QString& path);
+  // After OpenLogbookFile: the title names the file, the recent list takes it, and a file that
+  // does not look like a logbook image is warned about once.
+  void LogbookOpened(const QString& path);
+
+  // Asks where to print; the print dialog unless a test sets its own answer.
+  std::function<bool(QPrinter&)> AskPrinter;
+
  public slots:
   void OpenLogbook1Click();
   void Exit1Click();
@@ -141,10 +179,20 @@ class TForm1 : public QMainWindow {
   void ExportDiveSubsurface1Click();
   void ExportAllSubsurface1Click();
   void ExportDiveCsv1Click();
+  void SaveGraph1Click();
+  void PrintDive1Click();
+  void WholeDive1Click();
+  void PaintBoxMainMouseUp(QMouseEvent* event);
+  void PaintBoxMainDblClick(QMouseEvent* event);
+  void PaintBoxMainLeave();
+  // The download dialog's news that it saved a logbook file.
+  void LogbookDownloaded(const QString& path);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void CreateMenu();
@@ -159,6 +207,9 @@ class TForm1 : public QMainWindow {
   void SetUpLegend();
   void SeriesCheckBoxClick(QCheckBox* box, rq9::GraphSeries series);
   void StepDive(int step);
+  void SelectionChanged();
+  void FillRecentMenu();
+  void UpdateReadout(int x);
 
   rq9::PainterCanvas canvas_;
   std::unique_ptr<rq9::CLogbook> Logbook_;
@@ -166,11 +217,27 @@ class TForm1 : public QMainWindow {
   rq9::ProfilGridDelegate* profilDelegate_ = nullptr;
   rq9::Anchors* graphAnchors_ = nullptr;
   std::string decimalSeparator_;
+  // The program's settings; a throw-away file where the program has not named its maker (tests).
+  std::unique_ptr<QTemporaryDir> settingsDir_;
+  std::unique_ptr<QSettings> settings_;
+  std::unique_ptr<rq9::RecentFiles> recent_;
+  std::unique_ptr<rq9::StatusLine> status_;
+  std::unique_ptr<rq9::GraphView> graph_;
+  QString logbookPath_;
 };
+
+// The program's own name, the title of its messages.
+inline constexpr char kProgramName[] = "RQ9 manager";
+
+namespace rq9 {
+// The print dialog over the window; false when the user cancels.
+bool RunPrintDialog(QPrinter& printer, QWidget* owner);
+}  // namespace rq9
 
 // Loads the logbook file into the window's store, fills the dives table, makes row 1,
 // column 1 current and shows the "Dives Table" page. A file that cannot be read leaves the
-// table with its header row only; nothing is reported.
+// table with its header row only. The window then names the file in its title, and warns once
+// about a file of another size than a logbook image or one with no dives.
 void OpenLogbookFile(TForm1& form, const QString& path);
 
 // The process-wide forms, created once at start-up by CreateForms (in the order main window,

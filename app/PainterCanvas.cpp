@@ -1,5 +1,6 @@
 #include "app/PainterCanvas.h"
 
+#include <QImage>
 #include <QString>
 #include <algorithm>
 
@@ -9,6 +10,24 @@ namespace {
 
 // More pens than the graph ever holds at once; past this, everything held is drawn out.
 constexpr std::size_t kMaxHeldRuns = 12;
+// Wider pens are left to QPainter.
+constexpr int kMaxFilledWidth = 12;
+
+// The image a painter paints on when its pixels can be set directly: 32 bits a pixel, no
+// transform (device pixel ratio 1), no clip, plain source-over painting of opaque colours.
+QImage* DirectImage(QPainter& painter) {
+  QPaintDevice* device = painter.device();
+  if (device == nullptr || device->devType() != QInternal::Image) return nullptr;
+  auto* image = static_cast<QImage*>(device);
+  const QImage::Format format = image->format();
+  const bool rgb32 = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                     format == QImage::Format_ARGB32_Premultiplied;
+  if (!rgb32 || !painter.deviceTransform().isIdentity() || painter.hasClipping() ||
+      painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
+    return nullptr;
+  }
+  return image;
+}
 
 }  // namespace
 
@@ -28,11 +47,24 @@ void PainterCanvas::Begin(QPainter& painter, const QRect& clip, const QFont& fon
   painter_->setRenderHint(QPainter::Antialiasing, false);
   painter_->setFont(font);
   metrics_.emplace(painter_->fontMetrics());
+  pixels_ = nullptr;
+  if (QImage* image = fast_ ? DirectImage(painter) : nullptr) {
+    const uchar* shared = image->constBits();
+    uchar* own = image->bits();
+    // An image shared with a copy would detach here, away from the painter's buffer.
+    if (own == shared && own != nullptr) {
+      pixels_ = reinterpret_cast<QRgb*>(own);
+      stride_ = image->bytesPerLine() / qsizetype(sizeof(QRgb));
+      imageWidth_ = image->width();
+      imageHeight_ = image->height();
+    }
+  }
 }
 
 void PainterCanvas::End() {
   if (painter_) FlushAll();
   painter_ = nullptr;
+  pixels_ = nullptr;
   metrics_.reset();
 }
 
@@ -64,7 +96,7 @@ void PainterCanvas::LineTo(int x, int y) {
   const QPoint from = current_;
   current_ = QPoint(x, y);
   if (!painter_) return;
-  if (!joinRuns_) {
+  if (!fast_) {
     DrawLine(penColour_, penWidth_, from, current_);
     return;
   }
@@ -121,7 +153,26 @@ void PainterCanvas::DrawHeld(HeldRun& held) {
   held.run.Clear();
 }
 
+bool PainterCanvas::FillLine(QRgb colour, int width, const QPoint& from, const QPoint& to) {
+  if (pixels_ == nullptr || width < 1 || width > kMaxFilledWidth) return false;
+  if (from.x() != to.x() && from.y() != to.y()) return false;
+  const int below = width / 2, above = (width - 1) / 2;
+  const int left = std::min(from.x(), to.x()) - below;
+  const int right = std::max(from.x(), to.x()) + above;
+  const int top = std::min(from.y(), to.y()) - below;
+  const int bottom = std::max(from.y(), to.y()) + above;
+  // A line the image's edge cuts is left to QPainter, whose cut is its own.
+  if (left < 0 || top < 0 || right >= imageWidth_ || bottom >= imageHeight_) return false;
+  const QRgb pixel = colour | 0xFF000000u;
+  for (int y = top; y <= bottom; ++y) {
+    QRgb* row = pixels_ + y * stride_;
+    std::fill(row + left, row + right + 1, pixel);
+  }
+  return true;
+}
+
 void PainterCanvas::DrawLine(QRgb colour, int width, const QPoint& from, const QPoint& to) {
+  if (FillLine(colour, width, from, to)) return;
   if (colour != appliedColour_ || width != appliedWidth_) {
     painter_->setPen(QPen(QColor(colour), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     appliedColour_ = colour;

@@ -3,7 +3,14 @@
 // Lines are drawn without antialiasing, with square ends, so both end pixels are set. Texts are
 // written top-left anchored on an opaque box of the background colour.
 //
-// Speed: a dive can hold far more samples than the plot has pixel columns, and then most of its
+// Speed: on a 32-bit raster image painted without transform or clip (the screen's graph
+// picture, rq9's PNG), horizontal and vertical lines, nearly all of a graph's calls, are set
+// straight into the image's pixels: the rectangle Qt's aliased square-capped line of that width
+// covers, from the lower end minus width / 2 to the upper end plus (width - 1) / 2 on both axes
+// (pens up to 12 pixels wide, lines the image's edge does not cut).
+// Slanted lines and texts go through QPainter, in call order, on the same pixels.
+//
+// A dive can hold far more samples than the plot has pixel columns, and then most of its
 // segments start and end in one column. Consecutive vertical segments of one pen in one column
 // are held back and drawn as one segment (see ColumnRun), one held run per pen, so the
 // interleaved series of a dive each keep their own run. A held run is drawn out before anything
@@ -39,9 +46,9 @@ class PainterCanvas : public Canvas {
   void End();
   bool Active() const { return painter_ != nullptr; }
 
-  // Whether vertical runs in one column are joined (on by default; off draws every call as it
-  // comes, for comparing pictures and speed).
-  void SetJoinColumnRuns(bool join) { joinRuns_ = join; }
+  // Off draws every call through QPainter as it comes: the reference picture the fast one is
+  // compared with, and the speed it is measured against. On by default.
+  void SetFastRaster(bool fast) { fast_ = fast; }
 
   CanvasRect ClipRect() const override;
   void SetPenColour(TColor colour) override;
@@ -69,6 +76,8 @@ class PainterCanvas : public Canvas {
   void FlushAll();
   void DrawHeld(HeldRun& held);
   void DrawLine(QRgb colour, int width, const QPoint& from, const QPoint& to);
+  // Sets the pixels of a horizontal or vertical line in the image; false when it cannot.
+  bool FillLine(QRgb colour, int width, const QPoint& from, const QPoint& to);
 
   QPainter* painter_ = nullptr;
   QRect clip_;
@@ -81,7 +90,12 @@ class PainterCanvas : public Canvas {
   std::optional<QFontMetrics> metrics_;
   QPoint current_;
   std::vector<HeldRun> held_;
-  bool joinRuns_ = true;
+  bool fast_ = true;
+  // The image's pixels when lines may be set straight into them, else null.
+  QRgb* pixels_ = nullptr;
+  qsizetype stride_ = 0;  // pixels per row
+  int imageWidth_ = 0;
+  int imageHeight_ = 0;
 };
 
 }  // namespace rq9

@@ -1,5 +1,10 @@
 #include "app/StringGridView.h"
 
+#include <QPainter>
+#include <QPaintEvent>
+#include <QStyleOptionViewItem>
+#include <algorithm>
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -133,6 +138,35 @@ void TStringGrid::SetCurrentCell(int col, int row) {
   if (index.isValid()) {
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(index);
+  }
+}
+
+}  // namespace rq9
+
+namespace rq9 {
+
+void TStringGrid::paintEvent(QPaintEvent* event) {
+  QTableView::paintEvent(event);
+  if (gridLineWidth_ <= 1 || !showGrid() || model_.rowCount() == 0) return;
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  const QColor colour = QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+  QPainter painter(viewport());
+  // The cells' area: lines are drawn where the view draws its own.
+  const int firstRow = std::max(rowAt(0), 0);
+  int lastRow = rowAt(viewport()->height() - 1);
+  if (lastRow < 0) lastRow = model_.rowCount() - 1;
+  const int bottom = rowViewportPosition(lastRow) + rowHeight(lastRow);
+  int right = 0;
+  for (int c = 0; c < model_.columnCount(); ++c) {
+    if (isColumnHidden(c) || columnWidth(c) == 0) continue;
+    const int line = columnViewportPosition(c) + columnWidth(c) - 1;
+    right = std::max(right, line + 1);
+    painter.fillRect(QRect(line - (gridLineWidth_ - 1), 0, gridLineWidth_ - 1, bottom), colour);
+  }
+  for (int r = firstRow; r <= lastRow; ++r) {
+    const int line = rowViewportPosition(r) + rowHeight(r) - 1;
+    painter.fillRect(QRect(0, line - (gridLineWidth_ - 1), right, gridLineWidth_ - 1), colour);
   }
 }
 

@@ -54,9 +54,18 @@ class TStringGrid : public QTableView {
   int Col() const { return cells_.CurrentCol(); }
   void SetCurrentCell(int col, int row);
 
+  // Grid lines wider than the view's own single pixel: the extra pixels lie inside each cell,
+  // next to its right and bottom lines.
+  void SetGridLineWidth(int width) { gridLineWidth_ = width; }
+  int GridLineWidth() const { return gridLineWidth_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   StringGrid cells_;
   StringGridModel model_;
+  int gridLineWidth_ = 1;
 };
 
 }  // namespace rq9

@@ -1,4 +1,5 @@
-// RQ9 manager: creates the forms and runs the event loop until the main window closes.
+// RQ9 manager: creates the forms, opens the logbook named on the command line, if any, and runs
+// the event loop until the main window closes.
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
@@ -35,6 +36,7 @@ int main(int argc, char* argv[]) {
   Application app(argc, argv);
   try {
     QApplication::setApplicationName("RQ9 manager");
+    QApplication::setOrganizationName("RQ9");  // where the recent logbooks are kept
     QApplication::setApplicationVersion("2.8");
     QApplication::setWindowIcon(QIcon(":/icons/rq9-manager.svg"));
     rq9::RegisterAppFonts();
@@ -44,6 +46,9 @@ int main(int argc, char* argv[]) {
     const QRect desktop = Form1->screen()->availableGeometry();
     Form1->move(desktop.center() - QPoint(Form1->width() / 2, Form1->height() / 2));
     Form1->show();
+    // A logbook named on the command line opens at start.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1) Form1->OpenNamedLogbook(arguments.at(1));
     QApplication::exec();
   } catch (const std::exception& e) {
     ShowException(QString::fromLocal8Bit(e.what()));

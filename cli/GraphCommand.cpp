@@ -22,6 +22,8 @@ namespace {
 constexpr std::array<std::string_view, GRAPH_SERIES_COUNT> kSeriesNames = {"Depth", "Temp", "Ceil", "C1",
                                                                              "C2",    "C3",   "SP"};
 constexpr int kMaxSide = 8192;
+// Far past any real dive; minutes x 6 stays well inside the sample counter.
+constexpr std::int32_t kMaxMinutes = 100000;
 
 bool SameLetters(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -77,7 +79,8 @@ int SavePicture(const CLogbook& store, QSize size, const std::string& path) {
 
 int RunGraph(std::span<const std::string> words) {
   static constexpr OptionSpec kOptions[] = {
-      {"size", true}, {"show", true}, {"hide", true}, {"no-grid", false}, {"trace", false}};
+      {"size", true}, {"show", true}, {"hide", true}, {"no-grid", false}, {"trace", false},
+      {"from", true}, {"to", true}};
   CommandLine line;
   if (auto done = ParseFor("graph", words, kOptions, 2, 3, line)) return *done;
   const bool trace = line.Has("trace");
@@ -98,6 +101,20 @@ int RunGraph(std::span<const std::string> words) {
     size = *parsed;
   }
 
+  // A window of the dive, in whole minutes from its start: --from alone runs to the dive's end.
+  std::int32_t fromMin = 0, toMin = 0;
+  for (const auto& [name, limit] : {std::pair<const char*, std::int32_t*>{"from", &fromMin}, {"to", &toMin}}) {
+    if (auto text = line.Last(name)) {
+      const auto minutes = ParseNumber(*text, 0, kMaxMinutes);
+      if (!minutes) {
+        return UsageError("graph", std::string("--") + name + " needs whole minutes from 0 to " +
+                                       std::to_string(kMaxMinutes) + ", not '" + *text + "'");
+      }
+      *limit = std::int32_t(*minutes);
+    }
+  }
+  if (line.Has("to") && toMin <= fromMin) return UsageError("graph", "--to must be later than --from");
+
   std::string error;
   const auto logbook = OpenLogbook(line.positional[0], &error);
   if (!logbook) return Fail(EXIT_USAGE, "graph", error);
@@ -105,6 +122,8 @@ int RunGraph(std::span<const std::string> words) {
   const auto index = DiveIndexOfRow(store, line.positional[1], &error);
   if (!index) return Fail(EXIT_USAGE, "graph", error);
   store.Select(*index);
+  // Minutes to samples of 10 seconds; an end of 0 is the dive's own end.
+  store.SetViewWindow(fromMin * 6, toMin * 6);
   store.SetDecimalSeparator(UserDecimalSeparator());
 
   // Series switches in the order given, so a later one wins.

@@ -41,6 +41,8 @@ const std::array<Command, 10> kCommands = {{
      "  --show S,...      show these series; S is Depth, Temp, Ceil, C1, C2, C3 or SP\n"
      "  --hide S,...      hide these series (Depth, Temp and Ceil are shown by default)\n"
      "  --no-grid         leave out the grid lines (the scale labels stay)\n"
+     "  --from MIN        start the time axis MIN whole minutes into the dive (default 0)\n"
+     "  --to MIN          end it at MIN minutes (default: the dive time plus one minute)\n"
      "  --trace           instead of a picture, print every drawing call in order:\n"
      "                    line X1 Y1 X2 Y2 #RRGGBB WIDTH   and   text X Y #RRGGBB TEXT\n",
      RunGraph},

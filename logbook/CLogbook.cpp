@@ -35,6 +35,7 @@ CLogbook::CLogbook(Canvas& canvas) : canvas_(canvas) {
 CLogbook::~CLogbook() { Reset(); }
 
 void CLogbook::Reset() {
+  ++generation_;
   count_ = 0;
   selected_ = -1;
   view_ = {};

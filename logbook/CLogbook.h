@@ -70,6 +70,8 @@ class CLogbook {
   // Replaces everything with these bytes, as Load does with a file's contents.
   void LoadBytes(const std::uint8_t* data, std::size_t size);
   void Reset();
+  // Counts Reset (and so every Load): tells a view that the image may have changed.
+  std::uint64_t Generation() const { return generation_; }
 
   std::int32_t DiveCount() const { return count_; }
   // The dive at this index, or nullptr when the index is outside the list.
@@ -80,6 +82,8 @@ class CLogbook {
   // Stores the index without a range check and resets the view window.
   void Select(std::int32_t index);
 
+  // Sets both ends of the view window. (0, 0) is the whole dive: the first paint then sets the
+  // end from the dive time. A later start moves the graph's time axis to begin there.
   void SetViewWindow(std::int32_t first, std::int32_t last);
   const ViewWindow& View() const { return view_; }
   ViewWindow& View() { return view_; }
@@ -124,6 +128,7 @@ class CLogbook {
   ViewWindow view_;
   PlotRect plot_;
   bool showGrid_ = true;
+  std::uint64_t generation_ = 0;
   std::string decimalSeparator_ = ".";
 };
 

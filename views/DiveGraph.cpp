@@ -1,5 +1,6 @@
 // The dive graph: depth, deco ceiling, temperature, set point and the three oxygen cells of the
-// selected dive over its time, with a grid, scale labels and a frame.
+// selected dive over its time, with a grid, scale labels and a frame. The time axis runs from
+// the view window's start (0 for the whole dive) to its end: x = left + (t - start) * kx.
 //
 // Two passes over the dive's sample stream, both by the one stream walk: a scan pass that finds
 // each series' time span and value range (TrackSample), then a drawing pass that draws every
@@ -67,6 +68,20 @@ void TrackSample(CLogbook& log, GraphSeries series, std::int32_t t, std::uint32_
     r.pen = {time, v};
     return;
   }
+  if (r.last.time < view.start) {
+    // The first sample inside a window that starts later than the series' last sample before
+    // it: the series enters the window at its start, at the level it has there (held for the
+    // stepped series, on the straight line to this sample for the others). Never at start 0,
+    // where no sample lies before the window.
+    const double start = view.start;
+    const bool stepped = series == Temp || series == Ceil || series == SP;
+    const double entry = stepped ? r.last.value
+                                 : r.last.value + (start - r.last.time) * (v - r.last.value) / (time - r.last.time);
+    r.low = {start, entry};
+    r.high = {start, entry};
+    r.last = {start, entry};
+    r.pen = {start, entry};
+  }
   double value = v;
   if (t <= view.end) {
     r.last = {time, v};
@@ -100,8 +115,11 @@ void DrawSegment(CLogbook& log, const Scales& s, GraphSeries series, double t, d
   const bool downward = series == Depth || series == Ceil;
   const double penY = downward ? plot.top + (pen.value - base) * scale : plot.bottom - (pen.value - base) * scale;
   const double newY = downward ? plot.top + (v - base) * scale : plot.bottom - (v - base) * scale;
-  const int x = Pixel(plot.left + t * s.kx);
-  canvas.MoveTo(Pixel(plot.left + pen.time * s.kx), Pixel(penY));
+  // Times run from the window start at the plot's left edge; a point from before the window
+  // (a level carried in from earlier) starts at the left edge.
+  const double start = log.View().start;
+  const int x = Pixel(plot.left + (std::max(t, start) - start) * s.kx);
+  canvas.MoveTo(Pixel(plot.left + (std::max(pen.time, start) - start) * s.kx), Pixel(penY));
   if (series == Temp || series == Ceil || series == SP) {
     canvas.LineTo(x, Pixel(penY));
   }
@@ -150,7 +168,7 @@ void DrawTimeGrid(CLogbook& log, const Scales& s) {
   const float dt = float((depth.high.time - depth.low.time) * 0.1);
   for (int i = 0; i <= 10; ++i) {
     const double t = depth.low.time + i * dt;
-    const int x = Pixel(plot.left + t * s.kx);
+    const int x = Pixel(plot.left + (t - log.View().start) * s.kx);
     if (log.ShowGrid()) {
       canvas.MoveTo(x, Pixel(plot.top));
       canvas.LineTo(x, Pixel(plot.bottom));

@@ -1,7 +1,9 @@
 // PaintGraph on a raster image of the graph area's design size, 831 x 492, through the
-// QPainter canvas the window uses. Goal: a typical dive under 1 ms of CPU, the largest stream
-// an image can hold under 20 ms, so resizing the window never stutters. The "Separate" runs
-// draw every line call as it comes, for comparison with the joined column runs.
+// QPainter canvas the window uses. Goals: a typical dive under 1 ms of CPU, the largest stream
+// an image can hold under 20 ms, so resizing the window never stutters, and every series with
+// every tag at most 2.5 times the depth curve alone. The "Separate" runs draw every call
+// through QPainter as it comes, the reference the fast picture is compared with. "Zoomed" is
+// the repaint after zooming to half an hour in the middle of the largest stream.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -19,11 +21,12 @@ namespace {
 
 using namespace rq9;
 
-void Run(benchmark::State& state, const test::DiveShape& shape, bool join) {
+void Run(benchmark::State& state, const test::DiveShape& shape, bool join, ViewWindow window = {}) {
   PainterCanvas canvas;
-  canvas.SetJoinColumnRuns(join);
+  canvas.SetFastRaster(join);
   auto log = std::make_unique<CLogbook>(canvas);
   test::LoadShapedDive(*log, shape);
+  log->SetViewWindow(window.start, window.end);
 
   QImage image(831, 492, QImage::Format_RGB32);
   const QColor face(0xF0, 0xF0, 0xF0);
@@ -40,10 +43,15 @@ void Run(benchmark::State& state, const test::DiveShape& shape, bool join) {
 const test::DiveShape kTypical{.samples = 360, .tagEvery = 6};
 const test::DiveShape kLargestDepth{.samples = test::LARGEST_STREAM, .tagEvery = 0};
 const test::DiveShape kLargestTags{.samples = test::LARGEST_STREAM / 3, .tagEvery = 6};
+const test::DiveShape kLargestEveryTag{.samples = test::LARGEST_STREAM / 6, .tagEvery = 6, .everyTag = true};
+// Half an hour (180 samples) in the middle of the largest stream with tags.
+const ViewWindow kHalfHour{test::LARGEST_STREAM / 6 - 90, test::LARGEST_STREAM / 6 + 90};
 
 void BM_Raster_TypicalHour(benchmark::State& s) { Run(s, kTypical, true); }
 void BM_Raster_LargestDepthOnly(benchmark::State& s) { Run(s, kLargestDepth, true); }
 void BM_Raster_LargestWithTags(benchmark::State& s) { Run(s, kLargestTags, true); }
+void BM_Raster_LargestEveryTag(benchmark::State& s) { Run(s, kLargestEveryTag, true); }
+void BM_Raster_LargestZoomed(benchmark::State& s) { Run(s, kLargestTags, true, kHalfHour); }
 void BM_RasterSeparate_TypicalHour(benchmark::State& s) { Run(s, kTypical, false); }
 void BM_RasterSeparate_LargestDepthOnly(benchmark::State& s) { Run(s, kLargestDepth, false); }
 void BM_RasterSeparate_LargestWithTags(benchmark::State& s) { Run(s, kLargestTags, false); }
@@ -51,6 +59,8 @@ void BM_RasterSeparate_LargestWithTags(benchmark::State& s) { Run(s, kLargestTag
 BENCHMARK(BM_Raster_TypicalHour)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Raster_LargestDepthOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Raster_LargestWithTags)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Raster_LargestEveryTag)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Raster_LargestZoomed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RasterSeparate_TypicalHour)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RasterSeparate_LargestDepthOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RasterSeparate_LargestWithTags)->Unit(benchmark::kMillisecond);

@@ -227,6 +227,54 @@ TEST(DiveGraph, WindowEndComesFromTheDiveTimeOnce) {
   EXPECT_EQ(g.log.View().end, 276);
 }
 
+// A window that starts later than 0: the time axis runs from its start. Stream: temperature 20,
+// depths 0 2 4 6 8 at times 0..4, temperature 18 (time 5), depths 10 12 14 16 18 at times 5..9;
+// window (4, 8). Depth 8..16 over the window: kd = 442 / 8 = 55.25, kx = 751 / 4 = 187.75,
+// x = 40 + (t - 4) * kx. Temperature enters the window at its start at 20 (its level there),
+// then 18: kt = 442 / 2 * 0.5 = 110.5, tbase = 17, y(20) = 120.5, y(18) = 341.5.
+// Time labels from t = 4 (40 s) to t = 4 + 10 * 0.4f = 8 (80 s).
+TEST(DiveGraph, ALaterWindowStartsTheTimeAxisAtItsStart) {
+  Graph g(DiveSpec{.stream = {TAG_TEMP, 20, 0, 2, 4, 6, 8, TAG_TEMP, 18, 10, 12, 14, 16, 18}});
+  g.log.SetViewWindow(4, 8);
+  g.Paint();
+  std::vector<std::string> timeLabels;
+  for (const CanvasCall& c : g.canvas.Texts()) {
+    if (c.y1 == 454) timeLabels.push_back(std::to_string(c.x1) + " " + c.text);
+  }
+  ASSERT_EQ(timeLabels.size(), 11u);
+  EXPECT_EQ(timeLabels.front(), "40 0'40''");
+  EXPECT_EQ(timeLabels[5], "415 1'0''");
+  EXPECT_EQ(timeLabels.back(), "791 1'20''");
+  const auto temp = g.LinesOf(kTeal);
+  std::vector<std::string> traced;
+  for (const CanvasCall& c : temp) traced.push_back(RecordingCanvas::TraceLine(c));
+  EXPECT_EQ(traced, (std::vector<std::string>{"line 40 120 227 120 #008080 2", "line 227 120 227 341 #008080 2",
+                                              "line 227 341 791 341 #008080 2", "line 791 341 791 341 #008080 2"}));
+  const auto depth = g.LinesOf(0x000000);
+  ASSERT_GE(depth.size(), 2u);
+  EXPECT_EQ(RecordingCanvas::TraceLine(depth[0]), "line 40 10 40 10 #000000 3");
+  EXPECT_EQ(RecordingCanvas::TraceLine(depth[1]), "line 40 10 227 120 #000000 3");
+  EXPECT_EQ(RecordingCanvas::TraceLine(depth.back()), "line 603 341 791 452 #000000 3");
+  // Nothing is drawn left or right of the plot.
+  for (const CanvasCall& c : g.canvas.Lines()) {
+    EXPECT_GE(std::min(c.x1, c.x2), 40) << RecordingCanvas::TraceLine(c);
+    EXPECT_LE(std::max(c.x1, c.x2), 791) << RecordingCanvas::TraceLine(c);
+  }
+}
+
+// A straight-line series (a cell) that has a sample before the window and one inside enters the
+// window on the line between them: cell 100 at time 0, 200 at time 4, window (2, 4) gives 150
+// at time 2.
+TEST(DiveGraph, ACellEntersALaterWindowOnItsLine) {
+  Graph g(DiveSpec{.stream = {TAG_CELLS, 100, 100, 100, 5, 5, 5, 5, TAG_CELLS, 200, 200, 200, 5, 5}});
+  g.log.SetViewWindow(2, 4);
+  g.Paint();
+  const SeriesRange& c1 = g.log.Range(C1);
+  EXPECT_EQ(c1.low.time, 2);
+  EXPECT_EQ(c1.low.value, 150);
+  EXPECT_EQ(c1.high.value, 200);
+}
+
 TEST(DiveGraph, NoTemperatureSamplesGiveAFlatLineAQuarterUp) {
   // Temp range stays (0, 0): kt = 1, tbase = -442 / 4 = -110.5, so y = 452 - 110.5 = 341.5.
   Graph g(DiveSpec{.stream = {0, 10, 20, 10}});

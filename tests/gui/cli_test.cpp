@@ -353,6 +353,21 @@ class CliTest : public QObject {
     QVERIFY(r.out.contains(QString("text 40 %1 #000000 0'0''\n").arg(bottom + 2).toUtf8()));
   }
 
+  // --from and --to draw a window of the dive: the time axis runs from its start to its end.
+  void graph_fromToDrawsAWindowOfTheDive() {
+    const Result r = Run({"graph", kDemo, "9", "--trace", "--from", "60", "--to", "90"});
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.out.startsWith("line 40 10 40 452 #C0C0C0 1\ntext 40 454 #000000 60'0''\n"));
+    QVERIFY(r.out.contains("text 790 454 #000000 90'0''\n"));
+    RecordingCanvas canvas({0, 0, 831, 492});
+    CLogbook store(canvas);
+    store.Load(kDemo.toStdString());
+    store.Select(8);
+    store.SetViewWindow(360, 540);
+    store.PaintGraph();
+    QCOMPARE(r.out.toStdString(), canvas.Trace());
+  }
+
   void noDisplayIsNeededForTextOutput() {
     // Would abort at start-up if the tool opened a window-system connection.
     QProcessEnvironment env = CEnvironment();
@@ -504,6 +519,10 @@ class CliTest : public QObject {
                                     << QByteArray("unknown series 'O2'");
     QTest::newRow("value missing") << QStringList{"graph", kDemo, "1", "--trace", "--size"}
                                    << QByteArray("needs a value");
+    QTest::newRow("window ends before it starts")
+        << QStringList{"graph", kDemo, "1", "--trace", "--from", "5", "--to", "5"} << QByteArray("later than --from");
+    QTest::newRow("window in no minutes") << QStringList{"graph", kDemo, "1", "--trace", "--from", "1.5"}
+                                          << QByteArray("whole minutes");
     QTest::newRow("fault without simulation") << QStringList{"download", "x.bin", "--fault", "unplug@1"}
                                               << QByteArray("needs --simulate");
     QTest::newRow("malformed fault") << QStringList{"devices", "--simulate", kDemo, "--fault", "unplug"}

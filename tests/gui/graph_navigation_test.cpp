@@ -1,13 +1,22 @@
 // The graph page's controls: "Previous" and "Next" wrap around the dive list and move the dives
 // table's current row; each check box changes only its own flag; every handler repaints at once.
+// The graph itself: the read-out under the mouse, zoom with the wheel, panning by dragging, and
+// Home or a double click back to the whole dive.
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "ImageBuilder.h"
+#include "app/GraphPicture.h"
+#include "app/GraphView.h"
 #include "app/MainFormSrc.h"
+#include "app/StatusLine.h"
+#include "views/GraphWindow.h"
+#include "views/RecordingCanvas.h"
 
 using rq9::test::DiveSpec;
 using rq9::test::ImageBuilder;
@@ -33,6 +42,34 @@ void LoadDives(TForm1& form, int count) {
   form.Logbook().LoadBytes(image.Bytes().data(), image.Bytes().size());
 }
 
+const QString kDemo = QStringLiteral(RQ9_SOURCE_DIR "/samples/demo-logbook.bin");
+constexpr int kLongDecoDive = 8;  // dive 49: 194 minutes, stops down to 12 metres
+
+// Opens the demo logbook and shows one of its dives on the graph page, painted.
+void ShowDemoDive(int index) {
+  OpenLogbookFile(*Form1, kDemo);
+  Form1->StringGridMain->SetCurrentCell(1, index + 1);
+  Form1->StringGridMainDblClick();
+  QVERIFY(Form1->PaintBoxMain->isVisible());
+}
+
+void Wheel(QPoint at, int delta) {
+  QWheelEvent wheel(at, Form1->PaintBoxMain->mapToGlobal(QPointF(at)), {}, QPoint(0, delta), Qt::NoButton, {},
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(Form1->PaintBoxMain, &wheel);
+}
+
+// The calls of a paint of the window's graph state (dive, view window, series), as rq9 graph
+// --trace lists them.
+std::string ShownTrace() {
+  rq9::RecordingCanvas recorder;
+  auto copy = std::make_unique<rq9::CLogbook>(recorder);
+  rq9::CopyGraphState(Form1->Logbook(), *copy);
+  recorder.SetClipRect({0, 0, Form1->PaintBoxMain->width(), Form1->PaintBoxMain->height()});
+  copy->PaintGraph();
+  return recorder.Trace();
+}
+
 }  // namespace
 
 class GraphNavigationTest : public QObject {
@@ -40,8 +77,16 @@ class GraphNavigationTest : public QObject {
 
  private:
   int paints_ = 0;
+  QTemporaryDir settingsDir_;
 
  private slots:
+  void initTestCase() {
+    // The recent-files list goes to a folder of the test's own.
+    // Settings kept as the program keeps them, in a folder of the test's own.
+    QCoreApplication::setOrganizationName("RQ9");
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+  }
+
   void init() {
     CreateForms();
     paints_ = 0;
@@ -176,21 +221,123 @@ class GraphNavigationTest : public QObject {
     QVERIFY(inked() > 100);
   }
 
-  void theMouseAndTheWheelChangeNothing() {
-    LoadDives(*Form1, 2);
-    Form1->Logbook().Select(1);
+  // The read-out: a move to a sample's column shows the values in force there, worked out from
+  // the text export of the long deco dive (its sample k is stamped k x 10 s there and sits at
+  // (k - 1) x 10 s on the graph; a tag counts from the next depth sample on).
+  void theReadoutShowsTheValuesInForceUnderTheMouse_data() {
+    QTest::addColumn<int>("time");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("ceiling set as the stop begins")
+        << 169
+        << QString::fromUtf8("28'10''  depth 30 m  ceiling 6 m  temp 13 \u00B0C  SP 1.3  cells 1.3 1.29 1.3  TTS 98 min"
+                             "  O2 21% He 25%  CCR mode");
+    QTest::newRow("an alert at the last stop")
+        << 1120
+        << QString::fromUtf8("186'40''  depth 3 m  ceiling 3 m  temp 16 \u00B0C  SP 1.3  cells 1.25 1.25 1.21  TTS 8 min"
+                             "  O2 21% He 25%  CCR mode  alert Hi CNS");
+    QTest::newRow("the alert is gone a minute later")
+        << 1126
+        << QString::fromUtf8("187'40''  depth 3 m  ceiling 3 m  temp 16 \u00B0C  SP 1.3  cells 1.21 1.22 1.21  TTS 7 min"
+                             "  O2 21% He 25%  CCR mode");
+    QTest::newRow("before any tag but the ones ahead of the first sample")
+        << 0 << QString::fromUtf8("0'0''  depth 2 m  temp 17 \u00B0C  SP 0.7  cells 0.68 0.71 0.7  O2 21% He 25%  CCR mode");
+  }
+
+  void theReadoutShowsTheValuesInForceUnderTheMouse() {
+    QFETCH(int, time);
+    QFETCH(QString, expected);
+    ShowDemoDive(kLongDecoDive);
+    // Zoomed in so that every sample has a column of its own.
+    Form1->Logbook().SetViewWindow(std::max(0, time - 40), std::max(0, time - 40) + 80);
     Form1->PaintBoxMain->repaint();
-    const auto view = Form1->Logbook().View();
-    const int paintsBefore = paints_;
-    QTest::mouseClick(Form1->PaintBoxMain, Qt::LeftButton, {}, QPoint(100, 100));
-    QTest::mouseMove(Form1->PaintBoxMain, QPoint(200, 150));
-    QWheelEvent wheel(QPointF(100, 100), Form1->PaintBoxMain->mapToGlobal(QPointF(100, 100)), {}, QPoint(0, 120),
-                      Qt::NoButton, {}, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(Form1->PaintBoxMain, &wheel);
-    QCOMPARE(Form1->Logbook().SelectedIndex(), 1);
+    const auto axis = rq9::LastTimeAxis(Form1->Logbook());
+    QVERIFY(axis.has_value());
+    const int x = axis->ColumnOf(time);
+    QTest::mouseMove(Form1->PaintBoxMain, QPoint(x - 9, 200));  // a move from elsewhere
+    QTest::mouseMove(Form1->PaintBoxMain, QPoint(x, 200));
+    QTRY_COMPARE(Form1->Status().Readout(), expected);
+    QCOMPARE(Form1->Graph().CursorTime(), std::optional<std::int32_t>(time));
+    QCOMPARE(Form1->Graph().CursorColumn(), std::optional<int>(x));
+    // The cursor is drawn over the graph, in its own colour, and the graph was not drawn again.
+    const int graphPaints = Form1->Graph().GraphPaints();
+    const QImage shown = Form1->PaintBoxMain->grab().toImage();
+    QCOMPARE(shown.pixelColor(x, 200), rq9::GraphView::CursorColour());
+    QCOMPARE(Form1->Graph().GraphPaints(), graphPaints);
+  }
+
+  void theCursorGoesWhenTheMouseLeaves() {
+    ShowDemoDive(kLongDecoDive);
+    QTest::mouseMove(Form1->PaintBoxMain, QPoint(300, 200));
+    QTRY_VERIFY(!Form1->Status().Readout().isEmpty());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(Form1->PaintBoxMain, &leave);
+    QVERIFY(Form1->Status().Readout().isEmpty());
+    QVERIFY(!Form1->Graph().CursorColumn());
+    const QImage shown = Form1->PaintBoxMain->grab().toImage();
+    for (int y = 20; y < 400; ++y) QVERIFY(shown.pixelColor(300, y) != rq9::GraphView::CursorColour());
+  }
+
+  // The wheel zooms around the time under the mouse, which stays under it; Home and a double
+  // click show the whole dive again; the default picture is the same call for call afterwards.
+  void theWheelZoomsAroundTheMouseAndHomeShowsTheWholeDive() {
+    ShowDemoDive(kLongDecoDive);
+    const std::string before = ShownTrace();
+    auto axis = rq9::LastTimeAxis(Form1->Logbook());
+    QVERIFY(axis.has_value());
+    const int whole = rq9::WholeDiveEnd(*Form1->Logbook().SelectedDive());
+    QCOMPARE(Form1->Logbook().View().end, whole);  // 194 minutes and one: 1170 samples
+    QCOMPARE(whole, 1170);
+    const int x = axis->ColumnOf(600);
+
+    for (int step = 1; step <= 3; ++step) Wheel(QPoint(x, 200), 120);
+    // 0.8 x 0.8 x 0.8 of the window, the time under the mouse kept in its place.
+    const rq9::ViewWindow zoomed = Form1->Logbook().View();
+    QVERIFY2(std::abs((zoomed.end - zoomed.start) - 599) <= 2, qPrintable(QString::number(zoomed.end - zoomed.start)));
+    axis = rq9::LastTimeAxis(Form1->Logbook());
+    // Within the 1.6 samples one column of the whole dive spans, plus the windows' whole samples.
+    QVERIFY2(std::abs(axis->SampleAt(x) - 600) <= 2,
+             qPrintable(QString("%1 in %2..%3").arg(axis->SampleAt(x)).arg(zoomed.start).arg(zoomed.end)));
+    // The time axis now starts at the window's start, labelled from there.
+    QCOMPARE(axis->first, double(zoomed.start));
+
+    // Dragging moves the window and keeps its length.
+    QTest::mousePress(Form1->PaintBoxMain, Qt::LeftButton, {}, QPoint(400, 200));
+    QMouseEvent move(QEvent::MouseMove, QPointF(300, 200), Form1->PaintBoxMain->mapToGlobal(QPointF(300, 200)),
+                     Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(Form1->PaintBoxMain, &move);
+    QTest::mouseRelease(Form1->PaintBoxMain, Qt::LeftButton, {}, QPoint(300, 200));
+    const rq9::ViewWindow panned = Form1->Logbook().View();
+    QCOMPARE(panned.end - panned.start, zoomed.end - zoomed.start);
+    QVERIFY(panned.start > zoomed.start);  // dragged to the left: later times come in
+
+    QTest::keyClick(Form1, Qt::Key_Home);
+    QCOMPARE(Form1->Logbook().View().end, whole);
+    QCOMPARE(Form1->Logbook().View().start, 0);
+    QCOMPARE(ShownTrace(), before);
+
+    Wheel(QPoint(x, 200), 240);
+    QVERIFY(Form1->Logbook().View().end - Form1->Logbook().View().start < whole);
+    QTest::mouseDClick(Form1->PaintBoxMain, Qt::LeftButton, {}, QPoint(x, 200));
+    QCOMPARE(Form1->Logbook().View().start, 0);
+    QCOMPARE(Form1->Logbook().View().end, whole);
+    QCOMPARE(ShownTrace(), before);
+
+    // Zooming out never goes past the whole dive; a selection resets the window as before.
+    Wheel(QPoint(x, 200), -480);
+    QCOMPARE(Form1->Logbook().View().end, whole);
+    Wheel(QPoint(x, 200), 600);
+    QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+    QCOMPARE(Form1->Logbook().View().start, 0);
+  }
+
+  void theWheelOutsideTheGraphChangesNothing() {
+    ShowDemoDive(kLongDecoDive);
+    const rq9::ViewWindow view = Form1->Logbook().View();
+    QWheelEvent wheel(QPointF(5, 5), Form1->Button1->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, 120), Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Form1->Button1, &wheel);
     QCOMPARE(Form1->Logbook().View().start, view.start);
     QCOMPARE(Form1->Logbook().View().end, view.end);
-    QCOMPARE(paints_, paintsBefore);
   }
 };
 

@@ -2,6 +2,12 @@
 // table, the double click into the graph, the profile page's refill and the export button.
 #include <QAction>
 #include <QCheckBox>
+#include <QMimeData>
+#include <QPrinter>
+#include <QSettings>
+#include <QStatusBar>
+#include <QStyleOptionViewItem>
+#include <QTemporaryDir>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -16,6 +22,8 @@
 #include "ImageBuilder.h"
 #include "app/AboutUnit.h"
 #include "app/MainFormSrc.h"
+#include "app/RecentFiles.h"
+#include "app/StatusLine.h"
 #include "transfer/DownloadLogFormSrc.h"
 #include "transfer/UpLoadUnit.h"
 #include "views/DivesTable.h"
@@ -65,6 +73,13 @@ class MainWindowTest : public QObject {
   ScriptedUiSeams ui_;
   int paints_ = 0;
   std::unique_ptr<TempDir> dir_;
+  QTemporaryDir settingsDir_;
+
+  QString DirPath(const QString& name) const {
+    return QDir(QString::fromStdU16String(dir_->Path().u16string())).filePath(name);
+  }
+
+  int Warnings() const { return ui_.Count(ScriptedUiSeams::Kind::Warning); }
 
   QString WriteImage(const QString& name, const ImageBuilder& image) {
     const auto path = dir_->Path() / name.toStdU16String();
@@ -98,7 +113,15 @@ class MainWindowTest : public QObject {
   }
 
  private slots:
+  void initTestCase() {
+    // Settings kept as the program keeps them, in a folder of the test's own.
+    QCoreApplication::setOrganizationName("RQ9");
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+  }
+
   void init() {
+    // Every test starts with no recent logbooks.
+    QFile::remove(settingsDir_.filePath("RQ9/rq9-manager.ini"));
     dir_ = std::make_unique<TempDir>();
     ui_ = ScriptedUiSeams();
     CreateForms();
@@ -122,7 +145,10 @@ class MainWindowTest : public QObject {
   void startUpShowsTheEmptyDivesTable() {
     QCOMPARE(Form1->windowTitle(), QString("RQ9 manager"));
     QCOMPARE(Form1->width(), 845);
-    QCOMPARE(Form1->height() - Form1->menuBar()->height(), 624);
+    // The status bar comes on top of the design's height.
+    QVERIFY(Form1->statusBar()->isVisible());
+    QCOMPARE(Form1->height() - Form1->menuBar()->height() - Form1->statusBar()->height(), 624);
+    QCOMPARE(Form1->Status().Dive(), QString());
     QCOMPARE(Form1->minimumSize(), QSize(800, 600));
     QCOMPARE(Form1->PageMenuMain->count(), 3);
     QCOMPARE(Form1->PageMenuMain->tabText(0), QString("Dives Table"));
@@ -145,7 +171,11 @@ class MainWindowTest : public QObject {
 
   void menuAndToolBarAreWired() {
     QCOMPARE(Form1->File1->title().remove('&'), QString("File"));
-    QCOMPARE(ActionTexts(Form1->File1), QStringList({"Open Logbook...", "-", "Exit"}));
+    QCOMPARE(ActionTexts(Form1->File1), QStringList({"Open Logbook...", "Recent logbooks", "Save graph as picture...",
+                                                     "Print dive...", "-", "Exit"}));
+    QCOMPARE(Form1->OpenLogbook1->shortcut(), QKeySequence(QKeySequence::Open));
+    QCOMPARE(Form1->Exit1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QCOMPARE(Form1->About1->shortcut(), QKeySequence(Qt::Key_F1));
     QCOMPARE(Form1->Operations1->title().remove('&'), QString("Tools"));
     QCOMPARE(ActionTexts(Form1->Operations1), QStringList({"Download logbook...", "Download configuration...", "-", "Export dive to UDDF...",
                           "Export all dives to UDDF...", "Export dive to Subsurface...", "Export all dives to Subsurface...",
@@ -326,6 +356,209 @@ class MainWindowTest : public QObject {
                                       [](const auto& c) { return c.kind == ScriptedUiSeams::Kind::Warning; });
     QVERIFY(warning->text.contains(QDir::toNativeSeparators(bad)));
     QVERIFY(!QFile::exists(bad));
+  }
+
+  void theTitleNamesTheFileAndTheStatusBarTheSelectedDive() {
+    OpenLogbookFile(*Form1, kDemo);
+    QCOMPARE(Form1->windowTitle(), QString::fromUtf8("demo-logbook.bin \u2014 RQ9 manager"));
+    QCOMPARE(Warnings(), 0);
+    QCOMPARE(Form1->Status().Dive(), QString());
+    Form1->StringGridMain->SetCurrentCell(1, 9);
+    Form1->StringGridMainDblClick();
+    QCOMPARE(Form1->Status().Dive(), QString("Dive 49   6/9/2025 7:45   45 m   194 min"));
+    QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+    QCOMPARE(Form1->Status().Dive(), QString("Dive 50   7/9/2025 10:0   33 m   40 min"));
+    // On every page.
+    Form1->PageMenuMain->setCurrentIndex(2);
+    QVERIFY(Form1->statusBar()->isVisible());
+    // A file that cannot be read: the title goes back to the program's name.
+    OpenLogbookFile(*Form1, DirPath("missing.bin"));
+    QCOMPARE(Form1->windowTitle(), QString("RQ9 manager"));
+    QCOMPARE(Form1->Status().Dive(), QString());
+  }
+
+  // Arrow keys and a single click only highlight a row; Enter opens its dive like a double click.
+  void enterOpensTheHighlightedDive() {
+    OpenLogbookFile(*Form1, kDemo);
+    const QModelIndex row2 = Form1->StringGridMain->model()->index(1, 1);
+    QTest::mouseClick(Form1->StringGridMain->viewport(), Qt::LeftButton, {},
+                      Form1->StringGridMain->visualRect(row2).center());
+    QTest::keyClick(Form1->StringGridMain, Qt::Key_Down);
+    QCOMPARE(Form1->StringGridMain->Row(), 3);
+    QCOMPARE(Form1->Logbook().SelectedIndex(), -1);
+    QCOMPARE(Form1->PageMenuMain->currentIndex(), 0);
+    const int paintsBefore = paints_;
+    QTest::keyClick(Form1->StringGridMain, Qt::Key_Return);
+    QCOMPARE(Form1->Logbook().SelectedIndex(), 2);
+    QCOMPARE(Form1->PageMenuMain->currentIndex(), 1);
+    QVERIFY(paints_ > paintsBefore);
+    Form1->PageMenuMain->setCurrentIndex(0);
+    Form1->StringGridMain->setFocus();
+    QTest::keyClick(Form1->StringGridMain, Qt::Key_Up);
+    QTest::keyClick(Form1->StringGridMain, Qt::Key_Enter);  // the keypad's Enter too
+    QCOMPARE(Form1->Logbook().SelectedIndex(), 1);
+  }
+
+  void outcomesAreSaid() {
+    // "Export data..." with no dive says so before asking for a file.
+    QTest::mouseClick(Form1->ExpButton, Qt::LeftButton);
+    QCOMPARE(ui_.Count(ScriptedUiSeams::Kind::SaveFile), 0);
+    QCOMPARE(ui_.Count(ScriptedUiSeams::Kind::Information), 1);
+
+    OpenLogbookFile(*Form1, kDemo);
+    Form1->StringGridMain->SetCurrentCell(1, 9);
+    Form1->StringGridMainDblClick();
+    const QString text = DirPath("dive.txt");
+    ui_.fileAnswers = {text};
+    QTest::mouseClick(Form1->ExpButton, Qt::LeftButton);
+    QCOMPARE(Form1->Status().Outcome(), "Exported dive 49 to " + QDir::toNativeSeparators(text));
+
+    // The graph as a picture, PNG or SVG, at the graph area's size.
+    const QString png = DirPath("dive.png"), svg = DirPath("dive.svg");
+    ui_.fileAnswers = {png, svg};
+    Form1->SaveGraph1->trigger();
+    QCOMPARE(QImage(png).size(), Form1->PaintBoxMain->size());
+    QCOMPARE(Form1->Status().Outcome(), "Saved the graph of dive 49 to " + QDir::toNativeSeparators(png));
+    Form1->SaveGraph1->trigger();
+    QFile picture(svg);
+    QVERIFY(picture.open(QIODevice::ReadOnly));
+    QVERIFY(picture.readAll().contains("<svg"));
+
+    // Printed to a PDF file through the print dialog's answer.
+    const QString pdf = DirPath("dive.pdf");
+    Form1->AskPrinter = [pdf](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      return true;
+    };
+    Form1->PrintDive1->trigger();
+    QFile page(pdf);
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QVERIFY(page.read(5) == "%PDF-");
+    QCOMPARE(Form1->Status().Outcome(), "Printed dive 49 to " + QDir::toNativeSeparators(pdf));
+    // Cancelled: nothing printed, nothing said.
+    Form1->AskPrinter = [](QPrinter&) { return false; };
+    Form1->statusBar()->clearMessage();
+    Form1->PrintDive1->trigger();
+    QCOMPARE(Form1->Status().Outcome(), QString());
+    QCOMPARE(Warnings(), 0);
+  }
+
+  // A file of another size than a logbook image, or one with no dives, is opened as read with
+  // one warning.
+  void aFileThatIsNoLogbookIsWarnedAboutOnce_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("noDives");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("short") << 1000 << false << "short.bin is 1,000 bytes long, not 307,200";
+    QTest::newRow("long") << 400000 << false << "long.bin is 400,000 bytes long, not 307,200";
+    QTest::newRow("a whole image without dives") << 307200 << true << "empty.bin holds no dives.";
+  }
+
+  void aFileThatIsNoLogbookIsWarnedAboutOnce() {
+    QFETCH(int, size);
+    QFETCH(bool, noDives);
+    QFETCH(QString, warning);
+    const QString path = DirPath(warning.section(' ', 0, 0));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(size, noDives ? '\xFF' : '\0'));
+    file.close();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));  // grouped thousands
+    OpenLogbookFile(*Form1, path);
+    QLocale::setDefault(QLocale::system());
+    QCOMPARE(Warnings(), 1);
+    QVERIFY2(ui_.calls.back().text.startsWith(warning), qPrintable(ui_.calls.back().text));
+    // Still opened as read: a short file's zero slots are dives.
+    QCOMPARE(Form1->Logbook().DiveCount(), noDives ? 0 : 122);
+  }
+
+  void recentLogbooksKeepTheLastEightAndDropAMissingOne() {
+    QStringList paths;
+    for (int i = 0; i < 9; ++i) {
+      ImageBuilder image;
+      image.AddDive(Dive([i](DiveSpec& d) { d.number = std::uint32_t(100 + i); }));
+      paths << WriteImage(QString("log%1.bin").arg(i), image);
+      ui_.fileAnswers = {paths.back()};
+      Form1->OpenLogbook1->trigger();
+    }
+    // The open dialog starts in the folder of the last logbook.
+    QCOMPARE(ui_.calls.back().request.directory, QFileInfo(paths.back()).absolutePath());
+    QStringList expected;
+    for (int i = 8; i >= 1; --i) expected << QDir::toNativeSeparators(QFileInfo(paths[i]).absoluteFilePath());
+    emit Form1->RecentLogbooks1->aboutToShow();
+    QCOMPARE(ActionTexts(Form1->RecentLogbooks1), expected);
+
+    // Kept between runs: a new window reads the same list.
+    DestroyForms();
+    CreateForms();
+    Form1->SetUi(ui_);
+    QCOMPARE(Form1->Recent().Paths().size(), 8);
+    QCOMPARE(Form1->Logbook().DiveCount(), 0);  // nothing opens by itself
+
+    // Choosing one opens it and puts it first.
+    Form1->RecentLogbooks1->actions().at(3)->trigger();
+    QCOMPARE(Shown(*Form1, 0, 1), QString("105"));
+    QCOMPARE(Form1->Recent().Paths().first(), QFileInfo(paths[5]).absoluteFilePath());
+
+    // A file that is gone: said so, and taken off the list.
+    QVERIFY(QFile::remove(paths[7]));
+    const int index = int(Form1->Recent().Paths().indexOf(QFileInfo(paths[7]).absoluteFilePath()));
+    Form1->RecentLogbooks1->actions().at(index)->trigger();
+    QCOMPARE(Warnings(), 1);
+    QVERIFY(ui_.calls.back().text.contains("is not there"));
+    QCOMPARE(Form1->Recent().Paths().size(), 7);
+    QVERIFY(!Form1->Recent().Paths().contains(QFileInfo(paths[7]).absoluteFilePath()));
+    QCOMPARE(Shown(*Form1, 0, 1), QString("105"));  // the open logbook stays
+  }
+
+  void aDroppedFileOpens() {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(kDemo)});
+    QDragEnterEvent enter(QPoint(100, 300), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(Form1, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(100, 300), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(Form1, &drop);
+    QCOMPARE(Form1->Logbook().DiveCount(), 12);
+    QCOMPARE(Form1->windowTitle(), QString::fromUtf8("demo-logbook.bin \u2014 RQ9 manager"));
+
+    // Text without a file is refused.
+    QMimeData text;
+    text.setText("no file");
+    QDragEnterEvent refused(QPoint(100, 300), Qt::CopyAction, &text, Qt::LeftButton, {});
+    refused.ignore();
+    QApplication::sendEvent(Form1, &refused);
+    QVERIFY(!refused.isAccepted());
+  }
+
+  // What the command line does: a named file opens, a missing one is said so.
+  void aLogbookNamedAtStartOpens() {
+    QVERIFY(Form1->OpenNamedLogbook(kDemo));
+    QCOMPARE(Form1->Logbook().DiveCount(), 12);
+    QVERIFY(!Form1->OpenNamedLogbook(DirPath("nothing.bin")));
+    QCOMPARE(Warnings(), 1);
+    QCOMPARE(Form1->Logbook().DiveCount(), 12);
+  }
+
+  // The profile grid's lines are 2 pixels wide, the dives table's 1.
+  void theProfileGridsLinesAreTwoPixelsWide() {
+    OpenLogbookFile(*Form1, kDemo);
+    Form1->Logbook().Select(0);
+    Form1->PageMenuMain->setCurrentIndex(2);
+    rq9::TStringGrid& grid = *Form1->ProfilGrid;
+    const QImage shown = grid.viewport()->grab().toImage();
+    QStyleOptionViewItem option;
+    const QColor line = QColor::fromRgba(QRgb(grid.style()->styleHint(QStyle::SH_Table_GridLineColor, &option, &grid)));
+    const int x = grid.columnViewportPosition(1) + grid.columnWidth(1) - 1;  // column 1's right line
+    const int y = grid.rowViewportPosition(2) + grid.rowHeight(2) / 2;
+    QCOMPARE(shown.pixelColor(x, y), line);
+    QCOMPARE(shown.pixelColor(x - 1, y), line);
+    QVERIFY(shown.pixelColor(x - 2, y) != line);
+    const int below = grid.rowViewportPosition(2) + grid.rowHeight(2) - 1;  // row's bottom line
+    QCOMPARE(shown.pixelColor(x - 10, below), line);
+    QCOMPARE(shown.pixelColor(x - 10, below - 1), line);
+    QCOMPARE(Form1->StringGridMain->GridLineWidth(), 1);
   }
 };
 

@@ -38,7 +38,7 @@ QImage Paint(PainterCanvas& canvas, CLogbook& log, bool join) {
   QImage image(GRAPH_WIDTH, GRAPH_HEIGHT, QImage::Format_RGB32);
   image.fill(kFace);
   QPainter painter(&image);
-  canvas.SetJoinColumnRuns(join);
+  canvas.SetFastRaster(join);
   canvas.Begin(painter, image.rect(), WindowFont(), kFace, Qt::black);
   log.PaintGraph();
   canvas.End();
@@ -66,36 +66,70 @@ class PainterCanvasTest : public QObject {
  private slots:
   void initTestCase() { RegisterAppFonts(); }
 
-  void joinedRunsKeepThePicture_data() {
+  // The fast picture (lines set straight into the image's pixels, column runs joined) is the
+  // picture of every call drawn through QPainter, pixel for pixel.
+  void theFastPictureIsThePictureOfEveryCall_data() {
     QTest::addColumn<int>("samples");
     QTest::addColumn<int>("tagEvery");
     QTest::addColumn<int>("penWidth");
+    QTest::addColumn<bool>("everyTag");
     // Fewer samples than columns (nothing to join), a few per column, hundreds per column;
     // tags interleaved with the depth curve, and one-pixel pens.
-    QTest::newRow("typical hour") << 360 << 6 << 3;
-    QTest::newRow("three hours, cells every sample") << 1080 << 1 << 3;
-    QTest::newRow("long dive, depth only") << 20000 << 0 << 3;
-    QTest::newRow("long dive, one-pixel pens") << 20000 << 5 << 1;
-    QTest::newRow("largest stream") << test::LARGEST_STREAM << 0 << 3;
-    QTest::newRow("largest stream with tags") << test::LARGEST_STREAM / 3 << 6 << 3;
+    QTest::newRow("typical hour") << 360 << 6 << 3 << false;
+    QTest::newRow("three hours, cells every sample") << 1080 << 1 << 3 << false;
+    QTest::newRow("long dive, depth only") << 20000 << 0 << 3 << false;
+    QTest::newRow("long dive, one-pixel pens") << 20000 << 5 << 1 << false;
+    QTest::newRow("largest stream") << test::LARGEST_STREAM << 0 << 3 << false;
+    QTest::newRow("largest stream with tags") << test::LARGEST_STREAM / 3 << 6 << 3 << false;
+    QTest::newRow("largest stream, every series and every tag") << test::LARGEST_STREAM / 6 << 6 << 3 << true;
   }
 
-  void joinedRunsKeepThePicture() {
+  void theFastPictureIsThePictureOfEveryCall() {
     QFETCH(int, samples);
     QFETCH(int, tagEvery);
     QFETCH(int, penWidth);
+    QFETCH(bool, everyTag);
     PainterCanvas canvas;
-    auto log = StoreWith(canvas, test::DiveStream({.samples = samples, .maxDepth = 60, .tagEvery = tagEvery}),
-                         samples / 6);
+    auto log = StoreWith(
+        canvas, test::DiveStream({.samples = samples, .maxDepth = 60, .tagEvery = tagEvery, .everyTag = everyTag}),
+        samples / 6);
     for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) {
       const auto series = GraphSeries(s);
       log->SetSeriesStyle(series, true, log->SeriesColour(series), penWidth == 1 ? 1 : log->SeriesPenWidth(series));
     }
-    const QImage joined = Paint(canvas, *log, true);
-    const QImage separate = Paint(canvas, *log, false);
-    QCOMPARE(joined, separate);
+    const QImage fast = Paint(canvas, *log, true);
+    const QImage everyCall = Paint(canvas, *log, false);
+    QCOMPARE(fast, everyCall);
+    const QImage& joined = fast;
     // The curve is really there: black depth pixels inside the plot.
     QVERIFY(CountColour(joined, QRect(41, 11, 749, 440), qRgb(0, 0, 0)) > 500);
+  }
+
+  // Lines of every pen width the fill takes, across the image's edges and fully outside it, each
+  // direction and length: the pixels QPainter's square-capped aliased line sets.
+  void filledLinesCoverWhatQPainterCovers() {
+    auto draw = [](bool fast) {
+      QImage image(40, 30, QImage::Format_RGB32);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      PainterCanvas canvas;
+      canvas.SetFastRaster(fast);
+      canvas.Begin(painter, image.rect(), WindowFont(), Qt::white, Qt::black);
+      int colour = 1;
+      for (int width = 1; width <= 13; ++width) {
+        canvas.SetPenWidth(width);
+        for (const QLine line : {QLine(5, 5, 5, 12), QLine(9, 3, 9, 3), QLine(12, 20, 2, 20), QLine(0, 0, 0, 9),
+                                 QLine(39, 29, 30, 29), QLine(20, -5, 20, 2), QLine(-3, 15, 45, 15),
+                                 QLine(50, 5, 60, 5), QLine(25, 25, 33, 28)}) {
+          canvas.SetPenColour(0x102030 * colour++ & 0xFFFFFF);
+          canvas.MoveTo(line.x1(), line.y1());
+          canvas.LineTo(line.x2(), line.y2());
+        }
+      }
+      canvas.End();
+      return image;
+    };
+    QCOMPARE(draw(true), draw(false));
   }
 
   void linesAndTextsLandOnTheirPixels() {

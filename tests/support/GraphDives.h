@@ -17,6 +17,8 @@ struct DiveShape {
   int tagEvery = 6;         // one round of temperature, ceiling, cells and set point per this
                             // many samples; 0 for depth samples only
   std::uint32_t seed = 1;   // for the small wobble of the depth
+  bool everyTag = false;    // each round also carries the tags the graph does not draw: gradient
+                            // factors, gas, dive mode, an alert and NDL
 };
 
 // Descent to the maximum depth over a tenth of the dive, a wobbling bottom, and a stepped
@@ -49,6 +51,10 @@ inline std::vector<std::uint8_t> DiveStream(const DiveShape& shape) {
                          std::uint8_t(i > shape.samples / 2 ? std::max(0, depth / 2 - 3) : 0), TAG_CELLS,
                          std::uint8_t(128 + wobble()), std::uint8_t(failing ? 60 : 130 + wobble()),
                          std::uint8_t(i % 97 == 0 ? 255 : 125 + wobble()), TAG_SP, 130});
+      if (shape.everyTag) {
+        s.insert(s.end(), {TAG_GF, 40, 0, 75, TAG_GAS, 35, 0, 18, TAG_DIVEMODE, 2, TAG_ALERT,
+                           std::uint8_t(1 << (i / shape.tagEvery % 5)), TAG_NDL, std::uint8_t(i % 2 ? 250 : 12)});
+      }
     }
     s.push_back(std::uint8_t(std::clamp(depth, 0, 240)));
   }

@@ -1,0 +1,23 @@
+// One printed page of the selected dive: its header data as the dives table shows it, the
+// graph as the window shows it (same PaintGraph, same view window), and a summary of its
+// samples. Works on any QPainter device: a printer, a PDF file, an image.
+#pragma once
+
+#include <QRectF>
+#include <QString>
+
+#include "logbook/CLogbook.h"
+
+class QPainter;
+class QPrinter;
+
+namespace rq9 {
+
+// Draws the page into the rectangle (in the painter's units). Returns false, drawing nothing,
+// when no dive is selected.
+bool DrawDivePage(QPainter& painter, const QRectF& page, const CLogbook& store, const QString& logbookName);
+
+// Prints the page on the printer (a PDF printer included). False when nothing was printed.
+bool PrintDive(QPrinter& printer, const CLogbook& store, const QString& logbookName);
+
+}  // namespace rq9

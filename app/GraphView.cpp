@@ -1,0 +1,143 @@
+#include "app/GraphView.h"
+
+#include <QPainter>
+#include <QWidget>
+#include <cmath>
+
+namespace rq9 {
+
+namespace {
+
+// The window as the graph shows it: (0, 0) is the whole dive.
+ViewWindow Shown(ViewWindow w, std::int32_t wholeEnd) { return w.end == 0 ? ViewWindow{w.start, wholeEnd} : w; }
+
+bool SameWindow(ViewWindow a, ViewWindow b, std::int32_t wholeEnd) {
+  a = Shown(a, wholeEnd);
+  b = Shown(b, wholeEnd);
+  return a.start == b.start && a.end == b.end;
+}
+
+}  // namespace
+
+bool GraphView::Key::operator==(const Key& o) const {
+  auto sameStyle = [](const SeriesStyle& a, const SeriesStyle& b) {
+    return a.visible == b.visible && a.colour == b.colour && a.penWidth == b.penWidth;
+  };
+  for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) {
+    if (!sameStyle(styles[s], o.styles[s])) return false;
+  }
+  return generation == o.generation && selected == o.selected && start == o.start && end == o.end &&
+         grid == o.grid && size == o.size && ratio == o.ratio;
+}
+
+GraphView::Key GraphView::CurrentKey(const QWidget& area) const {
+  Key key;
+  key.generation = store_.Generation();
+  key.selected = store_.SelectedIndex();
+  key.start = store_.View().start;
+  key.end = store_.View().end;
+  for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) key.styles[s] = store_.Slot(s).style;
+  key.grid = store_.ShowGrid();
+  key.size = area.size();
+  key.ratio = area.devicePixelRatioF();
+  return key;
+}
+
+void GraphView::Render(QWidget& area, const QFont& font) {
+  const qreal ratio = area.devicePixelRatioF();
+  graph_ = QImage((QSizeF(area.size()) * ratio).toSize(), QImage::Format_RGB32);
+  graph_.setDevicePixelRatio(ratio);
+  // The graph stands on the window's face colour, as in the pictures rq9 draws.
+  const QColor background = area.palette().color(QPalette::Window);
+  graph_.fill(background);
+  QPainter painter(&graph_);
+  canvas_.Begin(painter, area.rect(), font, background, area.palette().color(QPalette::Text));
+  store_.PaintGraph();
+  canvas_.End();
+  ++graphPaints_;
+  // Taken after the paint, which sets the window's end on the first paint of a dive.
+  drawn_ = CurrentKey(area);
+  cursorColumn_.reset();
+  cursorTime_.reset();
+}
+
+void GraphView::Paint(QWidget& area, const QFont& font) {
+  if (!drawn_ || !(*drawn_ == CurrentKey(area))) Render(area, font);
+  QPainter painter(&area);
+  painter.drawImage(QPointF(0, 0), graph_);
+  if (cursorColumn_) {
+    const PlotRect& plot = store_.Plot();
+    painter.setPen(QPen(CursorColour(), 1));
+    painter.drawLine(*cursorColumn_, int(plot.top), *cursorColumn_, int(plot.bottom));
+  }
+}
+
+void GraphView::UpdateColumn(QWidget& area, int column) { area.update(QRect(column - 1, 0, 3, area.height())); }
+
+const DiveMoments& GraphView::Moments() {
+  const std::pair<std::uint64_t, std::int32_t> of(store_.Generation(), store_.SelectedIndex());
+  if (momentsOf_ != of) {
+    const DiveRecord* dive = store_.SelectedDive();
+    if (dive) {
+      moments_.Build(store_.ImageBytes(), *dive);
+    } else {
+      moments_.Clear();
+    }
+    momentsOf_ = of;
+  }
+  return moments_;
+}
+
+QString GraphView::MoveCursor(QWidget& area, int x) {
+  const std::optional<TimeAxis> axis = LastTimeAxis(store_);
+  const DiveMoments& moments = Moments();
+  if (!axis || !drawn_ || moments.Count() == 0) {
+    HideCursor(area);
+    return QString();
+  }
+  const std::int32_t time = std::min(axis->SampleAt(x), moments.Count() - 1);
+  const int column = axis->ColumnOf(time);
+  if (cursorColumn_ != column) {
+    if (cursorColumn_) UpdateColumn(area, *cursorColumn_);
+    UpdateColumn(area, column);
+  }
+  cursorColumn_ = column;
+  cursorTime_ = time;
+  return QString::fromUtf8(MomentText(moments.At(time), time, store_.DecimalSeparator()));
+}
+
+void GraphView::HideCursor(QWidget& area) {
+  if (cursorColumn_) UpdateColumn(area, *cursorColumn_);
+  cursorColumn_.reset();
+  cursorTime_.reset();
+}
+
+bool GraphView::Zoom(int x, double notches) {
+  const std::optional<TimeAxis> axis = LastTimeAxis(store_);
+  const DiveRecord* dive = store_.SelectedDive();
+  if (!axis || !dive || notches == 0) return false;
+  const double anchor = axis->first + (x - axis->left) * axis->SamplesPerPixel();
+  const std::int32_t whole = WholeDiveEnd(*dive);
+  const ViewWindow next = ZoomWindow(Shown(store_.View(), whole), whole, anchor, std::pow(kZoomStep, notches));
+  if (SameWindow(next, store_.View(), whole)) return false;
+  store_.SetViewWindow(next.start, next.end);
+  return true;
+}
+
+void GraphView::BeginDrag(int x) { dragFrom_.emplace(x, store_.View()); }
+
+bool GraphView::DragTo(int x) {
+  const std::optional<TimeAxis> axis = LastTimeAxis(store_);
+  const DiveRecord* dive = store_.SelectedDive();
+  if (!dragFrom_ || !axis || !dive) return false;
+  const auto& [column, window] = *dragFrom_;
+  const std::int32_t whole = WholeDiveEnd(*dive);
+  if (SameWindow(window, {0, 0}, whole)) return false;  // the whole dive has nowhere to go
+  const auto samples = std::int32_t(std::lround((column - x) * axis->SamplesPerPixel()));
+  const ViewWindow next = PanWindow(Shown(window, whole), whole, samples);
+  if (SameWindow(next, store_.View(), whole)) return false;
+  store_.SetViewWindow(next.start, next.end);
+  return true;
+}
+
+}  // namespace rq9

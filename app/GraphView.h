@@ -1,0 +1,93 @@
+// What the graph area does on screen beyond PaintGraph: it keeps the last drawn graph as a
+// picture, so that a cursor moving over it costs a copy and a line instead of a new walk of
+// the dive; it reads out the values in force under the cursor from an index of the dive built
+// once per selection; and it zooms and pans through the store's view window.
+//
+// The graph itself is always PaintGraph's: it is drawn again whenever anything it shows has
+// changed (dive, logbook, view window, series, grid, size), and the cursor is drawn over it.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "app/PainterCanvas.h"
+#include "logbook/CLogbook.h"
+#include "views/DiveMoments.h"
+#include "views/GraphWindow.h"
+
+class QFont;
+class QPainter;
+class QWidget;
+
+namespace rq9 {
+
+class GraphView {
+ public:
+  // The cursor line's colour: apart from every series colour.
+  static QColor CursorColour() { return QColor(255, 128, 0); }
+  // One wheel notch (120 eighths of a degree) closer shows this share of the window.
+  static constexpr double kZoomStep = 0.8;
+
+  GraphView(CLogbook& store, PainterCanvas& canvas) : store_(store), canvas_(canvas) {}
+
+  // Paints the area: the graph, drawn again when it changed, then the cursor.
+  void Paint(QWidget& area, const QFont& font);
+  // How many times PaintGraph ran for the area.
+  int GraphPaints() const { return graphPaints_; }
+
+  // Puts the cursor on the sample nearest to column x and returns the read-out there; empty
+  // (and no cursor) when no graph is drawn. Updates only the cursor's columns.
+  QString MoveCursor(QWidget& area, int x);
+  void HideCursor(QWidget& area);
+  std::optional<int> CursorColumn() const { return cursorColumn_; }
+  std::optional<std::int32_t> CursorTime() const { return cursorTime_; }
+
+  // Zooms by wheel notches (positive: closer) around the time under column x. False when
+  // there is no graph to zoom.
+  bool Zoom(int x, double notches);
+  // Dragging: pans a zoomed graph by the columns moved since BeginDrag.
+  void BeginDrag(int x);
+  bool DragTo(int x);
+  void EndDrag() { dragFrom_.reset(); }
+  bool Dragging() const { return dragFrom_.has_value(); }
+  // Back to the whole dive, as a selection shows it.
+  void ShowWholeDive() { store_.SetViewWindow(0, 0); }
+
+  // The selected dive's moments (built on first use after a selection or a load).
+  const DiveMoments& Moments();
+
+ private:
+  // Everything PaintGraph's picture depends on.
+  struct Key {
+    std::uint64_t generation = 0;
+    std::int32_t selected = -1;
+    std::int32_t start = 0, end = 0;
+    std::array<SeriesStyle, GRAPH_SERIES_COUNT> styles{};
+    bool grid = true;
+    QSize size;
+    qreal ratio = 1;
+    bool operator==(const Key& o) const;
+  };
+  Key CurrentKey(const QWidget& area) const;
+  void Render(QWidget& area, const QFont& font);
+  static void UpdateColumn(QWidget& area, int column);
+
+  CLogbook& store_;
+  PainterCanvas& canvas_;
+  QImage graph_;
+  std::optional<Key> drawn_;
+  int graphPaints_ = 0;
+
+  DiveMoments moments_;
+  std::optional<std::pair<std::uint64_t, std::int32_t>> momentsOf_;  // generation, dive
+
+  std::optional<int> cursorColumn_;
+  std::optional<std::int32_t> cursorTime_;
+  std::optional<std::pair<int, ViewWindow>> dragFrom_;  // column, window at the start
+};
+
+}  // namespace rq9

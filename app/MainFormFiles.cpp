@@ -1,0 +1,141 @@
+// The main window's files: opening a logbook the user names (command line, drop, recent list),
+// the title and warnings after opening, the recent-logbooks menu, the graph saved as a picture
+// or printed, and the status-bar line every outcome goes through.
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMenu>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "app/DivePrint.h"
+#include "app/GraphPicture.h"
+#include "app/GraphView.h"
+#include "app/MainFormSrc.h"
+#include "app/RecentFiles.h"
+#include "app/StatusLine.h"
+
+namespace {
+
+// A local file the drag carries, or empty.
+QString DroppedFile(const QMimeData* data) {
+  if (data == nullptr) return QString();
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) return url.toLocalFile();
+  }
+  return QString();
+}
+
+}  // namespace
+
+namespace rq9 {
+
+bool RunPrintDialog(QPrinter& printer, QWidget* owner) {
+  QPrintDialog dialog(&printer, owner);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace rq9
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+  const QString path = DroppedFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  OpenNamedLogbook(path);
+}
+
+void TForm1::Say(const QString& outcome) { status_->Say(outcome); }
+
+void TForm1::SaveGraph1Click() {
+  if (!HasSelectedDive()) return;
+  rq9::FileDialogRequest request;
+  request.directory = QDir::currentPath();
+  request.fileName = QString("dive-%1.png").arg(Logbook_->SelectedDive()->DiveNumber());
+  request.filter = "PNG picture (*.png);;SVG picture (*.svg)";
+  request.defaultSuffix = "png";
+  const std::optional<QString> path = ui_->SaveFileName(this, request);
+  if (!path) return;
+  // The graph as the page shows it: its size and its view window.
+  const QSize size = PaintBoxMain->size().isEmpty() ? QSize(rq9::GRAPH_WIDTH, rq9::GRAPH_HEIGHT) : PaintBoxMain->size();
+  QString error;
+  if (!rq9::SaveGraphPicture(*Logbook_, size, *path, &error)) {
+    ui_->Warn(this, kProgramName, QString("Cannot write the picture %1: %2").arg(QDir::toNativeSeparators(*path), error));
+    return;
+  }
+  Say(QString("Saved the graph of dive %1 to %2")
+          .arg(Logbook_->SelectedDive()->DiveNumber())
+          .arg(QDir::toNativeSeparators(*path)));
+}
+
+void TForm1::PrintDive1Click() {
+  if (!HasSelectedDive()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QString("Dive %1").arg(Logbook_->SelectedDive()->DiveNumber()));
+  if (!AskPrinter || !AskPrinter(printer)) return;
+  const QString number = QString::number(Logbook_->SelectedDive()->DiveNumber());
+  if (!rq9::PrintDive(printer, *Logbook_, QFileInfo(logbookPath_).fileName())) {
+    ui_->Warn(this, kProgramName, QString("Dive %1 could not be printed.").arg(number));
+    return;
+  }
+  const QString file = printer.outputFileName();
+  Say(file.isEmpty() ? QString("Printed dive %1").arg(number)
+                     : QString("Printed dive %1 to %2").arg(number, QDir::toNativeSeparators(file)));
+}
+
+void TForm1::LogbookDownloaded(const QString& path) {
+  Say(QString("Downloaded the logbook to %1").arg(QDir::toNativeSeparators(path)));
+}
+
+void TForm1::FillRecentMenu() {
+  RecentLogbooks1->clear();
+  const QStringList paths = recent_->Paths();
+  for (const QString& path : paths) {
+    QAction* action = RecentLogbooks1->addAction(QDir::toNativeSeparators(path));
+    connect(action, &QAction::triggered, this, [this, path] { OpenNamedLogbook(path); });
+  }
+  RecentLogbooks1->setEnabled(!paths.isEmpty());
+}
+
+bool TForm1::OpenNamedLogbook(const QString& path) {
+  if (!QFileInfo(path).isFile()) {
+    const bool listed = recent_->Paths().contains(QFileInfo(path).absoluteFilePath());
+    recent_->Remove(QFileInfo(path).absoluteFilePath());
+    FillRecentMenu();
+    ui_->Warn(this, kProgramName,
+              QString("The logbook %1 is not there.%2")
+                  .arg(QDir::toNativeSeparators(path), listed ? " It is taken off the recent logbooks." : ""));
+    return false;
+  }
+  OpenLogbookFile(*this, path);
+  return true;
+}
+
+void TForm1::LogbookOpened(const QString& path) {
+  const QFileInfo file(path);
+  SelectionChanged();
+  if (!file.isFile()) {
+    logbookPath_.clear();
+    setWindowTitle(kProgramName);
+    return;
+  }
+  logbookPath_ = file.absoluteFilePath();
+  setWindowTitle(file.fileName() + QString::fromUtf8(" \u2014 ") + kProgramName);
+  recent_->Add(logbookPath_);
+  FillRecentMenu();
+  // Opened as read either way; the user hears once why it may look odd.
+  if (file.size() != qint64(rq9::IMAGE_SIZE)) {
+    ui_->Warn(this, kProgramName,
+              QString("%1 is %2 bytes long, not %3 like a logbook image: it may not be a logbook. "
+                      "It is shown as read.")
+                  .arg(file.fileName(), QLocale().toString(file.size()), QLocale().toString(qint64(rq9::IMAGE_SIZE))));
+  } else if (Logbook_->DiveCount() == 0) {
+    ui_->Warn(this, kProgramName, QString("%1 holds no dives.").arg(file.fileName()));
+  }
+}

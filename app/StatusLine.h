@@ -1,0 +1,43 @@
+// The main window's status bar: the selected dive on the right, on every page, and one line for
+// outcomes (exports, downloads, pictures, printing) and the graph's read-out.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "logbook/CLogbook.h"
+
+class QLabel;
+class QMainWindow;
+
+namespace rq9 {
+
+// "Dive 49   18/5/2024 10:12   45 m   62 min", or empty with no dive selected.
+QString SelectedDiveText(const CLogbook& store);
+
+// "Exported dive 49 to /home/me/dive-49.uddf": what an export of one dive says when done.
+QString ExportedDiveText(std::uint32_t diveNumber, const QString& path);
+
+class StatusLine {
+ public:
+  // Adds its labels to the window's status bar.
+  explicit StatusLine(QMainWindow& window);
+
+  // Shows what happened, until the next outcome or read-out. Every outcome goes through here.
+  void Say(const QString& text);
+  // The selected dive's text, refreshed from the store.
+  void ShowDive(const CLogbook& store);
+  // The graph's read-out under the mouse; empty clears it.
+  void ShowReadout(const QString& text);
+
+  QString Outcome() const;
+  QString Readout() const;
+  QString Dive() const;
+
+ private:
+  QMainWindow& window_;
+  QLabel* readout_;
+  QLabel* dive_;
+};
+
+}  // namespace rq9

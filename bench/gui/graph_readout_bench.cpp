@@ -1,0 +1,68 @@
+// The graph's read-out on the largest stream an image can hold, every series shown: a mouse
+// move over the graph (the sample under it, the read-out text, the cursor columns) and the
+// repaint that follows, drawn from the kept picture. Goal: at most 2 ms a move. The index the
+// read-out reads is built once per selected dive, measured on its own.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTabWidget>
+
+#include "GraphDives.h"
+#include "app/AppFonts.h"
+#include "app/GraphView.h"
+#include "app/MainFormSrc.h"
+#include "views/DiveMoments.h"
+
+namespace {
+
+using namespace rq9;
+
+const test::DiveShape kLargestTags{.samples = test::LARGEST_STREAM / 3, .tagEvery = 6};
+
+void BM_ReadoutMove(benchmark::State& state) {
+  CreateForms();
+  test::LoadShapedDive(Form1->Logbook(), kLargestTags);
+  Form1->PageMenuMain->setCurrentIndex(1);
+  Form1->show();
+  QApplication::processEvents();
+  TPaintBox& area = *Form1->PaintBoxMain;
+  area.repaint();
+  Form1->Graph().MoveCursor(area, 100);  // the index, built once for the dive
+  int x = 100;
+  for (auto _ : state) {
+    x = x == 100 ? 600 : 100;
+    QMouseEvent move(QEvent::MouseMove, QPointF(x, 200), area.mapToGlobal(QPointF(x, 200)), Qt::NoButton,
+                     Qt::NoButton, {});
+    QApplication::sendEvent(&area, &move);
+    area.repaint();
+  }
+  state.counters["graph paints"] = Form1->Graph().GraphPaints();
+  DestroyForms();
+}
+
+void BM_ReadoutIndex(benchmark::State& state) {
+  PainterCanvas canvas;
+  auto store = std::make_unique<CLogbook>(canvas);
+  test::LoadShapedDive(*store, kLargestTags);
+  DiveMoments moments;
+  for (auto _ : state) {
+    moments.Build(store->ImageBytes(), *store->SelectedDive());
+    benchmark::DoNotOptimize(moments.Count());
+  }
+}
+
+BENCHMARK(BM_ReadoutMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadoutIndex)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  RegisterAppFonts();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

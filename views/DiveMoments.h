@@ -1,0 +1,60 @@
+// What is in force at each moment of a dive: the depth sample and the last value of every tag
+// before it. Built once per selected dive by one stream walk, so that the graph's read-out
+// finds the values under the mouse by an index instead of a walk.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "logbook/LogbookImage.h"
+
+namespace rq9 {
+
+// The values in force at one depth sample. -1 marks a value no tag has given yet.
+struct DiveMoment {
+  std::int16_t depth = 0;        // metres
+  std::int16_t ceiling = -1;     // metres
+  std::int16_t temperature = -1; // degrees Celsius
+  std::int16_t setPoint = -1;    // 0.01 bar
+  std::int16_t cells[3] = {-1, -1, -1};  // 0.01 bar; 250 and more: the cell is off
+  std::int16_t ndl = -1;         // the NDL tag's byte: up to 240 time to surface, above it NDL + 240
+  std::int16_t oxygen = -1;      // percent of the breathing gas
+  std::int16_t helium = -1;      // percent
+  std::int16_t mode = -1;        // dive-mode code
+  std::int16_t alert = -1;       // code of the last alert
+  std::int32_t alertTime = 0;    // sample time of that alert
+};
+
+class DiveMoments {
+ public:
+  // Walks the dive's stream once. Time k is the k-th depth sample (from 0), as on the graph;
+  // a tag counts from the first depth sample after it.
+  void Build(const std::uint8_t* image, const DiveRecord& dive);
+  void Clear() { moments_.clear(); }
+
+  std::int32_t Count() const { return std::int32_t(moments_.size()); }
+  // The moment at a sample time, held inside 0 .. Count() - 1. Count() must not be 0.
+  const DiveMoment& At(std::int32_t time) const;
+
+ private:
+  std::vector<DiveMoment> moments_;
+};
+
+// An alert stays in the read-out for this many samples (one minute) after it is raised.
+inline constexpr std::int32_t ALERT_SHOWN_SAMPLES = 6;
+
+// "62'10''": a sample time as minutes and seconds, the graph's time-label rule.
+std::string SampleTimeText(std::int32_t time);
+
+// The read-out of one moment: "62'10''  depth 21 m  ceiling 9 m  temp 11 °C  SP 1.3  cells 1.28
+// 1.31 off  TTS 14 min  O2 18% He 45%  CCR mode  alert PO2!". Values no tag has given yet are
+// left out.
+std::string MomentText(const DiveMoment& m, std::int32_t time, std::string_view decimalSeparator);
+
+// A few lines that sum up the dive's samples for a printed page: temperatures, the deepest
+// ceiling, set points and gases used, alerts with their times.
+std::vector<std::string> ProfileSummary(const DiveMoments& moments, std::string_view decimalSeparator);
+
+}  // namespace rq9

@@ -1,0 +1,65 @@
+#include "views/GraphWindow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace rq9 {
+
+std::int32_t WholeDiveEnd(const DiveRecord& dive) {
+  const std::int64_t end = (std::int64_t(dive.DiveTimeMin()) * 60 + 60) / 10;
+  return std::int32_t(std::clamp<std::int64_t>(end, 0, std::numeric_limits<std::int32_t>::max()));
+}
+
+namespace {
+
+// Holds [start, end] inside [0, wholeEnd], shifting it rather than cutting it; a window as long
+// as the whole dive or longer is the whole dive.
+ViewWindow Inside(std::int64_t start, std::int64_t end, std::int32_t wholeEnd) {
+  const std::int64_t length = end - start;
+  if (length >= wholeEnd || wholeEnd <= MIN_WINDOW_SAMPLES) return {0, 0};
+  if (start < 0) start = 0;
+  if (start + length > wholeEnd) start = wholeEnd - length;
+  return {std::int32_t(start), std::int32_t(start + length)};
+}
+
+}  // namespace
+
+ViewWindow ZoomWindow(ViewWindow current, std::int32_t wholeEnd, double anchor, double factor) {
+  if (current.end <= current.start) current = {0, wholeEnd};
+  anchor = std::clamp(anchor, double(current.start), double(current.end));
+  const double length = std::max(double(MIN_WINDOW_SAMPLES), (current.end - current.start) * factor);
+  // The anchor keeps its share of the window on either side.
+  const double share = (anchor - current.start) / double(current.end - current.start);
+  const auto start = std::int64_t(std::llround(anchor - share * length));
+  return Inside(start, start + std::int64_t(std::llround(length)), wholeEnd);
+}
+
+ViewWindow PanWindow(ViewWindow current, std::int32_t wholeEnd, std::int32_t samples) {
+  if (current.end <= current.start) return {0, 0};
+  return Inside(std::int64_t(current.start) + samples, std::int64_t(current.end) + samples, wholeEnd);
+}
+
+std::int32_t TimeAxis::SampleAt(double x) const {
+  const double t = first + (x - left) / double(kx);
+  return std::int32_t(std::llround(std::clamp(t, first, last)));
+}
+
+int TimeAxis::ColumnOf(std::int32_t time) const { return int(left + (time - first) * kx); }
+
+std::optional<TimeAxis> LastTimeAxis(const CLogbook& store) {
+  const SeriesRange& depth = store.Range(Depth);
+  if (store.SelectedDive() == nullptr || depth.firstPosition == 0 || depth.high.time == depth.low.time) {
+    return std::nullopt;
+  }
+  const PlotRect& plot = store.Plot();
+  TimeAxis axis;
+  axis.left = plot.left;
+  axis.right = plot.right;
+  axis.first = store.View().start;
+  axis.last = depth.high.time;
+  axis.kx = float((plot.right - plot.left) / (depth.high.time - depth.low.time));
+  return axis;
+}
+
+}  // namespace rq9
