@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/MainFormSrc.h"
+#include "app/StatusLine.h"
 #include "views/CsvExport.h"
 #include "views/SubsurfaceExport.h"
 #include "views/UddfExport.h"
@@ -55,10 +56,17 @@ std::optional<QString> TForm1::AskInterchangePath(const QString& fileName, const
 
 namespace {
 
-void ReportResult(TForm1& form, rq9::ExportResult result, const QString& path) {
+// A written file is said in the status bar with `outcome`; a file that cannot be created is
+// reported in a message box naming it.
+void ReportResult(TForm1& form, rq9::ExportResult result, const QString& path, const QString& outcome) {
+  if (result == rq9::ExportResult::Written) form.Say(outcome);
   if (result == rq9::ExportResult::CannotCreate) {
     form.Ui().Warn(&form, form.windowTitle(), QString("Cannot create the file %1").arg(QDir::toNativeSeparators(path)));
   }
+}
+
+QString ExportedSelected(const rq9::CLogbook& store, const QString& path) {
+  return rq9::ExportedDiveText(store.SelectedDive()->DiveNumber(), path);
 }
 
 QString DiveFileName(const rq9::CLogbook& store, const char* extension) {
@@ -72,7 +80,8 @@ void TForm1::ExportDiveUddf1Click() {
   const auto path = AskInterchangePath(DiveFileName(Logbook(), "uddf"), "UDDF dive log (*.uddf)", "uddf");
   if (!path) return;
   const int index = Logbook().SelectedIndex();
-  ReportResult(*this, rq9::WriteUddfFile(Logbook(), std::span<const int>(&index, 1), NativePath(*path)), *path);
+  ReportResult(*this, rq9::WriteUddfFile(Logbook(), std::span<const int>(&index, 1), NativePath(*path)), *path,
+               ExportedSelected(Logbook(), *path));
 }
 
 void TForm1::ExportAllUddf1Click() {
@@ -83,7 +92,8 @@ void TForm1::ExportAllUddf1Click() {
   }
   const auto path = AskInterchangePath("logbook.uddf", "UDDF dive log (*.uddf)", "uddf");
   if (!path) return;
-  ReportResult(*this, rq9::WriteUddfFile(Logbook(), dives, NativePath(*path)), *path);
+  ReportResult(*this, rq9::WriteUddfFile(Logbook(), dives, NativePath(*path)), *path,
+               rq9::ExportedDivesText(dives.size(), *path));
 }
 
 void TForm1::ExportDiveSubsurface1Click() {
@@ -91,7 +101,8 @@ void TForm1::ExportDiveSubsurface1Click() {
   const auto path = AskInterchangePath(DiveFileName(Logbook(), "ssrf"), kSubsurfaceFilter, "ssrf");
   if (!path) return;
   const int index = Logbook().SelectedIndex();
-  ReportResult(*this, rq9::WriteSubsurfaceFile(Logbook(), std::span<const int>(&index, 1), NativePath(*path)), *path);
+  ReportResult(*this, rq9::WriteSubsurfaceFile(Logbook(), std::span<const int>(&index, 1), NativePath(*path)), *path,
+               ExportedSelected(Logbook(), *path));
 }
 
 void TForm1::ExportAllSubsurface1Click() {
@@ -102,12 +113,14 @@ void TForm1::ExportAllSubsurface1Click() {
   }
   const auto path = AskInterchangePath("logbook.ssrf", kSubsurfaceFilter, "ssrf");
   if (!path) return;
-  ReportResult(*this, rq9::WriteSubsurfaceFile(Logbook(), dives, NativePath(*path)), *path);
+  ReportResult(*this, rq9::WriteSubsurfaceFile(Logbook(), dives, NativePath(*path)), *path,
+               rq9::ExportedDivesText(dives.size(), *path));
 }
 
 void TForm1::ExportDiveCsv1Click() {
   if (!HasSelectedDive()) return;
   const auto path = AskInterchangePath(DiveFileName(Logbook(), "csv"), "CSV profile (*.csv)", "csv");
   if (!path) return;
-  ReportResult(*this, rq9::WriteCsvProfileFile(Logbook(), Logbook().SelectedIndex(), NativePath(*path)), *path);
+  ReportResult(*this, rq9::WriteCsvProfileFile(Logbook(), Logbook().SelectedIndex(), NativePath(*path)), *path,
+               ExportedSelected(Logbook(), *path));
 }

@@ -30,6 +30,10 @@ QString ExportedDiveText(std::uint32_t diveNumber, const QString& path) {
   return QString("Exported dive %1 to %2").arg(diveNumber).arg(QDir::toNativeSeparators(path));
 }
 
+QString ExportedDivesText(std::size_t diveCount, const QString& path) {
+  return QString("Exported %1 dives to %2").arg(diveCount).arg(QDir::toNativeSeparators(path));
+}
+
 StatusLine::StatusLine(QMainWindow& window)
     : window_(window), readout_(new QLabel(&window)), dive_(new QLabel(&window)) {
   readout_->setObjectName("StatusReadout");

@@ -17,6 +17,8 @@ QString SelectedDiveText(const CLogbook& store);
 
 // "Exported dive 49 to /home/me/dive-49.uddf": what an export of one dive says when done.
 QString ExportedDiveText(std::uint32_t diveNumber, const QString& path);
+// "Exported 12 dives to /home/me/logbook.uddf": what an export of every dive says when done.
+QString ExportedDivesText(std::size_t diveCount, const QString& path);
 
 class StatusLine {
  public:

@@ -2,6 +2,7 @@
 // dive, what they ask when nothing is selected, and how a file that cannot be created is told.
 #include <QAction>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTest>
 #include <fstream>
 #include <sstream>
@@ -81,6 +82,7 @@ class InterchangeMenuTest : public QObject {
     }
     QVERIFY(!expected.str().empty());
     QVERIFY(ReadFile(out) == expected.str());
+    QCOMPARE(Form1->statusBar()->currentMessage(), QString("Exported dive 44 to %1").arg(ToQString(out)));
   }
 
   void allDivesGoIntoOneUddfDocument() {
@@ -90,6 +92,7 @@ class InterchangeMenuTest : public QObject {
     std::ostringstream expected;
     QCOMPARE(rq9::WriteUddf(Form1->Logbook(), rq9::AllDiveIndices(Form1->Logbook()), expected), 12);
     QVERIFY(ReadFile(out) == expected.str());
+    QCOMPARE(Form1->statusBar()->currentMessage(), QString("Exported 12 dives to %1").arg(ToQString(out)));
   }
 
   void allDivesGoIntoOneSubsurfaceLog() {
@@ -100,6 +103,7 @@ class InterchangeMenuTest : public QObject {
     std::ostringstream expected;
     QCOMPARE(rq9::WriteSubsurface(Form1->Logbook(), rq9::AllDiveIndices(Form1->Logbook()), expected), 12);
     QVERIFY(ReadFile(out) == expected.str());
+    QCOMPARE(Form1->statusBar()->currentMessage(), QString("Exported 12 dives to %1").arg(ToQString(out)));
   }
 
   // The dive-log exports stand together in the Tools menu: UDDF, then Subsurface, then CSV.
