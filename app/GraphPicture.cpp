@@ -10,7 +10,7 @@
 #include <QPalette>
 #include <memory>
 
-#include "app/WindowFont.h"
+#include "ui/WindowFont.h"
 #include "app/PainterCanvas.h"
 #include "views/SvgCanvas.h"
 
