@@ -1,7 +1,5 @@
 // devices, download and upload: the dive computer through the same device link and transfer
 // state machines as the dialogs, stepped one block at a time with a progress display.
-#include <QFile>
-#include <QString>
 #include <cctype>
 #include <cstdio>
 #include <iostream>
@@ -14,7 +12,7 @@
 #include "cli/Simulation.h"
 #include "device/HIDLibrary.h"
 #include "device/MemoryMap.h"
-#include "transfer/AtomicFile.h"
+#include "logbook/AtomicFile.h"
 #include "transfer/FirmwareUpload.h"
 #include "transfer/LogbookDownload.h"
 #include "transfer/TransferTexts.h"
@@ -29,7 +27,6 @@ namespace text = transfer_text;
 // A dialog text on one line.
 std::string Text(std::string_view text) { return OneLine(std::string(text)); }
 
-QString PathText(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
 void Say(const std::string& line) {
   std::printf("%s\n", line.c_str());
@@ -105,7 +102,7 @@ int RunDownload(std::span<const std::string> words) {
         continue;
       case LogbookDownload::Outcome::AllRead:
         progress.Finish();
-        if (!download->Save(PathText(out))) {
+        if (!download->Save(out)) {
           return TransferFailed("download", std::string(text::kWriteFailed) + ": " + out);
         }
         Say(Text(text::kDone) + " " + Text(text::kDisconnect));
@@ -133,7 +130,7 @@ int RunUpload(std::span<const std::string> words) {
   auto upload = std::make_unique<FirmwareUpload>();
   upload->Reset();
   if (!ReadSmallFile(firmware, SOFT_FILE_MAX, &error)) return Fail(EXIT_USAGE, "upload", error);
-  if (upload->Load(PathText(firmware)) != FirmwareUpload::LoadResult::Loaded) {
+  if (upload->Load(firmware) != FirmwareUpload::LoadResult::Loaded) {
     return Fail(EXIT_USAGE, "upload", "cannot load " + firmware);
   }
   if (upload->Step() != FirmwareUpload::Outcome::Found) {
@@ -150,7 +147,7 @@ int RunUpload(std::span<const std::string> words) {
   const auto saveMemory = [&]() -> bool {
     if (!memoryOut) return true;
     const auto memory = session->Simulated()->Memory(DEVICE_MEMORY_BASE, DEVICE_MEMORY_SIZE);
-    if (WriteFileAtomically(PathText(*memoryOut), memory)) return true;
+    if (WriteFileAtomically(*memoryOut, memory)) return true;
     Fail(EXIT_FAILED, "upload", "cannot write " + *memoryOut);
     return false;
   };

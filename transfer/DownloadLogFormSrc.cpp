@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "transfer/TransferTexts.h"
+#include "ui/FilePath.h"
 #include "transfer/TransferWidgets.h"
 
 using rq9::LogbookDownload;
@@ -150,7 +151,7 @@ void TDownloadLogForm::Finish() {
   const QString path = TargetPath();
   SetStatus(kTextDone, kTextDisconnect);
   ButtonExit->setEnabled(true);
-  if (!download_.Save(path)) {
+  if (!download_.Save(rq9::ToFilePath(path))) {
     // Nothing was written and an existing file stays as it was: nothing to open.
     Fail(kTextWriteFailed);
     return;

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "transfer/TransferTexts.h"
+#include "ui/FilePath.h"
 #include "transfer/TransferWidgets.h"
 
 using rq9::FirmwareUpload;
@@ -99,7 +100,7 @@ void TUpLoadFrm::ButtonSelectPathClick() {
   if (!path || path->isEmpty()) return;
   LoadFileDialog.fileName = QDir(LoadFileDialog.directory).absoluteFilePath(*path);
   EditLogPath->setText(QDir::toNativeSeparators(LoadFileDialog.fileName));
-  if (upload_->Load(LoadFileDialog.fileName) == FirmwareUpload::LoadResult::Loaded)
+  if (upload_->Load(rq9::ToFilePath(LoadFileDialog.fileName)) == FirmwareUpload::LoadResult::Loaded)
     ProgressBarUploading->setMaximum(upload_->SoftSize());
 }
 
