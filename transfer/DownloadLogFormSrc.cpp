@@ -14,10 +14,15 @@ using rq9::LogbookDownload;
 
 namespace transfer_text = rq9::transfer_text;
 
-const QString TDownloadLogForm::kTextStart = QString::fromUtf8(transfer_text::kStartDownload);
-const QString TDownloadLogForm::kTextDownloading = QString::fromUtf8(transfer_text::kDownloading);
 const QString TDownloadLogForm::kTextWriteFailed = QString::fromUtf8(transfer_text::kWriteFailed);
-const QString TDownloadLogForm::kDefaultFileName = QStringLiteral("logbook.bin");
+
+namespace {
+
+const QString kTextStart = QString::fromUtf8(transfer_text::kStartDownload);
+const QString kTextDownloading = QString::fromUtf8(transfer_text::kDownloading);
+const QString kDefaultFileName = QStringLiteral("logbook.bin");
+
+}  // namespace
 
 TDownloadLogForm::TDownloadLogForm(QWidget* parent)
     : TTransferDialog(parent, {.objectName = "DownloadLogForm",

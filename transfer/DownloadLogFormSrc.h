@@ -14,11 +14,8 @@ class TDownloadLogForm : public TTransferDialog {
  public:
   explicit TDownloadLogForm(QWidget* parent = nullptr);
 
-  // The texts of this dialog alone (TTransferDialog has those both show).
-  static const QString kTextStart;           // "Start download"
-  static const QString kTextDownloading;     // "Downloading..."
-  static const QString kTextWriteFailed;     // the logbook file could not be written
-  static const QString kDefaultFileName;     // "logbook.bin"
+  // Shown when the logbook file cannot be written.
+  static const QString kTextWriteFailed;
 
   QPushButton* ButtonStartDownload = nullptr;
   rq9::TProgressBar* ProgressBarDownloading = nullptr;

@@ -14,9 +14,14 @@ using rq9::FirmwareUpload;
 
 namespace transfer_text = rq9::transfer_text;
 
-const QString TUpLoadFrm::kTextSelectFile = QString::fromUtf8(transfer_text::kSelectFile);
-const QString TUpLoadFrm::kTextStart = QString::fromUtf8(transfer_text::kStartUpload);
-const QString TUpLoadFrm::kTextUploading = QString::fromUtf8(transfer_text::kUploading);
+namespace {
+
+// The texts of this dialog alone; TTransferDialog has those both dialogs show.
+const QString kTextSelectFile = QString::fromUtf8(transfer_text::kSelectFile);
+const QString kTextStart = QString::fromUtf8(transfer_text::kStartUpload);
+const QString kTextUploading = QString::fromUtf8(transfer_text::kUploading);
+
+}  // namespace
 
 TUpLoadFrm::TUpLoadFrm(QWidget* parent)
     : TTransferDialog(parent, {.objectName = "UpLoadFrm",

@@ -14,11 +14,6 @@ class TUpLoadFrm : public TTransferDialog {
  public:
   explicit TUpLoadFrm(QWidget* parent = nullptr);
 
-  // The texts of this dialog alone (TTransferDialog has those both show).
-  static const QString kTextSelectFile;  // "Select file to load..."
-  static const QString kTextStart;       // "Start Upload"
-  static const QString kTextUploading;   // "Uploading..."
-
   QPushButton* ButtonStartUpload = nullptr;
   rq9::TProgressBar* ProgressBarUploading = nullptr;
   // The file dialog's settings: its folder and the file it last gave (a full path).
