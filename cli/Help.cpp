@@ -67,7 +67,7 @@ const std::array<Command, 9> kCommands = {{
      "Options:\n",
      RunDownload},
     {"upload", "rq9 upload FIRMWARE.bin [--yes] [--simulate IMAGE]", "upload firmware into the RQ9",
-     "Write the firmware file FIRMWARE.bin (at most 245,758 bytes) into the connected RQ9,\n"
+     "Write the firmware file FIRMWARE.bin (1 to 245,758 bytes) into the connected RQ9,\n"
      "announced by one control request, in blocks of 128 bytes from the highest down.\n"
      "Asks for confirmation first.\n"
      "\n"
