@@ -7,7 +7,7 @@
 
 #include "app/GraphPicture.h"
 #include "app/PainterCanvas.h"
-#include "app/WindowFont.h"
+#include "ui/WindowFont.h"
 #include "views/DiveMoments.h"
 #include "views/DivesTable.h"
 

@@ -30,7 +30,7 @@
 #include "app/ProfilGridDelegate.h"
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
-#include "app/WindowFont.h"
+#include "ui/WindowFont.h"
 #include "transfer/DownloadLogFormSrc.h"
 #include "transfer/UpLoadUnit.h"
 #include "views/DiveText.h"

@@ -10,7 +10,7 @@
 #include <clocale>
 #include <cstdio>
 
-#include "app/AppFonts.h"
+#include "ui/AppFonts.h"
 #include "app/GraphPicture.h"
 #include "cli/Commands.h"
 #include "cli/Common.h"

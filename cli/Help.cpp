@@ -77,7 +77,7 @@ const std::array<Command, 10> kCommands = {{
      "Options:\n",
      RunDownload},
     {"upload", "rq9 upload FIRMWARE.bin [--yes] [--simulate IMAGE]", "upload firmware into the RQ9",
-     "Write the firmware file FIRMWARE.bin (at most 245,758 bytes) into the connected RQ9,\n"
+     "Write the firmware file FIRMWARE.bin (1 to 245,758 bytes) into the connected RQ9,\n"
      "announced by one control request, in blocks of 128 bytes from the highest down.\n"
      "Asks for confirmation first.\n"
      "\n"
@@ -119,7 +119,8 @@ std::string OverviewHelp() {
   text +=
       "\n"
       "Run \"rq9 COMMAND --help\" for the arguments and options of a command.\n"
-      "Options: -h, --help  show this help\n";
+      "Options: -h, --help  show this help\n"
+      "         --version   show the version\n";
   text += kExitStatus;
   return text;
 }

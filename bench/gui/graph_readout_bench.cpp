@@ -9,7 +9,7 @@
 #include <QTabWidget>
 
 #include "GraphDives.h"
-#include "app/AppFonts.h"
+#include "ui/AppFonts.h"
 #include "app/GraphView.h"
 #include "app/MainFormSrc.h"
 #include "views/DiveMoments.h"

@@ -20,6 +20,7 @@
 #include <QToolButton>
 
 #include "ImageBuilder.h"
+#include "ScriptedUiSeams.h"
 #include "app/AboutUnit.h"
 #include "app/MainFormSrc.h"
 #include "app/RecentFiles.h"
