@@ -96,7 +96,7 @@ int RunExport(std::span<const std::string> words) {
   DiveArgs dive;
   if (auto failed = LoadDive("export", line.positional, dive)) return *failed;
   if (line.positional.size() == 3) {
-    const fs::path out = line.positional[2];
+    const fs::path out = PathArg(line.positional[2]);
     return ExportFailure("export", WriteDiveTextFile(*dive.logbook->store, out), out);
   }
   std::string text;
@@ -113,7 +113,7 @@ int RunCsv(std::span<const std::string> words) {
   if (auto done = ParseFor("csv", words, {}, 3, 3, line)) return *done;
   DiveArgs dive;
   if (auto failed = LoadDive("csv", line.positional, dive)) return *failed;
-  const fs::path out = line.positional[2];
+  const fs::path out = PathArg(line.positional[2]);
   return ExportFailure("csv", WriteCsvProfileFile(*dive.logbook->store, dive.index, out), out);
 }
 
@@ -132,7 +132,7 @@ int RunUddf(std::span<const std::string> words) {
   }
   if (indices.empty()) indices = AllDiveIndices(*logbook->store);
   if (indices.empty()) return Fail(EXIT_FAILED, "uddf", "the logbook holds no dive");
-  const fs::path out = args.back();
+  const fs::path out = PathArg(args.back());
   return ExportFailure("uddf", WriteUddfFile(*logbook->store, indices, out), out);
 }
 
