@@ -5,8 +5,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "app/WindowFont.h"
-#include "app/UiSeams.h"
+#include "rq9/Version.h"
+#include "ui/WindowFont.h"
+#include "ui/UiSeams.h"
 
 const char* const TAbout::kMakerAddress = "http://www.tessaron-comp.example/rq9";
 
@@ -31,7 +32,7 @@ TAbout::TAbout(QWidget* parent)
   setFixedSize(324, 139);
   setModal(true);
 
-  Label1 = CentredLabel(this, "Label1", "RQ9 manager ver. 2.8", 14, 18);
+  Label1 = CentredLabel(this, "Label1", QStringLiteral("RQ9 manager ver. ") + QLatin1String(rq9::kVersionShort), 14, 18);
   QFont bold = font();
   bold.setBold(true);
   Label1->setFont(bold);

@@ -1,17 +1,20 @@
 #include "app/GraphPicture.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QPainter>
 #include <QPalette>
+#include <cstdint>
 #include <memory>
+#include <span>
 
-#include "app/WindowFont.h"
 #include "app/PainterCanvas.h"
+#include "logbook/AtomicFile.h"
+#include "ui/FilePath.h"
+#include "ui/WindowFont.h"
 #include "views/SvgCanvas.h"
 
 namespace rq9 {
@@ -88,21 +91,26 @@ std::string RenderGraphSvg(const CLogbook& source, QSize size) {
 }
 
 bool SaveGraphPicture(const CLogbook& source, QSize size, const QString& path, QString* error) {
-  // Written whole or not at all: a failed write leaves no half picture and keeps an older file.
-  QSaveFile file(path);
-  bool ok = file.open(QIODevice::WriteOnly);
-  if (ok && path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+  // Drawn and encoded in memory first, then written whole or not at all: a failed write leaves
+  // no half picture and keeps an older file.
+  QByteArray bytes;
+  if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
     const std::string svg = RenderGraphSvg(source, size);
-    ok = file.write(svg.data(), qint64(svg.size())) == qint64(svg.size());
-  } else if (ok) {
+    bytes = QByteArray(svg.data(), qsizetype(svg.size()));
+  } else {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
-    QImageWriter writer(&file, suffix.isEmpty() ? QByteArrayLiteral("png") : suffix);
-    ok = writer.write(RenderGraphImage(source, size));
-    if (!ok && error) *error = writer.errorString();
+    QImageWriter writer(&buffer, suffix.isEmpty() ? QByteArrayLiteral("png") : suffix);
+    if (!writer.write(RenderGraphImage(source, size))) {
+      if (error) *error = writer.errorString();
+      return false;
+    }
   }
-  if (ok) ok = file.commit();
-  if (!ok && error && error->isEmpty()) *error = file.errorString();
-  return ok;
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+  if (WriteFileAtomically(ToFilePath(path), std::span(data, std::size_t(bytes.size())))) return true;
+  if (error) *error = QStringLiteral("the file cannot be created there");
+  return false;
 }
 
 }  // namespace rq9

@@ -9,12 +9,28 @@ TDownloadLogForm* DownloadLogForm = nullptr;
 TAbout* About = nullptr;
 TUpLoadFrm* UpLoadFrm = nullptr;
 
+namespace {
+
+// A logbook the download dialog has saved: the window asks whether to open it; Yes closes the
+// dialog and shows the downloaded dives, No leaves the dialog open on its "Done!".
+void OfferDownloadedLogbook(TForm1& form, TDownloadLogForm& dialog, const QString& path) {
+  if (!form.Ui().AskYesNo(&dialog, QStringLiteral("Download complete"), QStringLiteral("Open downloaded logbook file?"))) {
+    return;
+  }
+  dialog.accept();
+  OpenLogbookFile(form, path);
+}
+
+}  // namespace
+
 void CreateForms() {
   Form1 = new TForm1;
   // The dialogs belong to the main window: they stay on top of it and are centred on it.
   DownloadLogForm = new TDownloadLogForm(Form1);
   About = new TAbout(Form1);
   UpLoadFrm = new TUpLoadFrm(Form1);
+  QObject::connect(DownloadLogForm, &TDownloadLogForm::LogbookSaved, Form1,
+                   [](const QString& path) { OfferDownloadedLogbook(*Form1, *DownloadLogForm, path); });
 }
 
 void DestroyForms() {

@@ -23,7 +23,7 @@
 #include "app/AboutUnit.h"
 #include "app/Anchors.h"
 #include "app/ProfilGridDelegate.h"
-#include "app/WindowFont.h"
+#include "ui/WindowFont.h"
 #include "transfer/DownloadLogFormSrc.h"
 #include "transfer/UpLoadUnit.h"
 #include "views/DiveText.h"

@@ -10,7 +10,7 @@
 
 #include "app/PainterCanvas.h"
 #include "app/StringGridView.h"
-#include "app/UiSeams.h"
+#include "ui/UiSeams.h"
 #include "logbook/CLogbook.h"
 
 class QAction;

@@ -5,9 +5,10 @@
 #include <QScreen>
 #include <exception>
 
-#include "app/AppFonts.h"
+#include "rq9/Version.h"
+#include "ui/AppFonts.h"
 #include "app/MainFormSrc.h"
-#include "app/WindowFont.h"
+#include "ui/WindowFont.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ int main(int argc, char* argv[]) {
   Application app(argc, argv);
   try {
     QApplication::setApplicationName("RQ9 manager");
-    QApplication::setApplicationVersion("2.8");
+    QApplication::setApplicationVersion(rq9::kVersionShort);
     QApplication::setWindowIcon(QIcon(":/icons/rq9-manager.svg"));
     rq9::RegisterAppFonts();
     QApplication::setFont(rq9::WindowFont());

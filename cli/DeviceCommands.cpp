@@ -1,7 +1,5 @@
 // devices, download and upload: the dive computer through the same device link and transfer
 // state machines as the dialogs, stepped one block at a time with a progress display.
-#include <QFile>
-#include <QString>
 #include <cctype>
 #include <cstdio>
 #include <iostream>
@@ -14,20 +12,21 @@
 #include "cli/Simulation.h"
 #include "device/HIDLibrary.h"
 #include "device/MemoryMap.h"
-#include "transfer/AtomicFile.h"
-#include "transfer/DownloadLogFormSrc.h"
+#include "logbook/AtomicFile.h"
 #include "transfer/FirmwareUpload.h"
 #include "transfer/LogbookDownload.h"
-#include "transfer/UpLoadUnit.h"
+#include "transfer/TransferTexts.h"
 #include "views/CodePage.h"
 
 namespace rq9::cli {
 
 namespace {
 
-std::string Text(const QString& text) { return OneLine(text.toStdString()); }
+namespace text = transfer_text;
 
-QString PathText(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+// A dialog text on one line.
+std::string Text(std::string_view text) { return OneLine(std::string(text)); }
+
 
 void Say(const std::string& line) {
   std::printf("%s\n", line.c_str());
@@ -35,8 +34,8 @@ void Say(const std::string& line) {
 }
 
 // The dialogs' failure: "ERROR!" and the instruction under it.
-int TransferFailed(std::string_view command, const QString& error, const QString& label) {
-  return Fail(EXIT_FAILED, command, Text(error) + " " + Text(label));
+int TransferFailed(std::string_view command, std::string_view label) {
+  return Fail(EXIT_FAILED, command, Text(text::kError) + " " + Text(label));
 }
 
 // Asks on the terminal; anything but y or yes (or the end of input) is a no.
@@ -90,11 +89,11 @@ int RunDownload(std::span<const std::string> words) {
   auto download = std::make_unique<LogbookDownload>();
   download->Reset();
   if (download->Step() != LogbookDownload::Outcome::Found) {
-    return Fail(EXIT_FAILED, "download", "no RQ9 found: " + Text(TDownloadLogForm::kTextConnect));
+    return Fail(EXIT_FAILED, "download", "no RQ9 found: " + Text(text::kConnect));
   }
-  Say(Text(TDownloadLogForm::kTextAttention));
+  Say(Text(text::kAttention));
   download->Start();
-  Progress progress(Text(TDownloadLogForm::kTextDownloading), DOWNLOAD_BLOCK_COUNT, Progress::StdoutIsTerminal());
+  Progress progress(Text(text::kDownloading), DOWNLOAD_BLOCK_COUNT, Progress::StdoutIsTerminal());
   progress.Update(0);
   while (true) {
     switch (download->Step()) {
@@ -103,16 +102,15 @@ int RunDownload(std::span<const std::string> words) {
         continue;
       case LogbookDownload::Outcome::AllRead:
         progress.Finish();
-        if (!download->Save(PathText(out))) {
-          return TransferFailed("download", TDownloadLogForm::kTextError,
-                                TDownloadLogForm::kTextWriteFailed + QStringLiteral(": ") + PathText(out));
+        if (!download->Save(out)) {
+          return TransferFailed("download", std::string(text::kWriteFailed) + ": " + out);
         }
-        Say(Text(TDownloadLogForm::kTextDone) + " " + Text(TDownloadLogForm::kTextDisconnect));
+        Say(Text(text::kDone) + " " + Text(text::kDisconnect));
         return EXIT_OK;
       default:  // BlockFailed, or the state machine stopped
         progress.Finish();
         download->Stop();
-        return TransferFailed("download", TDownloadLogForm::kTextError, TDownloadLogForm::kTextConnect);
+        return TransferFailed("download", text::kConnect);
     }
   }
 }
@@ -132,11 +130,11 @@ int RunUpload(std::span<const std::string> words) {
   auto upload = std::make_unique<FirmwareUpload>();
   upload->Reset();
   if (!ReadSmallFile(firmware, SOFT_FILE_MAX, &error)) return Fail(EXIT_USAGE, "upload", error);
-  if (upload->Load(PathText(firmware)) != FirmwareUpload::LoadResult::Loaded) {
+  if (upload->Load(firmware) != FirmwareUpload::LoadResult::Loaded) {
     return Fail(EXIT_USAGE, "upload", "cannot load " + firmware);
   }
   if (upload->Step() != FirmwareUpload::Outcome::Found) {
-    return Fail(EXIT_FAILED, "upload", "no RQ9 found: " + Text(TUpLoadFrm::kTextConnect));
+    return Fail(EXIT_FAILED, "upload", "no RQ9 found: " + Text(text::kConnect));
   }
   const int length = upload->SoftSize() - 1;
   if (!line.Has("yes") && !Confirm("Write " + firmware + " (" + std::to_string(length) +
@@ -149,16 +147,16 @@ int RunUpload(std::span<const std::string> words) {
   const auto saveMemory = [&]() -> bool {
     if (!memoryOut) return true;
     const auto memory = session->Simulated()->Memory(DEVICE_MEMORY_BASE, DEVICE_MEMORY_SIZE);
-    if (WriteFileAtomically(PathText(*memoryOut), memory)) return true;
+    if (WriteFileAtomically(*memoryOut, memory)) return true;
     Fail(EXIT_FAILED, "upload", "cannot write " + *memoryOut);
     return false;
   };
 
-  Say(Text(TUpLoadFrm::kTextAttention));
-  Progress progress(Text(TUpLoadFrm::kTextUploading), upload->BlockCount(), Progress::StdoutIsTerminal());
+  Say(Text(text::kAttention));
+  Progress progress(Text(text::kUploading), upload->BlockCount(), Progress::StdoutIsTerminal());
   if (!upload->Start()) {
     saveMemory();
-    return TransferFailed("upload", TUpLoadFrm::kTextError, TUpLoadFrm::kTextConnect);
+    return TransferFailed("upload", text::kConnect);
   }
   progress.Update(0);
   int written = 0;
@@ -170,13 +168,13 @@ int RunUpload(std::span<const std::string> words) {
       case FirmwareUpload::Outcome::AllWritten:
         progress.Finish();
         if (!saveMemory()) return EXIT_FAILED;
-        Say(Text(TUpLoadFrm::kTextDone) + " " + Text(TUpLoadFrm::kTextDisconnect));
+        Say(Text(text::kDone) + " " + Text(text::kDisconnect));
         return EXIT_OK;
       default:  // BlockFailed, or the state machine stopped
         progress.Finish();
         upload->Stop();
         saveMemory();
-        return TransferFailed("upload", TUpLoadFrm::kTextError, TUpLoadFrm::kTextConnect);
+        return TransferFailed("upload", text::kConnect);
     }
   }
 }

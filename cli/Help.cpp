@@ -109,7 +109,8 @@ std::string OverviewHelp() {
   text +=
       "\n"
       "Run \"rq9 COMMAND --help\" for the arguments and options of a command.\n"
-      "Options: -h, --help  show this help\n";
+      "Options: -h, --help  show this help\n"
+      "         --version   show the version\n";
   text += kExitStatus;
   return text;
 }

@@ -6,6 +6,7 @@
 
 #include "cli/Commands.h"
 #include "cli/Common.h"
+#include "rq9/Version.h"
 
 #if defined(_WIN32)
 #include <fcntl.h>
@@ -57,6 +58,10 @@ int main(int argc, char* argv[]) {
     if (name == "-h" || name == "--help" || name == "help") {
       if (name == "help" && words.size() > 1) return PrintHelp(words[1]);
       return PrintHelp({});
+    }
+    if (name == "--version") {
+      WriteOut(std::string("rq9 (RQ9 manager) ") + rq9::kVersion + "\n");
+      return FlushOut() ? EXIT_OK : EXIT_FAILED;
     }
     const Command* command = FindCommand(name);
     if (!command) {

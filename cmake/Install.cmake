@@ -25,17 +25,13 @@ install(FILES ${_rq9_pkg}/rq9-manager.desktop DESTINATION ${CMAKE_INSTALL_DATADI
 install(FILES ${_rq9_pkg}/udev/70-rq9-dive-computer.rules DESTINATION ${RQ9_UDEV_RULES_DIR})
 
 # The icon: the SVG for the scalable size, and PNGs drawn from it at build time for the fixed
-# sizes. The helper only needs Qt's SVG image plug-in; it stays out of the sanitizers because
-# it is a build step, not part of the program.
+# sizes. The helper only needs Qt's SVG image plug-in; it does not link rq9_flags, so it stays
+# out of the sanitizers: it is a build step, not part of the program.
 set(_rq9_icon_svg ${_rq9_pkg}/icons/rq9-manager.svg)
 install(FILES ${_rq9_icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 add_executable(rq9_render_icon ${_rq9_pkg}/icons/render_icon.cpp)
 target_link_libraries(rq9_render_icon PRIVATE Qt6::Gui)
-if(RQ9_SANITIZE)
-  target_compile_options(rq9_render_icon PRIVATE -fno-sanitize=all)
-  target_link_options(rq9_render_icon PRIVATE -fno-sanitize=all)
-endif()
 
 set(_rq9_icon_pngs)
 foreach(_size 16 32 48 64 128 256)
@@ -52,23 +48,24 @@ foreach(_size 16 32 48 64 128 256)
 endforeach()
 add_custom_target(rq9_icons ALL DEPENDS ${_rq9_icon_pngs})
 
-# The manual pages, compressed as Debian installs manual pages.
+# The manual pages, with the version filled in (cmake/Version.cmake), compressed as Debian
+# installs manual pages.
 find_program(RQ9_GZIP gzip)
 set(_rq9_man_pages)
 # rq9's page lives beside its sources; the window program's with the packaging.
 foreach(_source ${PROJECT_SOURCE_DIR}/cli/rq9.1 ${_rq9_pkg}/rq9-manager.1)
   get_filename_component(_page ${_source} NAME)
+  set(_out ${PROJECT_BINARY_DIR}/man/${_page})
+  configure_file(${_source} ${_out} @ONLY)
   if(RQ9_GZIP)
-    set(_out ${PROJECT_BINARY_DIR}/man/${_page})
     add_custom_command(
       OUTPUT ${_out}.gz
-      COMMAND ${CMAKE_COMMAND} -E copy ${_source} ${_out}
-      COMMAND ${RQ9_GZIP} -9nf ${_out}
-      DEPENDS ${_source}
+      COMMAND ${RQ9_GZIP} -9nkf ${_out}
+      DEPENDS ${_out}
       VERBATIM)
     list(APPEND _rq9_man_pages ${_out}.gz)
   else()
-    list(APPEND _rq9_man_pages ${_source})
+    list(APPEND _rq9_man_pages ${_out})
   endif()
 endforeach()
 add_custom_target(rq9_man_pages ALL DEPENDS ${_rq9_man_pages})

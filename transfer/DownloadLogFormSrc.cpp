@@ -7,8 +7,8 @@
 #include <QShowEvent>
 #include <QTimer>
 
-#include "app/MainFormSrc.h"
 #include "transfer/TransferTexts.h"
+#include "ui/FilePath.h"
 #include "transfer/TransferWidgets.h"
 
 using rq9::LogbookDownload;
@@ -16,14 +16,14 @@ using rq9::LogbookDownload;
 namespace transfer_text = rq9::transfer_text;
 
 const QString TDownloadLogForm::kTextChecking = QString::fromUtf8(transfer_text::kChecking);
-const QString TDownloadLogForm::kTextStart = QStringLiteral("Start download");
-const QString TDownloadLogForm::kTextDownloading = QStringLiteral("Downloading...");
+const QString TDownloadLogForm::kTextStart = QString::fromUtf8(transfer_text::kStartDownload);
+const QString TDownloadLogForm::kTextDownloading = QString::fromUtf8(transfer_text::kDownloading);
 const QString TDownloadLogForm::kTextDone = QString::fromUtf8(transfer_text::kDone);
 const QString TDownloadLogForm::kTextError = QString::fromUtf8(transfer_text::kError);
 const QString TDownloadLogForm::kTextConnect = QString::fromUtf8(transfer_text::kConnect);
 const QString TDownloadLogForm::kTextAttention = QString::fromUtf8(transfer_text::kAttention);
 const QString TDownloadLogForm::kTextDisconnect = QString::fromUtf8(transfer_text::kDisconnect);
-const QString TDownloadLogForm::kTextWriteFailed = QStringLiteral("Could not write the logbook file");
+const QString TDownloadLogForm::kTextWriteFailed = QString::fromUtf8(transfer_text::kWriteFailed);
 const QString TDownloadLogForm::kDefaultFileName = QStringLiteral("logbook.bin");
 
 using rq9::Place;
@@ -151,17 +151,14 @@ void TDownloadLogForm::Finish() {
   const QString path = TargetPath();
   SetStatus(kTextDone, kTextDisconnect);
   ButtonExit->setEnabled(true);
-  if (!download_.Save(path)) {
+  if (!download_.Save(rq9::ToFilePath(path))) {
     // Nothing was written and an existing file stays as it was: nothing to open.
     Fail(kTextWriteFailed);
     return;
   }
   Timer->stop();
   download_.Stop();
-  if (ui_->AskYesNo(this, QStringLiteral("Download complete"), QStringLiteral("Open downloaded logbook file?"))) {
-    accept();
-    if (Form1 != nullptr) OpenLogbookFile(*Form1, path);
-  }
+  emit LogbookSaved(path);
 }
 
 void TDownloadLogForm::reject() {

@@ -1,12 +1,12 @@
 // The dialog that downloads the logbook memory from the dive computer into a logbook file and
-// offers to open it. A 1 ms timer steps the download (transfer/LogbookDownload.h): one search
+// tells whoever listens that the file was saved (the main window then offers to open it). A 1 ms timer steps the download (transfer/LogbookDownload.h): one search
 // for the device or one block per timer event, so the dialog repaints between blocks.
 #pragma once
 
 #include <QDialog>
 #include <QString>
 
-#include "app/UiSeams.h"
+#include "ui/UiSeams.h"
 #include "transfer/LogbookDownload.h"
 
 class QLabel;
@@ -55,6 +55,10 @@ class TDownloadLogForm : public QDialog {
   // its folder.
   QString TargetPath() const;
   const rq9::LogbookDownload& Download() const { return download_; }
+
+ signals:
+  // The whole logbook was downloaded and written to `path`; the dialog is still open.
+  void LogbookSaved(const QString& path);
 
  public slots:
   void FormShow();

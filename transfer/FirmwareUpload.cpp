@@ -1,7 +1,7 @@
 #include "transfer/FirmwareUpload.h"
 
-#include <QFile>
 #include <algorithm>
+#include <fstream>
 
 #include "device/HIDLibrary.h"
 
@@ -13,21 +13,18 @@ void FirmwareUpload::Reset() {
   uploadState_ = STATUS_SEARCHING;
 }
 
-FirmwareUpload::LoadResult FirmwareUpload::Load(const QString& path) {
+FirmwareUpload::LoadResult FirmwareUpload::Load(const std::filesystem::path& path) {
   softSize_ = 0;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return LoadResult::Unreadable;
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return LoadResult::Unreadable;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return LoadResult::Unreadable;
 
   // Read at most one byte more than a file may have: getting it means the file is too long.
-  constexpr qint64 limit = SOFT_FILE_MAX + 1;
-  auto* buffer = reinterpret_cast<char*>(softImage_.data());
-  qint64 length = 0;
-  while (length < limit) {
-    const qint64 got = file.read(buffer + length, limit - length);
-    if (got < 0) return LoadResult::Unreadable;
-    if (got == 0) break;
-    length += got;
-  }
+  constexpr std::streamsize limit = SOFT_FILE_MAX + 1;
+  file.read(reinterpret_cast<char*>(softImage_.data()), limit);
+  const std::streamsize length = file.gcount();
+  if (file.bad() || (!file && !file.eof())) return LoadResult::Unreadable;
   if (length >= limit) return LoadResult::TooLong;
 
   std::fill(softImage_.begin() + length, softImage_.end(), std::uint8_t{0});

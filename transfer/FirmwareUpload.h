@@ -7,9 +7,9 @@
 // STATUS_DONE); the requests only ever change the link's LinkStatus.
 #pragma once
 
-#include <QString>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 
 #include "device/DeviceProtocol.h"
 #include "device/MemoryMap.h"
@@ -45,7 +45,7 @@ class FirmwareUpload {
   void Unload() { softSize_ = 0; }
   // Loads the firmware file whole into SoftImage and zeroes the rest of it, so that no byte of
   // an earlier, longer file is ever sent. On any failure no file is loaded.
-  LoadResult Load(const QString& path);
+  LoadResult Load(const std::filesystem::path& path);
 
   // Sends the control request; on its acknowledgement the next step writes the highest block.
   // False when no file is loaded or the device did not answer: the upload is then over

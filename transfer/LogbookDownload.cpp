@@ -2,7 +2,7 @@
 
 #include "device/DeviceProtocol.h"
 #include "device/HIDLibrary.h"
-#include "transfer/AtomicFile.h"
+#include "logbook/AtomicFile.h"
 
 namespace rq9 {
 
@@ -40,6 +40,6 @@ LogbookDownload::Outcome LogbookDownload::Step() {
   }
 }
 
-bool LogbookDownload::Save(const QString& path) const { return WriteFileAtomically(path, image_); }
+bool LogbookDownload::Save(const std::filesystem::path& path) const { return WriteFileAtomically(path, image_); }
 
 }  // namespace rq9

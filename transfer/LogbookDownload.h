@@ -7,8 +7,8 @@
 // right after the request.
 #pragma once
 
-#include <QString>
 #include <cstdint>
+#include <filesystem>
 
 #include "logbook/LogbookImage.h"
 
@@ -46,7 +46,7 @@ class LogbookDownload {
 
   // Writes the whole image to `path` at once: a complete file or none (an existing file of
   // that name stays as it was). False when it could not be written.
-  bool Save(const QString& path) const;
+  bool Save(const std::filesystem::path& path) const;
 
  private:
   LogbookImage image_{};

@@ -1,14 +1,26 @@
-// The status and instruction texts the two transfer dialogs share, kept once. Plain text, so
-// that tools without a window can say the same.
+// The status and instruction texts of the transfers, kept once: the two dialogs show them and
+// the command-line tool prints them. Plain text, so that tools without a window can say the
+// same.
 #pragma once
 
 namespace rq9::transfer_text {
 
+// Both transfers.
 inline constexpr char kChecking[] = "Checking...";
 inline constexpr char kDone[] = "Done!";
 inline constexpr char kError[] = "ERROR!";
 inline constexpr char kConnect[] = "Switch RQ9 to Up/Download mode \n and connect it to USB-port";
 inline constexpr char kAttention[] = "ATTENTION: Do not stop the program\n do not disconnect RQ9";
 inline constexpr char kDisconnect[] = "Disconnect USB cable and press\n two RQ9 buttons ";
+
+// The logbook download.
+inline constexpr char kStartDownload[] = "Start download";
+inline constexpr char kDownloading[] = "Downloading...";
+inline constexpr char kWriteFailed[] = "Could not write the logbook file";
+
+// The firmware upload.
+inline constexpr char kSelectFile[] = "Select file to load...";
+inline constexpr char kStartUpload[] = "Start Upload";
+inline constexpr char kUploading[] = "Uploading...";
 
 }  // namespace rq9::transfer_text

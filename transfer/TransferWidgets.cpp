@@ -4,7 +4,7 @@
 #include <QDir>
 #include <algorithm>
 
-#include "app/WindowFont.h"
+#include "ui/WindowFont.h"
 
 namespace rq9 {
 

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "transfer/TransferTexts.h"
+#include "ui/FilePath.h"
 #include "transfer/TransferWidgets.h"
 
 using rq9::FirmwareUpload;
@@ -15,9 +16,9 @@ using rq9::FirmwareUpload;
 namespace transfer_text = rq9::transfer_text;
 
 const QString TUpLoadFrm::kTextChecking = QString::fromUtf8(transfer_text::kChecking);
-const QString TUpLoadFrm::kTextSelectFile = QStringLiteral("Select file to load...");
-const QString TUpLoadFrm::kTextStart = QStringLiteral("Start Upload");
-const QString TUpLoadFrm::kTextUploading = QStringLiteral("Uploading...");
+const QString TUpLoadFrm::kTextSelectFile = QString::fromUtf8(transfer_text::kSelectFile);
+const QString TUpLoadFrm::kTextStart = QString::fromUtf8(transfer_text::kStartUpload);
+const QString TUpLoadFrm::kTextUploading = QString::fromUtf8(transfer_text::kUploading);
 const QString TUpLoadFrm::kTextDone = QString::fromUtf8(transfer_text::kDone);
 const QString TUpLoadFrm::kTextError = QString::fromUtf8(transfer_text::kError);
 const QString TUpLoadFrm::kTextConnect = QString::fromUtf8(transfer_text::kConnect);
@@ -99,7 +100,7 @@ void TUpLoadFrm::ButtonSelectPathClick() {
   if (!path || path->isEmpty()) return;
   LoadFileDialog.fileName = QDir(LoadFileDialog.directory).absoluteFilePath(*path);
   EditLogPath->setText(QDir::toNativeSeparators(LoadFileDialog.fileName));
-  if (upload_->Load(LoadFileDialog.fileName) == FirmwareUpload::LoadResult::Loaded)
+  if (upload_->Load(rq9::ToFilePath(LoadFileDialog.fileName)) == FirmwareUpload::LoadResult::Loaded)
     ProgressBarUploading->setMaximum(upload_->SoftSize());
 }
 

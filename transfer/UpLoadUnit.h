@@ -7,7 +7,7 @@
 #include <QString>
 #include <memory>
 
-#include "app/UiSeams.h"
+#include "ui/UiSeams.h"
 #include "transfer/FirmwareUpload.h"
 
 class QLabel;

@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "GraphDives.h"
-#include "app/AppFonts.h"
+#include "ui/AppFonts.h"
 #include "app/PainterCanvas.h"
-#include "app/WindowFont.h"
+#include "ui/WindowFont.h"
 #include "logbook/CLogbook.h"
 
 namespace {

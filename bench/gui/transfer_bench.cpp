@@ -13,7 +13,8 @@
 
 #include "ImageBuilder.h"
 #include "app/MainFormSrc.h"
-#include "app/UiSeams.h"
+#include "ScriptedUiSeams.h"
+#include "ui/UiSeams.h"
 #include "device/Clock.h"
 #include "device/DeviceLink.h"
 #include "device/SimulatedRq9.h"
@@ -93,6 +94,7 @@ void BM_DownloadDialog(benchmark::State& state) {
   QuitOnQuestion ui(loop);
   TDownloadLogForm& form = *DownloadLogForm;
   form.SetUi(ui);
+  Form1->SetUi(ui);  // the window asks the closing question
   double bareMs = 0;
   double downloadMs = 0;
   for (auto _ : state) {
@@ -110,6 +112,7 @@ void BM_DownloadDialog(benchmark::State& state) {
   }
   form.FormClose();
   form.SetUi(DefaultUiSeams());
+  Form1->SetUi(DefaultUiSeams());
   state.counters["bare_ms"] = bareMs / double(state.iterations());
   state.counters["ratio"] = downloadMs / bareMs;
 }

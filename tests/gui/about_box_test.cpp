@@ -6,7 +6,8 @@
 #include <QTimer>
 
 #include "app/AboutUnit.h"
-#include "app/UiSeams.h"
+#include "ScriptedUiSeams.h"
+#include "ui/UiSeams.h"
 
 using rq9::ScriptedUiSeams;
 

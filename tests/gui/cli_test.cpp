@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "ImageBuilder.h"
-#include "app/AppFonts.h"
+#include "ui/AppFonts.h"
 #include "app/GraphPicture.h"
 #include "device/MemoryMap.h"
 #include "views/CsvExport.h"

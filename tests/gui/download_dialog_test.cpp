@@ -11,7 +11,8 @@
 
 #include "ImageBuilder.h"
 #include "app/MainFormSrc.h"
-#include "app/UiSeams.h"
+#include "ScriptedUiSeams.h"
+#include "ui/UiSeams.h"
 #include "device/Clock.h"
 #include "device/DeviceLink.h"
 #include "device/DeviceProtocol.h"
@@ -74,11 +75,13 @@ class DownloadDialogTest : public QObject {
       rq9.LoadLogbook(DeviceLogbook());
       QDir::setCurrent(QString::fromStdString(dir.Path().string()));
       form.SetUi(ui);
+      Form1->SetUi(ui);  // the window asks whether to open the downloaded file
       form.setResult(QDialog::Rejected);
     }
     ~Scene() {
       form.FormClose();
       form.SetUi(DefaultUiSeams());
+      Form1->SetUi(DefaultUiSeams());
       QDir::setCurrent(previousDir);
     }
     QString Folder() const { return QString::fromStdString(dir.Path().string()); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ImageBuilder.h"
+#include "ScriptedUiSeams.h"
 #include "app/MainFormSrc.h"
 #include "views/CsvExport.h"
 #include "views/UddfExport.h"

@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "ImageBuilder.h"
+#include "ScriptedUiSeams.h"
 #include "app/AboutUnit.h"
 #include "app/MainFormSrc.h"
 #include "transfer/DownloadLogFormSrc.h"

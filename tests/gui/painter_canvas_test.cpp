@@ -10,10 +10,10 @@
 
 #include "GraphDives.h"
 #include "ImageBuilder.h"
-#include "app/AppFonts.h"
+#include "ui/AppFonts.h"
 #include "app/GraphPicture.h"
 #include "app/PainterCanvas.h"
-#include "app/WindowFont.h"
+#include "ui/WindowFont.h"
 #include "logbook/CLogbook.h"
 
 using namespace rq9;

@@ -11,7 +11,8 @@
 
 #include "ImageBuilder.h"
 #include "app/MainFormSrc.h"
-#include "app/UiSeams.h"
+#include "ScriptedUiSeams.h"
+#include "ui/UiSeams.h"
 #include "device/Clock.h"
 #include "device/DeviceLink.h"
 #include "device/DeviceProtocol.h"

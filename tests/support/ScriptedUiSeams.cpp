@@ -1,0 +1,51 @@
+#include "ScriptedUiSeams.h"
+
+#include <QUrl>
+#include <algorithm>
+
+namespace rq9 {
+
+bool ScriptedUiSeams::AskYesNo(QWidget*, const QString& title, const QString& text) {
+  calls.push_back({Kind::Question, title, text, {}});
+  if (yesNoAnswers.empty()) return false;
+  const bool answer = yesNoAnswers.front();
+  yesNoAnswers.pop_front();
+  return answer;
+}
+
+void ScriptedUiSeams::Inform(QWidget*, const QString& title, const QString& text) {
+  calls.push_back({Kind::Information, title, text, {}});
+}
+
+void ScriptedUiSeams::Warn(QWidget*, const QString& title, const QString& text) {
+  calls.push_back({Kind::Warning, title, text, {}});
+}
+
+std::optional<QString> ScriptedUiSeams::OpenFileName(QWidget*, const FileDialogRequest& request) {
+  calls.push_back({Kind::OpenFile, request.title, {}, request});
+  return NextFile();
+}
+
+std::optional<QString> ScriptedUiSeams::SaveFileName(QWidget*, const FileDialogRequest& request) {
+  calls.push_back({Kind::SaveFile, request.title, {}, request});
+  return NextFile();
+}
+
+bool ScriptedUiSeams::OpenUrl(const QUrl& url) {
+  calls.push_back({Kind::Url, {}, url.toString(), {}});
+  return urlResult;
+}
+
+int ScriptedUiSeams::Count(Kind kind) const {
+  return int(std::count_if(calls.begin(), calls.end(), [kind](const Call& c) { return c.kind == kind; }));
+}
+
+std::optional<QString> ScriptedUiSeams::NextFile() {
+  if (fileAnswers.empty()) return std::nullopt;
+  std::optional<QString> answer;
+  answer.swap(fileAnswers.front());
+  fileAnswers.pop_front();
+  return answer;
+}
+
+}  // namespace rq9

@@ -1,0 +1,42 @@
+// A user played by a script, for the headless tests of the window and the dialogs.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "ui/UiSeams.h"
+
+namespace rq9 {
+
+// Answers from a script, for tests: each call takes the next answer of its kind (No, cancel
+// and "cannot open" when the script has run out) and is recorded with what it was shown.
+class ScriptedUiSeams : public UiSeams {
+ public:
+  enum class Kind { Question, Information, Warning, OpenFile, SaveFile, Url };
+  struct Call {
+    Kind kind;
+    QString title;
+    QString text;               // message text, or the address for Url
+    FileDialogRequest request;  // for the file dialogs
+  };
+
+  std::deque<bool> yesNoAnswers;
+  std::deque<std::optional<QString>> fileAnswers;  // shared by open and save, in call order
+  bool urlResult = true;
+  std::vector<Call> calls;
+
+  bool AskYesNo(QWidget* owner, const QString& title, const QString& text) override;
+  void Inform(QWidget* owner, const QString& title, const QString& text) override;
+  void Warn(QWidget* owner, const QString& title, const QString& text) override;
+  std::optional<QString> OpenFileName(QWidget* owner, const FileDialogRequest& request) override;
+  std::optional<QString> SaveFileName(QWidget* owner, const FileDialogRequest& request) override;
+  bool OpenUrl(const QUrl& url) override;
+
+  int Count(Kind kind) const;
+
+ private:
+  std::optional<QString> NextFile();
+};
+
+}  // namespace rq9
