@@ -102,7 +102,7 @@ int RunDownload(std::span<const std::string> words) {
         continue;
       case LogbookDownload::Outcome::AllRead:
         progress.Finish();
-        if (!download->Save(out)) {
+        if (!download->Save(PathArg(out))) {
           return TransferFailed("download", std::string(text::kWriteFailed) + ": " + out);
         }
         Say(Text(text::kDone) + " " + Text(text::kDisconnect));
@@ -130,7 +130,7 @@ int RunUpload(std::span<const std::string> words) {
   auto upload = std::make_unique<FirmwareUpload>();
   upload->Reset();
   if (!ReadSmallFile(firmware, SOFT_FILE_MAX, &error)) return Fail(EXIT_USAGE, "upload", error);
-  if (upload->Load(firmware) != FirmwareUpload::LoadResult::Loaded) {
+  if (upload->Load(PathArg(firmware)) != FirmwareUpload::LoadResult::Loaded) {
     return Fail(EXIT_USAGE, "upload", "cannot load " + firmware);
   }
   if (upload->Step() != FirmwareUpload::Outcome::Found) {
@@ -147,7 +147,7 @@ int RunUpload(std::span<const std::string> words) {
   const auto saveMemory = [&]() -> bool {
     if (!memoryOut) return true;
     const auto memory = session->Simulated()->Memory(DEVICE_MEMORY_BASE, DEVICE_MEMORY_SIZE);
-    if (WriteFileAtomically(*memoryOut, memory)) return true;
+    if (WriteFileAtomically(PathArg(*memoryOut), memory)) return true;
     Fail(EXIT_FAILED, "upload", "cannot write " + *memoryOut);
     return false;
   };
