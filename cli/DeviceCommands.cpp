@@ -85,6 +85,11 @@ int RunDownload(std::span<const std::string> words) {
   std::string error;
   const auto session = DeviceSession::Open(line, &error);
   if (!session) return Fail(EXIT_USAGE, "download", error);
+  // The logbook is written only after all 2,400 blocks: find out now, before the first
+  // request, whether the file can be created there at all.
+  if (!CanWriteFileAt(PathArg(out))) {
+    return TransferFailed("download", std::string(text::kWriteFailed) + ": " + out + " (its folder is missing or not writable)");
+  }
 
   auto download = std::make_unique<LogbookDownload>();
   download->Reset();
@@ -130,8 +135,13 @@ int RunUpload(std::span<const std::string> words) {
   auto upload = std::make_unique<FirmwareUpload>();
   upload->Reset();
   if (!ReadSmallFile(firmware, SOFT_FILE_MAX, &error)) return Fail(EXIT_USAGE, "upload", error);
-  if (upload->Load(PathArg(firmware)) != FirmwareUpload::LoadResult::Loaded) {
-    return Fail(EXIT_USAGE, "upload", "cannot load " + firmware);
+  switch (upload->Load(PathArg(firmware))) {
+    case FirmwareUpload::LoadResult::Loaded:
+      break;
+    case FirmwareUpload::LoadResult::Empty:
+      return Fail(EXIT_USAGE, "upload", firmware + " is empty; nothing was sent");
+    default:
+      return Fail(EXIT_USAGE, "upload", "cannot load " + firmware);
   }
   if (upload->Step() != FirmwareUpload::Outcome::Found) {
     return Fail(EXIT_FAILED, "upload", "no RQ9 found: " + Text(text::kConnect));

@@ -14,6 +14,11 @@ if(MSVC)
 else()
   target_compile_options(rq9_flags INTERFACE -Wall -Wextra -Wpedantic $<$<BOOL:${RQ9_WERROR}>:-Werror>)
 endif()
+# g++ 12 at -O3 (Release) reports overlapping copies inside libstdc++'s own std::string
+# operator+ ("text" + std::to_string(n)) that cannot happen (GCC bug 105329, fixed in 13).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(rq9_flags INTERFACE -Wno-restrict)
+endif()
 
 if(RQ9_SANITIZE)
   target_compile_options(rq9_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer

@@ -26,6 +26,8 @@ FirmwareUpload::LoadResult FirmwareUpload::Load(const std::filesystem::path& pat
   const std::streamsize length = file.gcount();
   if (file.bad() || (!file && !file.eof())) return LoadResult::Unreadable;
   if (length >= limit) return LoadResult::TooLong;
+  // An empty file would still announce one page and write one block of zeros.
+  if (length == 0) return LoadResult::Empty;
 
   std::fill(softImage_.begin() + length, softImage_.end(), std::uint8_t{0});
   softSize_ = static_cast<std::int32_t>(length) + 1;

@@ -25,6 +25,7 @@ class FirmwareUpload {
  public:
   enum class LoadResult {
     Loaded,
+    Empty,       // no bytes at all: nothing loaded, so nothing is ever sent
     TooLong,     // SOFT_FILE_MAX + 1 bytes or more: nothing loaded
     Unreadable,  // cannot be opened or read: nothing loaded
   };

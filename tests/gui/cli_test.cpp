@@ -20,6 +20,7 @@
 #include "views/DivesTable.h"
 #include "views/ProfileTable.h"
 #include "views/RecordingCanvas.h"
+#include "rq9/Version.h"
 #include "views/UddfExport.h"
 
 using namespace rq9;
@@ -349,6 +350,7 @@ class CliTest : public QObject {
     QCOMPARE(r.status, 1);
     VerifyOneLineError(r);
     QVERIFY(r.err.startsWith("rq9 download: ERROR! Could not write the logbook file"));
+    QVERIFY(r.out.isEmpty());  // refused before the first request: no download was begun
   }
 
   void upload_writesTheFirmwareIntoMemory() {
@@ -367,6 +369,20 @@ class CliTest : public QObject {
     QCOMPARE(bytes.mid(soft + 1000, 24), QByteArray(24, '\0'));             // the rest of the last block
     QCOMPARE(bytes.mid(soft + 1024, 128), QByteArray(128, char(0xFF)));     // never written
     QCOMPARE(bytes.mid(LOGBOOK_BASE - DEVICE_MEMORY_BASE, IMAGE_SIZE), ReadAll(kDemo));
+  }
+
+  // An empty file would announce a page and write a block of zeros: it is refused like a
+  // too-long one, before anything is sent.
+  void upload_emptyFirmwareIsRefused() {
+    TempDir dir;
+    WriteAll(In(dir, "empty.bin"), QByteArray());
+    const QString memory = In(dir, "memory.bin");
+    const Result r = Run({"upload", In(dir, "empty.bin"), "--simulate", kDemo, "--yes", "--device-memory", memory});
+    QCOMPARE(r.status, 2);
+    VerifyOneLineError(r);
+    QVERIFY2(r.err.contains("empty.bin is empty; nothing was sent"), r.err.constData());
+    QVERIFY(r.out.isEmpty());
+    QVERIFY(!QFile::exists(memory));
   }
 
   void upload_asksFirst_data() {
@@ -407,6 +423,9 @@ class CliTest : public QObject {
     const Result overview = Run({"--help"});
     QCOMPARE(overview.status, 0);
     QVERIFY(overview.out.startsWith("Usage: rq9 COMMAND"));
+    const Result version = Run({"--version"});
+    QCOMPARE(version.status, 0);
+    QCOMPARE(version.out, QByteArray("rq9 (RQ9 manager) ") + kVersion + "\n");
     for (const char* command : {"dives", "profile", "export", "graph", "csv", "uddf", "devices", "download", "upload"}) {
       const Result r = Run({command, "--help"});
       QCOMPARE(r.status, 0);

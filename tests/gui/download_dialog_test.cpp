@@ -9,26 +9,17 @@
 #include <QtTest>
 #include <memory>
 
-#include "ImageBuilder.h"
-#include "app/MainFormSrc.h"
-#include "ScriptedUiSeams.h"
-#include "ui/UiSeams.h"
-#include "device/Clock.h"
-#include "device/DeviceLink.h"
+#include "TransferScene.h"
 #include "device/DeviceProtocol.h"
-#include "device/SimulatedRq9.h"
 #include "transfer/DownloadLogFormSrc.h"
 #include "transfer/TransferWidgets.h"
 
 using namespace rq9;
+using test::Bytes;
+using test::ReadAll;
 using Kind = ScriptedUiSeams::Kind;
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void WriteAll(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -50,41 +41,15 @@ LogbookImage DeviceLogbook() {
   return image;
 }
 
-QByteArray Bytes(std::span<const std::uint8_t> bytes) {
-  return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-}
-
 }  // namespace
 
 class DownloadDialogTest : public QObject {
   Q_OBJECT
 
  private:
-  // One scene per test: a simulated RQ9 holding DeviceLogbook(), a stepped clock, a scripted
-  // user and a scratch folder as the working directory.
-  struct Scene {
-    SimulatedRq9 rq9;
-    SteppedClock clock{0, 1};
-    ScopedDeviceLink link{rq9, clock};
-    ScriptedUiSeams ui;
-    test::TempDir dir;
-    QString previousDir = QDir::currentPath();
-    TDownloadLogForm& form = *DownloadLogForm;
-
-    Scene() {
-      rq9.LoadLogbook(DeviceLogbook());
-      QDir::setCurrent(QString::fromStdString(dir.Path().string()));
-      form.SetUi(ui);
-      Form1->SetUi(ui);  // the window asks whether to open the downloaded file
-      form.setResult(QDialog::Rejected);
-    }
-    ~Scene() {
-      form.FormClose();
-      form.SetUi(DefaultUiSeams());
-      Form1->SetUi(DefaultUiSeams());
-      QDir::setCurrent(previousDir);
-    }
-    QString Folder() const { return QString::fromStdString(dir.Path().string()); }
+  // One scene per test, the simulated RQ9 holding DeviceLogbook().
+  struct Scene : test::TransferScene<TDownloadLogForm> {
+    Scene() : TransferScene(*DownloadLogForm) { rq9.LoadLogbook(DeviceLogbook()); }
     QString DefaultPath() const { return Folder() + "/logbook.bin"; }
     // Shows the dialog, finds the device and presses the start button.
     void Start() {
@@ -93,23 +58,15 @@ class DownloadDialogTest : public QObject {
       QCOMPARE(form.ButtonStartDownload->text(), QString("Start download"));
       form.ButtonStartDownloadClick();
     }
-    // Timer events until the dialog stops its timer, at most `limit`.
+    // Timer events until the dialog stops its timer; the link's state must stay "downloading"
+    // or "done" after every one.
     int RunToEnd(int limit = DOWNLOAD_BLOCK_COUNT + 10) {
-      int events = 0;
-      while (form.Timer->isActive() && events < limit) {
-        form.TimerTimer();
-        ++events;
-        if (LinkStatus != STATUS_DOWNLOADING && LinkStatus != STATUS_DONE) return -1;
-      }
-      return events;
+      return TransferScene::RunToEnd(limit, [] { return LinkStatus == STATUS_DOWNLOADING || LinkStatus == STATUS_DONE; });
     }
   };
 
-  void VerifyButtons(bool select, bool start, bool exit) {
-    const TDownloadLogForm& form = *DownloadLogForm;
-    QCOMPARE(form.ButtonSelectPath->isEnabled(), select);
-    QCOMPARE(form.ButtonStartDownload->isEnabled(), start);
-    QCOMPARE(form.ButtonExit->isEnabled(), exit);
+  static void VerifyButtons(bool select, bool start, bool exit) {
+    test::VerifyButtons(*DownloadLogForm, DownloadLogForm->ButtonStartDownload, select, start, exit);
   }
 
  private slots:
@@ -121,18 +78,10 @@ class DownloadDialogTest : public QObject {
 
   void formLayoutAndTexts() {
     const TDownloadLogForm& form = *DownloadLogForm;
+    test::VerifyFrame(form, form.ButtonStartDownload, form.ProgressBarDownloading);
     QCOMPARE(form.windowTitle(), QString("Downloading logbook"));
-    QCOMPARE(form.size(), QSize(387, 143));
-    QVERIFY(!(form.windowFlags() & Qt::WindowCloseButtonHint));
     QCOMPARE(form.Label1->text(), QString("Save file path:"));
-    QCOMPARE(form.Label1->font().pixelSize(), 13);
-    QCOMPARE(form.ButtonStartDownload->geometry(), QRect(8, 35, 371, 25));
-    QCOMPARE(form.ProgressBarDownloading->geometry(), QRect(8, 66, 371, 33));
-    QCOMPARE(form.ButtonExit->geometry(), QRect(306, 112, 73, 25));
-    QCOMPARE(form.ButtonExit->text(), QString("Return"));
-    QVERIFY(form.EditLogPath->isReadOnly());
-    QCOMPARE(form.Timer->interval(), 1);
-    QCOMPARE(form.Timer->timerType(), Qt::PreciseTimer);
+    QCOMPARE(form.Label1->geometry(), QRect(8, 8, 83, 16));
     QCOMPARE(form.SaveFileDialog.title, QString("Save logbook to..."));
     QCOMPARE(form.SaveFileDialog.filter, QString("Logbook Binary File (*.bin)"));
   }

@@ -9,18 +9,13 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "ImageBuilder.h"
-#include "app/MainFormSrc.h"
-#include "ScriptedUiSeams.h"
-#include "ui/UiSeams.h"
-#include "device/Clock.h"
-#include "device/DeviceLink.h"
+#include "TransferScene.h"
 #include "device/DeviceProtocol.h"
-#include "device/SimulatedRq9.h"
 #include "transfer/TransferWidgets.h"
 #include "transfer/UpLoadUnit.h"
 
 using namespace rq9;
+using test::Bytes;
 using Kind = ScriptedUiSeams::Kind;
 
 namespace {
@@ -32,44 +27,15 @@ QByteArray Firmware(int size, int seed = 0) {
   return bytes;
 }
 
-QByteArray Bytes(std::span<const std::uint8_t> bytes) {
-  return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-}
-
 }  // namespace
 
 class UploadDialogTest : public QObject {
   Q_OBJECT
 
  private:
-  // One scene per test: a simulated RQ9 with erased memory, a stepped clock, a scripted user
-  // and a scratch folder as the working directory.
-  struct Scene {
-    SimulatedRq9 rq9;
-    SteppedClock clock{0, 1};
-    ScopedDeviceLink link{rq9, clock};
-    ScriptedUiSeams ui;
-    test::TempDir dir;
-    QString previousDir = QDir::currentPath();
-    TUpLoadFrm& form = *UpLoadFrm;
-
-    Scene() {
-      QDir::setCurrent(Folder());
-      form.SetUi(ui);
-      form.setResult(QDialog::Rejected);
-    }
-    ~Scene() {
-      form.FormClose();
-      form.SetUi(DefaultUiSeams());
-      QDir::setCurrent(previousDir);
-    }
-    QString Folder() const { return QString::fromStdString(dir.Path().string()); }
-    QString File(const QString& name, const QByteArray& bytes) const {
-      const QString path = Folder() + "/" + name;
-      QFile file(path);
-      if (file.open(QIODevice::WriteOnly)) file.write(bytes);
-      return path;
-    }
+  // One scene per test, the simulated RQ9's memory erased.
+  struct Scene : test::TransferScene<TUpLoadFrm> {
+    Scene() : TransferScene(*UpLoadFrm) {}
     // Picks each file in turn with "...".
     void Load(std::initializer_list<std::optional<QString>> paths) {
       for (const auto& path : paths) {
@@ -77,22 +43,11 @@ class UploadDialogTest : public QObject {
         form.ButtonSelectPathClick();
       }
     }
-    // Timer events until the dialog stops its timer, at most `limit`.
-    int RunToEnd(int limit = 3000) {
-      int events = 0;
-      while (form.Timer->isActive() && events < limit) {
-        form.TimerTimer();
-        ++events;
-      }
-      return events;
-    }
+    int RunToEnd(int limit = 3000) { return TransferScene::RunToEnd(limit); }
   };
 
-  void VerifyButtons(bool select, bool start, bool exit) {
-    const TUpLoadFrm& form = *UpLoadFrm;
-    QCOMPARE(form.ButtonSelectPath->isEnabled(), select);
-    QCOMPARE(form.ButtonStartUpload->isEnabled(), start);
-    QCOMPARE(form.ButtonExit->isEnabled(), exit);
+  static void VerifyButtons(bool select, bool start, bool exit) {
+    test::VerifyButtons(*UpLoadFrm, UpLoadFrm->ButtonStartUpload, select, start, exit);
   }
 
   void VerifyFailed(Scene& scene) {
@@ -118,14 +73,13 @@ class UploadDialogTest : public QObject {
 
   void formLayoutAndTexts() {
     const TUpLoadFrm& form = *UpLoadFrm;
+    test::VerifyFrame(form, form.ButtonStartUpload, form.ProgressBarUploading);
     QCOMPARE(form.windowTitle(), QString("UpLoad Soft"));
-    QCOMPARE(form.size(), QSize(387, 143));
-    QVERIFY(!(form.windowFlags() & Qt::WindowCloseButtonHint));
     QCOMPARE(form.Label1->text(), QString("From file :"));
+    QCOMPARE(form.Label1->geometry(), QRect(8, 8, 60, 16));
     QCOMPARE(form.ButtonSelectPath->toolTip(), QString("Select file"));
     QCOMPARE(form.Label2->geometry(), QRect(8, 105, 249, 32));
     QCOMPARE(form.Label2->palette().color(QPalette::WindowText), QColor(Qt::red));
-    QCOMPARE(form.Timer->interval(), 1);
     QCOMPARE(form.LoadFileDialog.title, QString("Load file..."));
     QCOMPARE(form.LoadFileDialog.filter, QString("Software File (*.bin)"));
     QCOMPARE(form.LoadFileDialog.defaultSuffix, QString("bin"));
@@ -179,8 +133,8 @@ class UploadDialogTest : public QObject {
     QTest::addColumn<int>("blocks");
     QTest::newRow("1,000 bytes") << 1000 << 1001 << 1 << 896 << 8;
     QTest::newRow("1,024 bytes") << 1024 << 1025 << 1 << 1024 << 9;
+    QTest::newRow("1,023 bytes, SoftSize a multiple of 128") << 1023 << 1024 << 1 << 1024 << 9;
     QTest::newRow("245,758 bytes") << 245758 << 245759 << 120 << 245632 << 1920;
-    QTest::newRow("empty file") << 0 << 1 << 1 << 0 << 1;
   }
   void uploadReachesTheDevice() {
     QFETCH(int, length);
@@ -235,6 +189,7 @@ class UploadDialogTest : public QObject {
   // A file that cannot be used loads nothing; the progress bar keeps its maximum.
   void unusableFileLoadsNothing_data() {
     QTest::addColumn<int>("size");  // -1: no such file, -2: a folder
+    QTest::newRow("empty") << 0;
     QTest::newRow("245,759 bytes") << 245759;
     QTest::newRow("a logbook image") << int(IMAGE_SIZE);
     QTest::newRow("no such file") << -1;
@@ -255,6 +210,26 @@ class UploadDialogTest : public QObject {
     form.TimerTimer();
     QCOMPARE(form.ButtonStartUpload->text(), QString("Select file to load..."));
     VerifyButtons(true, false, true);
+    QCOMPARE(scene.rq9.Requests().size(), std::size_t(0));  // nothing can be sent
+    QCOMPARE(scene.ui.Count(Kind::OpenFile), 2);  // picked with the open-file dialog
+  }
+
+  // Shown, the dialog gives "Return" the focus: the progress bar, first in the tab order, takes
+  // none. Tab then goes to the start button, "..." and the path box.
+  void focusFollowsTheTabOrder() {
+    Scene scene;
+    TUpLoadFrm& form = scene.form;
+    form.show();
+    QCOMPARE(form.focusWidget(), form.ButtonExit);
+    QCOMPARE(form.ProgressBarUploading->focusPolicy(), Qt::NoFocus);
+    // The controls Tab visits from "Return", once round.
+    QList<QWidget*> visited;
+    for (QWidget* w = form.ButtonExit->nextInFocusChain(); w != form.ButtonExit && visited.size() < 20;
+         w = w->nextInFocusChain()) {
+      if (w->focusPolicy() & Qt::TabFocus) visited.append(w);
+    }
+    QCOMPARE(visited, (QList<QWidget*>{form.ButtonStartUpload, form.ButtonSelectPath, form.EditLogPath}));
+    form.done(QDialog::Accepted);
   }
 
   // A request that fails ends the upload with "ERROR!"; only "Return" is left.
