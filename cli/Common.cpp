@@ -137,4 +137,8 @@ std::optional<std::string> ReadSmallFile(const fs::path& path, std::size_t maxSi
   return bytes;
 }
 
+std::filesystem::path PathArg(std::string_view utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
 }  // namespace rq9::cli

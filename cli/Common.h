@@ -58,4 +58,16 @@ std::optional<int> DiveIndexOfRow(const CLogbook& store, std::string_view row, s
 // or is longer.
 std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std::size_t maxSize, std::string* error);
 
+// A file name from the command line (UTF-8) as a path. Windows would read a plain std::string
+// in its ANSI code page, which cannot hold every name.
+std::filesystem::path PathArg(std::string_view utf8);
+
+// OpenLogbook and ReadSmallFile for a file name as the command line gives it.
+inline std::unique_ptr<LoadedLogbook> OpenLogbook(const std::string& path, std::string* error) {
+  return OpenLogbook(PathArg(path), error);
+}
+inline std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t maxSize, std::string* error) {
+  return ReadSmallFile(PathArg(path), maxSize, error);
+}
+
 }  // namespace rq9::cli

@@ -87,7 +87,7 @@ int RunDownload(std::span<const std::string> words) {
   if (!session) return Fail(EXIT_USAGE, "download", error);
   // The logbook is written only after all 2,400 blocks: find out now, before the first
   // request, whether the file can be created there at all.
-  if (!CanWriteFileAt(out)) {
+  if (!CanWriteFileAt(PathArg(out))) {
     return TransferFailed("download", std::string(text::kWriteFailed) + ": " + out + " (its folder is missing or not writable)");
   }
 
@@ -107,7 +107,7 @@ int RunDownload(std::span<const std::string> words) {
         continue;
       case LogbookDownload::Outcome::AllRead:
         progress.Finish();
-        if (!download->Save(out)) {
+        if (!download->Save(PathArg(out))) {
           return TransferFailed("download", std::string(text::kWriteFailed) + ": " + out);
         }
         Say(Text(text::kDone) + " " + Text(text::kDisconnect));
@@ -135,7 +135,7 @@ int RunUpload(std::span<const std::string> words) {
   auto upload = std::make_unique<FirmwareUpload>();
   upload->Reset();
   if (!ReadSmallFile(firmware, SOFT_FILE_MAX, &error)) return Fail(EXIT_USAGE, "upload", error);
-  switch (upload->Load(firmware)) {
+  switch (upload->Load(PathArg(firmware))) {
     case FirmwareUpload::LoadResult::Loaded:
       break;
     case FirmwareUpload::LoadResult::Empty:
@@ -157,7 +157,7 @@ int RunUpload(std::span<const std::string> words) {
   const auto saveMemory = [&]() -> bool {
     if (!memoryOut) return true;
     const auto memory = session->Simulated()->Memory(DEVICE_MEMORY_BASE, DEVICE_MEMORY_SIZE);
-    if (WriteFileAtomically(*memoryOut, memory)) return true;
+    if (WriteFileAtomically(PathArg(*memoryOut), memory)) return true;
     Fail(EXIT_FAILED, "upload", "cannot write " + *memoryOut);
     return false;
   };

@@ -1,19 +1,12 @@
 // graph: the selected dive's graph drawn by the window's PaintGraph, into a PNG or SVG picture
 // or as a trace of its drawing calls.
-#include <QFile>
-#include <QGuiApplication>
-#include <QSize>
-#include <QString>
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <clocale>
-#include <cstdio>
 
-#include "ui/AppFonts.h"
-#include "app/GraphPicture.h"
 #include "cli/Commands.h"
 #include "cli/Common.h"
+#include "cli/PictureFile.h"
 
 namespace rq9::cli {
 
@@ -42,37 +35,13 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
   return text.size() >= suffix.size() && SameLetters(text.substr(text.size() - suffix.size()), suffix);
 }
 
-std::optional<QSize> ParseSize(std::string_view text) {
+std::optional<PictureSize> ParseSize(std::string_view text) {
   const std::size_t x = text.find_first_of("xX");
   if (x == std::string_view::npos) return std::nullopt;
   const auto w = ParseNumber(text.substr(0, x), 1, kMaxSide);
   const auto h = ParseNumber(text.substr(x + 1), 1, kMaxSide);
   if (!w || !h) return std::nullopt;
-  return QSize(int(*w), int(*h));
-}
-
-// Qt's own notes (fonts, runtime folders) are not the tool's output.
-void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtCriticalMsg || type == QtFatalMsg) {
-    const QByteArray text = message.toLocal8Bit();
-    std::fprintf(stderr, "rq9 graph: %s\n", text.constData());
-  }
-}
-
-// Renders the picture with a GUI application on the offscreen platform (unless the user chose
-// another), so that no display is needed.
-int SavePicture(const CLogbook& store, QSize size, const std::string& path) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler(QuietMessages);
-  int argc = 1;
-  char name[] = "rq9";
-  char* argv[] = {name, nullptr};
-  QGuiApplication app(argc, argv);
-  std::setlocale(LC_NUMERIC, "C");  // the application takes the user's; no text here may
-  RegisterAppFonts();
-  QString error;
-  if (SaveGraphPicture(store, size, QFile::decodeName(QByteArray::fromStdString(path)), &error)) return EXIT_OK;
-  return Fail(EXIT_FAILED, "graph", "cannot write " + path + (error.isEmpty() ? "" : ": " + error.toStdString()));
+  return PictureSize{int(*w), int(*h)};
 }
 
 }  // namespace
@@ -91,7 +60,7 @@ int RunGraph(std::span<const std::string> words) {
     return UsageError("graph", "OUT must end in .png or .svg: " + out);
   }
 
-  QSize size(GRAPH_WIDTH, GRAPH_HEIGHT);
+  PictureSize size;
   if (auto text = line.Last("size")) {
     const auto parsed = ParseSize(*text);
     if (!parsed) {
@@ -139,9 +108,9 @@ int RunGraph(std::span<const std::string> words) {
   }
   if (line.Has("no-grid")) store.SetShowGrid(false);
 
-  if (!trace) return SavePicture(store, size, out);
+  if (!trace) return WriteGraphPicture(*logbook, size, out);
 
-  logbook->canvas.SetClipRect({0, 0, size.width(), size.height()});
+  logbook->canvas.SetClipRect({0, 0, size.width, size.height});
   store.PaintGraph();
   if (WriteOut(logbook->canvas.Trace()) && FlushOut()) return EXIT_OK;
   return Fail(EXIT_FAILED, "graph", "cannot write to standard output");

@@ -97,7 +97,7 @@ int RunExport(std::span<const std::string> words) {
   DiveArgs dive;
   if (auto failed = LoadDive("export", line.positional, dive)) return *failed;
   if (line.positional.size() == 3) {
-    const fs::path out = line.positional[2];
+    const fs::path out = PathArg(line.positional[2]);
     return ExportFailure("export", WriteDiveTextFile(*dive.logbook->store, out), out);
   }
   std::string text;
@@ -114,7 +114,7 @@ int RunCsv(std::span<const std::string> words) {
   if (auto done = ParseFor("csv", words, {}, 3, 3, line)) return *done;
   DiveArgs dive;
   if (auto failed = LoadDive("csv", line.positional, dive)) return *failed;
-  const fs::path out = line.positional[2];
+  const fs::path out = PathArg(line.positional[2]);
   return ExportFailure("csv", WriteCsvProfileFile(*dive.logbook->store, dive.index, out), out);
 }
 
@@ -145,7 +145,7 @@ int RunDiveLogExport(std::string_view command, std::span<const std::string> word
     auto logbook = OpenLogbook(file, &error);
     if (!logbook) return Fail(EXIT_USAGE, command, error);
     std::error_code ec;
-    const auto size = fs::file_size(file, ec);
+    const auto size = fs::file_size(PathArg(file), ec);
     if (ec || size != IMAGE_SIZE) {
       return Fail(EXIT_USAGE, command,
                   file + " is not a logbook image (" + (ec ? std::string("size unknown") : std::to_string(size) + " bytes") +
@@ -171,7 +171,7 @@ int RunDiveLogExport(std::string_view command, std::span<const std::string> word
   if (dives.empty()) {
     return Fail(EXIT_FAILED, command, files.size() == 1 ? "the logbook holds no dive" : "the logbooks hold no dive");
   }
-  const fs::path out = args.back();
+  const fs::path out = PathArg(args.back());
   return ExportFailure(command, write(dives, out), out);
 }
 

@@ -8,7 +8,12 @@ option(RQ9_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer"
 
 add_library(rq9_flags INTERFACE)
 target_compile_features(rq9_flags INTERFACE cxx_std_20)
-target_compile_options(rq9_flags INTERFACE -Wall -Wextra -Wpedantic $<$<BOOL:${RQ9_WERROR}>:-Werror>)
+if(MSVC)
+  # The sources are UTF-8 (the dives table's "№", the Cyrillic of code page 1251).
+  target_compile_options(rq9_flags INTERFACE /W4 /utf-8 /permissive- $<$<BOOL:${RQ9_WERROR}>:/WX>)
+else()
+  target_compile_options(rq9_flags INTERFACE -Wall -Wextra -Wpedantic $<$<BOOL:${RQ9_WERROR}>:-Werror>)
+endif()
 # g++ 12 at -O3 (Release) reports overlapping copies inside libstdc++'s own std::string
 # operator+ ("text" + std::to_string(n)) that cannot happen (GCC bug 105329, fixed in 13).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)

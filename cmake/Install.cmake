@@ -15,6 +15,7 @@ set(RQ9_UDEV_RULES_DIR "lib/udev/rules.d" CACHE STRING "Where the udev rule of t
 set(_rq9_pkg ${PROJECT_SOURCE_DIR}/packaging)
 
 install(TARGETS rq9-manager rq9 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+include(${CMAKE_CURRENT_LIST_DIR}/WindowsDeploy.cmake)
 
 # The rest is how a Linux desktop finds a program and lets it reach a device.
 if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")

@@ -1,5 +1,6 @@
 # The Debian package of RQ9 manager, built with `cpack -G DEB` in the build folder. It holds
-# what cmake/Install.cmake installs, under /usr.
+# what cmake/Install.cmake installs, under /usr. Elsewhere `cpack` makes a ZIP of the same
+# (on Windows with Qt's libraries beside the programs: cmake/WindowsDeploy.cmake).
 include_guard(GLOBAL)
 
 if(NOT TARGET rq9-manager OR NOT TARGET rq9)
@@ -20,11 +21,11 @@ set(CPACK_PACKAGE_DESCRIPTION
     "tool rq9 does the same without a display. A udev rule lets the user at the\n"
     "seat reach the dive computer without root rights.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   set(CPACK_GENERATOR DEB)
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 else()
   set(CPACK_GENERATOR ZIP)
 endif()

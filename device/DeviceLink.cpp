@@ -4,7 +4,7 @@
 
 #include "device/DeviceProtocol.h"
 #include "device/HIDLibrary.h"
-#include "device/HidapiPlatform.h"
+#include "device/DefaultHidPlatform.h"
 
 namespace rq9 {
 

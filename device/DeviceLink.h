@@ -1,5 +1,5 @@
 // Choosing what the process-wide device link talks through: the HID platform behind HIDLib
-// and the clock of the request time-out. By default they are the hidapi backend and the system
+// and the clock of the request time-out. By default they are DefaultHidPlatform() and the system
 // clock; tests, benchmarks and the command line's --simulate mode install a SimulatedRq9 and,
 // where needed, a SteppedClock. With the system clock, a request that gets no answer really
 // polls for 2 to 3 seconds: tests that script a missing answer install a SteppedClock.

@@ -1,6 +1,6 @@
 #include "device/HIDLibrary.h"
 
-#include "device/HidapiPlatform.h"
+#include "device/DefaultHidPlatform.h"
 
 namespace rq9 {
 

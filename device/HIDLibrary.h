@@ -53,7 +53,8 @@ class HIDLibrary {
 
 extern template class HIDLibrary<unsigned char[138]>;
 
-// The one process-wide instance, bound to DefaultHidPlatform() (hidapi) at start.
+// The one process-wide instance, bound to DefaultHidPlatform() at start (HID.DLL on Windows,
+// hidapi elsewhere).
 extern HIDLibrary<unsigned char[138]> HIDLib;
 
 // Enumerates and selects the first interface whose description is byte for byte DeviceName.

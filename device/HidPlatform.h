@@ -2,7 +2,8 @@
 // a path each, a brief open of one path, the manufacturer and product strings of an open
 // device, and set and get of the 139-byte feature report (report ID 0 in byte 0).
 //
-// Backends: HidapiPlatform (hidapi bound at run time) and SimulatedRq9 (tests, --simulate).
+// Backends: WindowsHidPlatform (HID.DLL and SetupAPI, on Windows), HidapiPlatform (hidapi bound
+// at run time, elsewhere) and SimulatedRq9 (tests, --simulate).
 // All calls come from one thread; nothing here is locked.
 #pragma once
 

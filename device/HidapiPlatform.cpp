@@ -192,9 +192,4 @@ bool HidapiPlatform::GetFeature(HidHandle handle, WireReport report) {
   return read >= static_cast<int>(report.size());
 }
 
-HidapiPlatform& DefaultHidPlatform() {
-  static HidapiPlatform platform;
-  return platform;
-}
-
 }  // namespace rq9

@@ -47,7 +47,4 @@ class HidapiPlatform final : public HidPlatform {
   bool tried_ = false;
 };
 
-// The process-wide hidapi backend the link uses unless another platform is installed.
-HidapiPlatform& DefaultHidPlatform();
-
 }  // namespace rq9

@@ -1,6 +1,7 @@
 #include "device/WideText.h"
 
 #include <cstdint>
+#include <type_traits>
 
 namespace rq9 {
 namespace {
@@ -18,8 +19,7 @@ constexpr std::uint16_t kUpperHalf[64] = {
     0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
 };
 
-char ToAnsi(wchar_t wc) {
-  const auto code = static_cast<std::uint32_t>(wc);
+char ToAnsi(char32_t code) {
   if (code < 0x80) return static_cast<char>(code);
   if (code >= 0x0410 && code <= 0x044F) return static_cast<char>(0xC0 + (code - 0x0410));
   for (unsigned i = 0; i < 64; ++i) {
@@ -28,14 +28,24 @@ char ToAnsi(wchar_t wc) {
   return '?';
 }
 
-}  // namespace
+bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-std::string WideToAnsi(std::wstring_view text) {
+template <typename Unit>
+std::string ToAnsiText(std::basic_string_view<Unit> text) {
   std::string out;
-  for (std::size_t i = 0; i < text.size() && i < MAX_DEVICE_STRING && text[i] != L'\0'; ++i) {
-    out.push_back(ToAnsi(text[i]));
+  for (std::size_t i = 0; i < text.size() && out.size() < MAX_DEVICE_STRING && text[i] != 0; ++i) {
+    const auto unit = static_cast<char32_t>(static_cast<std::make_unsigned_t<Unit>>(text[i]));
+    // A character beyond U+FFFF in UTF-16 takes two units; none of them is in the code page.
+    if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(static_cast<char32_t>(text[i + 1]))) ++i;
+    out.push_back(ToAnsi(unit));
   }
   return out;
 }
+
+}  // namespace
+
+std::string WideToAnsi(std::wstring_view text) { return ToAnsiText(text); }
+std::string WideToAnsi(std::u16string_view text) { return ToAnsiText(text); }
 
 }  // namespace rq9

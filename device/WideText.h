@@ -11,7 +11,9 @@ namespace rq9 {
 inline constexpr std::size_t MAX_DEVICE_STRING = 249;
 
 // Converts up to the first NUL, at most MAX_DEVICE_STRING characters. ASCII passes through,
-// characters of code page 1251 become their byte, anything else becomes '?'.
+// characters of code page 1251 become their byte, anything else becomes '?'. Where the text is
+// UTF-16 (Windows' wide strings, HID.DLL's buffers), a surrogate pair is one character.
 std::string WideToAnsi(std::wstring_view text);
+std::string WideToAnsi(std::u16string_view text);
 
 }  // namespace rq9

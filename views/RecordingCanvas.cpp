@@ -66,4 +66,25 @@ std::string RecordingCanvas::Trace() const {
   return out;
 }
 
+void RecordingCanvas::ReplayOn(Canvas& target) const {
+  for (const CanvasCall& call : calls_) {
+    switch (call.kind) {
+      case CanvasCall::Kind::Move:
+        target.SetPenColour(call.colour);
+        target.SetPenWidth(call.width);
+        target.MoveTo(call.x1, call.y1);
+        break;
+      case CanvasCall::Kind::Line:
+        target.SetPenColour(call.colour);
+        target.SetPenWidth(call.width);
+        target.LineTo(call.x2, call.y2);
+        break;
+      case CanvasCall::Kind::Text:
+        target.SetFontColour(call.colour);
+        target.TextOut(call.x1, call.y1, call.text);
+        break;
+    }
+  }
+}
+
 }  // namespace rq9

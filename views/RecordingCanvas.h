@@ -41,6 +41,10 @@ class RecordingCanvas : public Canvas {
   std::string Trace() const;
   static std::string TraceLine(const CanvasCall& call);
 
+  // Makes the recorded calls again, in order and with their pens and font colours, on another
+  // surface: a picture drawn once can be written in another form without painting it again.
+  void ReplayOn(Canvas& target) const;
+
   CanvasRect ClipRect() const override { return clip_; }
   void SetPenColour(TColor colour) override { penColour_ = colour; }
   void SetPenWidth(int width) override { penWidth_ = width; }

@@ -1,5 +1,5 @@
-// The hidapi backend when the library or its entry points are missing, and the conversion of
-// the devices' wide strings.
+// The hidapi backend when the library or its entry points are missing (not on Windows, which
+// uses HID.DLL instead), and the conversion of the devices' wide strings.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,13 +8,16 @@
 #include "device/DeviceLink.h"
 #include "device/DeviceProtocol.h"
 #include "device/HIDLibrary.h"
+#if !defined(_WIN32)
 #include "device/HidapiPlatform.h"
+#endif
 #include "device/MemoryMap.h"
 #include "device/WideText.h"
 
 namespace rq9 {
 namespace {
 
+#if !defined(_WIN32)
 TEST(HidapiPlatform, WithoutTheLibraryNothingIsFoundAndNothingIsSent) {
   const std::vector<std::vector<std::string>> unusable = {
       {"libno-such-hidapi.so.0"},
@@ -48,6 +51,7 @@ TEST(HidapiPlatform, AFailedNameGivesWayToTheNext) {
   EXPECT_TRUE(platform.Available());
   EXPECT_FALSE(platform.Open(""));
 }
+#endif
 
 TEST(WideToAnsi, ConvertsToCodePage1251) {
   struct Case {

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "fuzz/DeviceDriver.h"
+#if !defined(_WIN32)
 #include "fuzz/HidapiDriver.h"
+#endif
 #include "fuzz/LogbookDriver.h"
 #include "fuzz/Seeds.h"
 
@@ -32,6 +34,7 @@ TEST(FuzzRegression, EveryDeviceScriptHolds) {
   }
 }
 
+#if !defined(_WIN32)  // Windows has no hidapi backend: it runs on HID.DLL
 // Inputs with which the device fuzzer found a fault, each the smallest that shows it, replayed on
 // the hidapi backend over the stand-in hidapi library.
 TEST(FuzzRegression, FoundDeviceFaultsStayMended) {
@@ -57,6 +60,7 @@ TEST(FuzzRegression, FoundDeviceFaultsStayMended) {
     EXPECT_EQ(Outcome(RunDeviceExchangeOnHidapi(c.script.data(), c.script.size())), "held") << c.fault;
   }
 }
+#endif
 
 }  // namespace
 }  // namespace rq9::fuzz

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "GraphDives.h"
+#include "views/RecordingCanvas.h"
 #include "views/SvgCanvas.h"
 
 namespace rq9 {
@@ -50,6 +52,25 @@ TEST(SvgCanvas, RunsBreakAtGapsAndPenChanges) {
   svg.SetPenColour(0x00FF00);  // same column, touching, other colour: a line of its own
   svg.LineTo(5, 40);
   EXPECT_EQ(Count(svg.Document(), "<line "), 3);
+}
+
+// The command line without Qt writes its SVG from the recording of one painting.
+TEST(SvgCanvas, AGraphReplayedFromItsRecordingIsTheGraphPaintedStraight) {
+  RecordingCanvas recording;
+  CLogbook recorded(recording);
+  SvgCanvas straight(831, 492, 0xF0F0F0);
+  CLogbook painted(straight);
+  for (CLogbook* store : {&recorded, &painted}) {
+    test::LoadShapedDive(*store, {.samples = 400, .maxDepth = 52});
+    store->SetSeriesVisible(Temp, false);
+    store->PaintGraph();
+  }
+  SvgCanvas replayed(831, 492, 0xF0F0F0);
+  recording.ReplayOn(replayed);
+  const std::string document = straight.Document();
+  EXPECT_GT(Count(document, "<line "), 50);
+  EXPECT_GT(Count(document, "<text "), 10);
+  EXPECT_EQ(replayed.Document(), document);
 }
 
 }  // namespace
