@@ -4,7 +4,6 @@
 
 #include "device/DeviceProtocol.h"
 #include "device/HIDLibrary.h"
-#include "device/HidapiPlatform.h"
 
 namespace rq9 {
 
@@ -22,9 +21,7 @@ Clock*& InstalledClock() {
 Clock& LinkClock() { return *InstalledClock(); }
 
 void UseHidPlatform(HidPlatform& platform) { HIDLib.Bind(platform); }
-void UseDefaultHidPlatform() { HIDLib.Bind(DefaultHidPlatform()); }
 void UseClock(Clock& clock) { InstalledClock() = &clock; }
-void UseSystemClock() { InstalledClock() = &TheSystemClock(); }
 
 void ResetDeviceLink() {
   HIDLib.DevicePaths.clear();
