@@ -7,7 +7,7 @@ include_guard(GLOBAL)
 set(RQ9_VERSION_SHORT "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}")
 
 set(RQ9_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
-configure_file(${PROJECT_SOURCE_DIR}/cmake/Version.h.in ${RQ9_GENERATED_DIR}/rq9/Version.h @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/Version.h.in ${RQ9_GENERATED_DIR}/rq9/Version.h @ONLY)
 
 add_library(rq9_version INTERFACE)
 target_include_directories(rq9_version INTERFACE ${RQ9_GENERATED_DIR})

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "device/DefaultHidPlatform.h"
 #include "device/DeviceProtocol.h"
 #include "device/HIDLibrary.h"
-#include "device/DefaultHidPlatform.h"
 
 namespace rq9 {
 
@@ -22,9 +22,7 @@ Clock*& InstalledClock() {
 Clock& LinkClock() { return *InstalledClock(); }
 
 void UseHidPlatform(HidPlatform& platform) { HIDLib.Bind(platform); }
-void UseDefaultHidPlatform() { HIDLib.Bind(DefaultHidPlatform()); }
 void UseClock(Clock& clock) { InstalledClock() = &clock; }
-void UseSystemClock() { InstalledClock() = &TheSystemClock(); }
 
 void ResetDeviceLink() {
   HIDLib.DevicePaths.clear();

@@ -20,9 +20,7 @@ Clock& LinkClock();
 
 // Install a platform or a clock for the rest of the run (the objects must outlive their use).
 void UseHidPlatform(HidPlatform& platform);
-void UseDefaultHidPlatform();
 void UseClock(Clock& clock);
-void UseSystemClock();
 
 // Puts the link's state back to how it starts: HIDLib's lists and selection empty,
 // RequestReport and ReplyReport zero, LinkStatus 0. The platform and clock stay.

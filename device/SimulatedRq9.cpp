@@ -227,7 +227,8 @@ bool SimulatedRq9::SetFeature(HidHandle handle, ConstWireReport report) {
   std::uint8_t* const replyPayload = reply + 1;
   switch (kind) {
     case Rq9Fault::WrongAddress:
-      replyPayload[OFFSET_ADDRESS + 1] ^= 0x01;  // echoes the address 256 bytes away
+      // By default echoes the address 256 bytes away.
+      replyPayload[OFFSET_ADDRESS + fault->addressByte % 4] ^= 0x01;
       break;
     case Rq9Fault::WrongCode:  // the acknowledgement of another command
       replyPayload[OFFSET_COMMAND] = static_cast<std::uint8_t>(ACK_BASE + record.command % 3 + 1);

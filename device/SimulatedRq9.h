@@ -42,6 +42,7 @@ struct Rq9FaultScript {
   Rq9Fault kind = Rq9Fault::None;
   unsigned request = 1;  // request number the fault applies to, from 1
   unsigned polls = 1;    // LateReply: reads that still bring the old report
+  unsigned addressByte = 1;  // WrongAddress: the byte of the echo that differs, 0 to 3 (3 most significant)
 };
 
 // Names as the command line writes them: "no-reply", "wrong-address", "wrong-code",

@@ -1,5 +1,6 @@
-// Seed corpora of the two fuzz targets, built in code so that no binary seeds are kept in the
-// repository. make_fuzz_seeds writes them for the fuzzers; the regression tests replay them.
+// Seeds of the fuzz targets, built in code from the demo logbook and from cases worked out by
+// hand. make_fuzz_seeds writes them out; merged with what the fuzzers found they make the
+// minimised corpora in fuzz/corpus/; the regression tests replay them.
 //
 // Logbook seeds: the demo logbook and its index area alone, an empty file, images all 0xFF and
 // all zero, records whose offsets sit at or past the image's end, a dive with every tag at its
@@ -16,12 +17,17 @@
 #include <initializer_list>
 #include <iterator>
 #include <limits>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ImageBuilder.h"
 #include "device/GuardBytes.h"
+#include "fuzz/DiveInput.h"
+#include "logbook/CLogbook.h"
 #include "logbook/LogbookImage.h"
+#include "views/RecordingCanvas.h"
 
 // Dives are described with designated initializers that leave the other fields at their defaults.
 #pragma GCC diagnostic push
@@ -111,6 +117,59 @@ inline std::vector<Seed> LogbookSeeds(const std::filesystem::path& demoLogbook) 
     b.AddDive(last);
     put("last-slot-and-limits", b.Bytes());
   }
+  return out;
+}
+
+// Seeds of the per-dive targets (DiveInput.h): every dive of the logbook seeds as an input of
+// its own (each distinct input once), then one dive with every tag at its edge values placed
+// where only the input's header puts it, with graph windows and sizes at their limits.
+inline std::vector<Seed> DiveSeeds(const std::vector<Seed>& logbookSeeds) {
+  using namespace seeds;
+  constexpr std::size_t kMaxStream = 2048;
+  std::vector<Seed> out;
+  std::set<Bytes> seen;
+  auto put = [&](std::string name, Bytes bytes) {
+    if (seen.insert(bytes).second) out.push_back({std::move(name), std::move(bytes)});
+  };
+  RecordingCanvas canvas;
+  auto store = std::make_unique<CLogbook>(canvas);
+  for (const Seed& image : logbookSeeds) {
+    store->LoadBytes(image.bytes.data(), image.bytes.size());
+    for (std::int32_t i = 0; i < store->DiveCount(); ++i) {
+      put(image.name + "-dive-" + std::to_string(i), DiveInputOf(*store->DiveAt(i), store->ImageBytes(), kMaxStream));
+    }
+  }
+
+  Bytes edge(kHeaderSize, 0);
+  edge[header::Record] = 9;  // DiveNumber
+  edge[header::DiveTimeMin] = 2;
+  edge[header::Series] = 0x7F;
+  const Bytes stream = EdgeDive();
+  edge.insert(edge.end(), stream.begin(), stream.end());
+  auto placed = [&](const char* name, std::uint8_t placement, std::int8_t adjust, std::uint32_t first) {
+    Bytes b = edge;
+    b[header::Placement] = placement;
+    b[header::LastAdjust] = static_cast<std::uint8_t>(adjust);
+    for (int i = 0; i < 4; ++i) b[header::First + i] = static_cast<std::uint8_t>(first >> (8 * i));
+    put(name, b);
+  };
+  placed("edge-at-data-start", kPlacementDataStart, 0, 0);
+  placed("edge-in-last-slot", kPlacementDataStart | kLastSlotBit, 0, 0);
+  placed("edge-cut-in-tag", kPlacementImageEnd, -2, 0);
+  placed("edge-past-image-end", kPlacementImageEnd, 3, 0);
+  placed("edge-last-all-ones", kPlacementPastEnd, 0, 0);
+  placed("edge-empty", kPlacementDataStart, -100, 0);
+  placed("edge-in-index-area", kPlacementAnywhere, 40, 0);
+  placed("edge-at-image-end", kPlacementAnywhere, 8, IMAGE_SIZE - 1);
+
+  // Graph windows and canvas sizes: a window inside the dive, and both ends at the int32 limits.
+  Bytes window = edge;
+  const std::uint8_t inside[] = {2, 0, 0, 0, 9, 0, 0, 0, 50, 30, 0x9F};
+  std::copy(std::begin(inside), std::end(inside), window.begin() + header::WindowStart);
+  put("edge-window-inside", window);
+  const std::uint8_t limits[] = {0x00, 0x00, 0x00, 0x80, 0xFF, 0xFF, 0xFF, 0x7F, 1, 0, 0x7F};
+  std::copy(std::begin(limits), std::end(limits), window.begin() + header::WindowStart);
+  put("edge-window-limits", window);
   return out;
 }
 

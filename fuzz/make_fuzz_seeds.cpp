@@ -1,9 +1,10 @@
-// Writes the seed corpora of the two fuzz targets (see Seeds.h):
-//   make_fuzz_seeds LOGBOOK_DIR DEVICE_DIR
+// Writes the seeds of the named fuzz targets (see Seeds.h), each into a folder named after it:
+//   make_fuzz_seeds DIR TARGET...
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <vector>
 
 #include "fuzz/Seeds.h"
@@ -24,10 +25,11 @@ bool WriteAll(const std::filesystem::path& dir, const std::vector<rq9::fuzz::See
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: make_fuzz_seeds LOGBOOK_DIR DEVICE_DIR\n");
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: make_fuzz_seeds DIR TARGET...\n");
     return 2;
   }
+  const std::filesystem::path dir(argv[1]);
   const auto logbook = rq9::fuzz::LogbookSeeds(std::filesystem::path(RQ9_SOURCE_DIR) / "samples" / "demo-logbook.bin");
   if (logbook.front().bytes.empty()) {
     std::fprintf(stderr, "make_fuzz_seeds: cannot read samples/demo-logbook.bin\n");
@@ -43,5 +45,13 @@ int main(int argc, char** argv) {
       device.push_back(std::move(prefixed));
     }
   }
-  return WriteAll(argv[1], logbook) && WriteAll(argv[2], device) ? 0 : 1;
+  const auto dives = rq9::fuzz::DiveSeeds(logbook);
+
+  // Every other target reads one dive.
+  bool ok = true;
+  for (int i = 2; i < argc; ++i) {
+    const std::string_view target = argv[i];
+    ok &= WriteAll(dir / target, target == "image_load_fuzz" ? logbook : target == "device_reply_fuzz" ? device : dives);
+  }
+  return ok ? 0 : 1;
 }

@@ -70,9 +70,6 @@ class ProfileWalker {
     return true;
   }
 
-  // Offset of the next element to read.
-  std::uint32_t Position() const { return p_; }
-
  private:
   const std::uint8_t* image_;
   std::uint32_t p_;

@@ -35,10 +35,6 @@ class StringGrid {
   // Fixed rows at the top and fixed columns at the left: the header row and column.
   int FixedRows() const { return fixedRows_; }
   int FixedCols() const { return fixedCols_; }
-  void SetFixed(int rows, int cols) {
-    fixedRows_ = rows;
-    fixedCols_ = cols;
-  }
 
   int ColWidth(int col) const;
   void SetColWidth(int col, int width);
@@ -50,7 +46,6 @@ class StringGrid {
     currentCol_ = col;
     currentRow_ = row;
   }
-  void SetCurrentRow(int row) { currentRow_ = row; }
 
   // Bytes held by the texts and the cell table; for benchmarks.
   std::size_t MemoryUsed() const { return arena_.capacity() + cells_.capacity() * sizeof(CellRef); }

@@ -160,24 +160,29 @@ TEST(DeviceProtocolTimeout, UnacceptedRepliesEndInTimeOutAfterTwoToThreeSeconds)
     Rq9Fault fault;
     std::int64_t startMs;
     std::int64_t stepMs;
+    unsigned addressByte = 1;  // WrongAddress: the byte of the echo that differs
+    bool control = false;      // a control request instead of a read
   };
   const Case cases[] = {
       {Rq9Fault::NoReply, 0, 1},       {Rq9Fault::NoReply, 999, 1},      {Rq9Fault::NoReply, 500, 7},
       {Rq9Fault::NoReply, 1999, 400},  {Rq9Fault::WrongAddress, 0, 10},  {Rq9Fault::WrongCode, 250, 10},
       {Rq9Fault::Unplug, 0, 10},       {Rq9Fault::Held, 0, 10},
+      {Rq9Fault::WrongAddress, 0, 10, 3},  // only the most significant byte differs
+      {Rq9Fault::WrongCode, 0, 10, 1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(FaultName(c.fault)) + " from " + std::to_string(c.startMs) + " ms by " +
-                 std::to_string(c.stepMs));
+                 std::to_string(c.stepMs) + ", address byte " + std::to_string(c.addressByte) +
+                 (c.control ? ", control" : ", read"));
     SimulatedRq9 rq9;
     SteppedClock clock(c.startMs, c.stepMs);
     ScopedDeviceLink link(rq9, clock);
     ASSERT_EQ(FindDevice(), 1);
-    rq9.AddFault({c.fault, 1});
+    rq9.AddFault({c.fault, 1, 1, c.addressByte});
     std::array<std::uint8_t, 128> block;
     block.fill(SENTINEL);
 
-    EXPECT_EQ(ReadBlock(LOGBOOK_BASE, 128, block.data()), 0);
+    EXPECT_EQ(c.control ? SendControl(SOFT_BASE, 4) : ReadBlock(LOGBOOK_BASE, 128, block.data()), 0);
     EXPECT_EQ(LinkStatus, STATUS_TIMEOUT);
     const std::int64_t elapsedMs = clock.NowMs() - c.stepMs - c.startMs;
     EXPECT_GT(elapsedMs, 2000);

@@ -305,6 +305,17 @@ TEST(DiveGraph, EqualDepthsPutEveryDepthLineOnTheTopEdge) {
   }
 }
 
+TEST(DiveGraph, DepthScaleRunsFromTheShallowestToTheDeepestSample) {
+  // Depths 10, 20, 30: kd = 442 / (30 - 10) = 22.1f, so 10 m lies on the top edge and 30 m on
+  // the bottom edge (10 + 20 * 22.1f = 452.000008).
+  Graph g(DiveSpec{.stream = {10, 20, 30}});
+  g.Paint();
+  const auto depth = g.LinesOf(0x000000);
+  ASSERT_FALSE(depth.empty());
+  EXPECT_EQ(depth.front().y1, 10);
+  EXPECT_EQ(depth.back().y2, 452);
+}
+
 TEST(DiveGraph, DepthLabelsAreCutToOneDecimalWithTheUsersSeparator) {
   // Depths 0..13: dd = 1.3f = 1.29999995; (j * dd) * 10 cut gives 0 12 25 38 51 65 77 90 103 116 130
   // (j = 1: 12.9999995, cut to 12): the label under a line can read a tenth less than its depth.
@@ -356,6 +367,17 @@ TEST(DiveGraph, ASeriesPastTheWindowClosesAtTheWindowEndOnTheInterpolatedValue) 
   ASSERT_GE(red.size(), 2u);
   EXPECT_EQ(RecordingCanvas::TraceLine(red[red.size() - 2]), "line 540 746 790 746 #FF0000 3");
   EXPECT_EQ(RecordingCanvas::TraceLine(red.back()), "line 790 746 790 1041 #FF0000 3");
+}
+
+TEST(DiveGraph, OfTwoSamplesAtTheWindowEndTheLaterOneIsTheLast) {
+  // Window end 6 (DiveTimeMin 0): temperatures 20 and then 18, both after the sixth depth sample,
+  // are both at time 6.
+  Graph g(DiveSpec{.stream = {0, 1, 2, 3, 4, 5, TAG_TEMP, 20, TAG_TEMP, 18, 6, 7}});
+  g.Paint();
+  const SeriesRange& temp = g.log.Range(Temp);
+  EXPECT_EQ(temp.last.time, 6);
+  EXPECT_EQ(temp.last.value, 18);
+  EXPECT_EQ(temp.lastPosition, INDEX_AREA_SIZE + 9);  // the data byte of the 18
 }
 
 TEST(DiveGraph, OxygenAxisSpansCellsAndSetPoint) {

@@ -68,6 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Open circuit before any mode or gas tag: no oxygen yet.
         FillCase{"OpenCircuitWithoutGas", {10, 20}, 4, {{5, 1, "0"}, {5, 2, "0"}, {5, 3, ""}}},
         FillCase{"OxygenPartialPressure", {TAG_GAS, 0, 0, 32, 30}, 3, {{5, 1, "1.28"}, {3, 1, "32/0"}, {3, 2, "32/0"}}},
+        // A gas switch at a depth already shown: the partial pressure of the new gas, not the old text.
+        FillCase{"GasSwitchAtSameDepth", {TAG_GAS, 0, 0, 32, 30, TAG_GAS, 0, 0, 21, 30}, 4, {{5, 1, "1.28"}, {5, 2, "0.84"}}},
         FillCase{"GasOxygenFirstThenHelium", {TAG_GAS, 35, 7, 21, 10}, 3, {{3, 1, "21/35"}, {3, 2, "21/35"}}},
         FillCase{"LastTagChoosesMark", {TAG_ALERT, 1, TAG_TEMP, 20, 10}, 3,
                  {{9, 1, "G"}, {8, 1, "deco mis"}, {7, 1, "20 'C"}, {7, 2, "20 'C"}, {8, 2, ""}}},

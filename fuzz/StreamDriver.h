@@ -1,0 +1,94 @@
+// The stream target's readers: the stream walk and the profile table fill of one dive built
+// from the input (DiveInput.h), and the dives table's row of its record.
+//
+// Besides the sanitizers it checks that the walk delivers the stream's elements back to back
+// from ProfileFirst, each starting no later than ProfileLast and lying wholly inside the image,
+// and that the profile table holds the header, one row per depth sample and a closing row,
+// with the time of the last sample in its last sample row; with no dive selected it holds the
+// header and one empty row. The dives table has a row for the dive and none after it.
+// Returns nullptr when every reader held, or the rule that one of them broke.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "fuzz/DiveInput.h"
+#include "logbook/CLogbook.h"
+#include "logbook/ProfileStream.h"
+#include "views/DivesTable.h"
+#include "views/ProfileTable.h"
+#include "views/RecordingCanvas.h"
+#include "views/StringGrid.h"
+
+namespace rq9::fuzz {
+
+// Walks the dive's stream, checking each element; counts its depth samples and its tags.
+inline const char* WalkChecked(const CLogbook& store, const DiveRecord& dive, std::uint32_t& depths,
+                               std::uint32_t& tags) {
+  const std::uint8_t* image = store.ImageBytes();
+  ProfileWalker walker(image, dive);
+  StreamElement e;
+  std::uint64_t expected = dive.ProfileFirst();
+  depths = tags = 0;
+  while (walker.Next(e)) {
+    if (e.position != expected) return "the walk skipped or repeated stream bytes";
+    if (e.position > dive.ProfileLast()) return "the walk went on past ProfileLast";
+    const std::uint32_t length = e.kind == StreamElement::Kind::Tag ? TagLength(e.code) : 1;
+    if (std::uint64_t(e.position) + length > IMAGE_SIZE) return "an element runs past the image's end";
+    if (e.code != image[e.position]) return "an element does not carry its byte";
+    const bool tag = IsTag(e.code);
+    if (tag != (e.kind == StreamElement::Kind::Tag) || e.IsDepth() != (e.code <= MAX_DEPTH_SAMPLE))
+      return "an element has the wrong kind";
+    if (tag && (e.d1 != image[e.position + 1] || (length == 4 && e.d3 != image[e.position + 3])))
+      return "a tag does not carry its data bytes";
+    depths += e.IsDepth();
+    tags += tag;
+    expected = std::uint64_t(e.position) + length;
+  }
+  return nullptr;
+}
+
+// "m:s" of a sample time, as the profile table writes it.
+inline std::string SampleTime(std::uint32_t seconds) {
+  return std::to_string(seconds / 60) + ":" + std::to_string(seconds % 60);
+}
+
+inline const char* RunStreamReaders(const std::uint8_t* data, std::size_t size) {
+  static RecordingCanvas canvas;
+  static CLogbook store(canvas);
+  static OneDiveImage image;
+  static StringGrid grid(PROFILE_COLUMNS, 2);
+  static StringGrid header(PROFILE_COLUMNS, 1);
+  static StringGrid dives(DIVES_COLUMNS, 3);
+  if (header.Cell(0, 0).empty()) WriteProfileHeader(header);
+  image.Load(store, data, size);
+  const DiveRecord* dive = store.DiveAt(0);
+  if (dive == nullptr || store.DiveCount() != 1) return "the image does not hold its one dive";
+
+  std::uint32_t depths = 0;
+  std::uint32_t tags = 0;
+  if (const char* broken = WalkChecked(store, *dive, depths, tags)) return broken;
+
+  WriteProfileHeader(grid);
+  store.Select(0);
+  FillProfileTable(store, grid, ",");
+  if (grid.RowCount() != int(depths) + 2) return "the profile table does not have one row per depth sample";
+  for (int col = 0; col < PROFILE_COLUMNS; ++col) {
+    if (grid.Cell(col, 0) != header.Cell(col, 0)) return "the profile fill changed the header row";
+  }
+  if (depths > 0 && grid.Cell(0, int(depths)) != SampleTime(depths * 10))
+    return "the last sample row does not show the last sample's time";
+
+  FillDivesTable(store, dives, ",");
+  if (dives.Cell(0, 1).empty() || !dives.Cell(0, 2).empty()) return "the dives table does not have one row per dive";
+
+  store.Select(1);
+  FillProfileTable(store, grid, ",");
+  if (grid.RowCount() != 2) return "the profile table filled rows for a dive that is not in the list";
+  for (int col = 0; col < PROFILE_COLUMNS; ++col) {
+    if (!grid.Cell(col, 1).empty()) return "the profile table filled rows for a dive that is not in the list";
+  }
+  return nullptr;
+}
+
+}  // namespace rq9::fuzz
