@@ -47,24 +47,18 @@ struct HidapiPlatform::Binding {
   decltype(&::hid_send_feature_report) sendFeature = nullptr;
   decltype(&::hid_get_feature_report) getFeature = nullptr;
 
-  template <typename F>
-  bool Bind(F& entry, const char* name) {
-    entry = reinterpret_cast<F>(library.Symbol(name));
-    return entry != nullptr;
-  }
-
   // Every lookup runs, so that each missing symbol is left null; true when none is missing.
   bool BindAll() {
     bool ok = library.Loaded();
-    ok &= Bind(init, "hid_init");
-    ok &= Bind(enumerate, "hid_enumerate");
-    ok &= Bind(freeEnumeration, "hid_free_enumeration");
-    ok &= Bind(openPath, "hid_open_path");
-    ok &= Bind(close, "hid_close");
-    ok &= Bind(manufacturer, "hid_get_manufacturer_string");
-    ok &= Bind(product, "hid_get_product_string");
-    ok &= Bind(sendFeature, "hid_send_feature_report");
-    ok &= Bind(getFeature, "hid_get_feature_report");
+    ok &= library.Bind(init, "hid_init");
+    ok &= library.Bind(enumerate, "hid_enumerate");
+    ok &= library.Bind(freeEnumeration, "hid_free_enumeration");
+    ok &= library.Bind(openPath, "hid_open_path");
+    ok &= library.Bind(close, "hid_close");
+    ok &= library.Bind(manufacturer, "hid_get_manufacturer_string");
+    ok &= library.Bind(product, "hid_get_product_string");
+    ok &= library.Bind(sendFeature, "hid_send_feature_report");
+    ok &= library.Bind(getFeature, "hid_get_feature_report");
     return ok && init() == 0;
   }
 };

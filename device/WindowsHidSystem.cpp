@@ -27,20 +27,14 @@ struct WindowsHidSystem::Binding {
   BufferCall setFeature = nullptr;
   GUID hidGuid{};
 
-  template <typename F>
-  bool Bind(F& entry, const char* name) {
-    entry = reinterpret_cast<F>(library.Symbol(name));
-    return entry != nullptr;
-  }
-
   // Every lookup runs, so that each missing entry point is left null; true when none is missing.
   bool BindAll() {
     bool ok = library.Loaded();
-    ok &= Bind(getHidGuid, "HidD_GetHidGuid");
-    ok &= Bind(getManufacturerString, "HidD_GetManufacturerString");
-    ok &= Bind(getProductString, "HidD_GetProductString");
-    ok &= Bind(getFeature, "HidD_GetFeature");
-    ok &= Bind(setFeature, "HidD_SetFeature");
+    ok &= library.Bind(getHidGuid, "HidD_GetHidGuid");
+    ok &= library.Bind(getManufacturerString, "HidD_GetManufacturerString");
+    ok &= library.Bind(getProductString, "HidD_GetProductString");
+    ok &= library.Bind(getFeature, "HidD_GetFeature");
+    ok &= library.Bind(setFeature, "HidD_SetFeature");
     if (ok) getHidGuid(&hidGuid);
     return ok;
   }
