@@ -61,18 +61,14 @@ inline const char* RunDiveExport(const DiveExport& format, const std::uint8_t* d
   static RecordingCanvas canvas;
   static CLogbook store(canvas);
   static OneDiveImage image;
-  image.Load(store, data, size);
-  const DiveRecord* dive = store.DiveAt(0);
-  if (dive == nullptr || store.DiveCount() != 1) return "the image does not hold its one dive";
-  std::uint32_t depths = 0;
-  std::uint32_t tags = 0;
-  if (const char* broken = WalkChecked(store, *dive, depths, tags)) return broken;
+  CheckedDive checked;
+  if (const char* broken = LoadCheckedDive(image, store, data, size, checked)) return broken;
 
   CheckingStream out;
   if (!format.write(store, 0, out)) return "the export wrote no dive for a dive in the list";
   if (out.ControlCharacter()) return "the export wrote a control character";
   if (format.crlf && out.BareLineFeed()) return "the export ended a line without CR LF";
-  const long lines = format.lines(depths, tags);
+  const long lines = format.lines(checked.depths, checked.tags);
   if (lines >= 0 && long(out.Lines()) != lines) return "the export wrote another number of lines";
 
   for (int outside : {-1, 1}) {

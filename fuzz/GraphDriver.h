@@ -22,12 +22,8 @@ inline const char* RunDiveGraph(const std::uint8_t* data, std::size_t size) {
   static RecordingCanvas canvas;
   static CLogbook store(canvas);
   static OneDiveImage image;
-  image.Load(store, data, size);
-  const DiveRecord* dive = store.DiveAt(0);
-  if (dive == nullptr || store.DiveCount() != 1) return "the image does not hold its one dive";
-  std::uint32_t depths = 0;
-  std::uint32_t tags = 0;
-  if (const char* broken = WalkChecked(store, *dive, depths, tags)) return broken;
+  CheckedDive checked;
+  if (const char* broken = LoadCheckedDive(image, store, data, size, checked)) return broken;
 
   store.Select(0);
   for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) store.SetSeriesVisible(GraphSeries(s), true);
@@ -35,7 +31,7 @@ inline const char* RunDiveGraph(const std::uint8_t* data, std::size_t size) {
   canvas.SetClipRect({0, 0, 831, 492});
   canvas.Clear();
   store.PaintGraph();
-  if (depths < 2 && !canvas.Calls().empty()) return "the graph drew a dive of fewer than two depth samples";
+  if (checked.depths < 2 && !canvas.Calls().empty()) return "the graph drew a dive of fewer than two depth samples";
 
   const std::uint8_t series = HeaderByte(data, size, header::Series);
   for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) store.SetSeriesVisible(GraphSeries(s), (series >> s) & 1);
@@ -46,7 +42,7 @@ inline const char* RunDiveGraph(const std::uint8_t* data, std::size_t size) {
                       HeaderByte(data, size, header::CanvasHeight) * 4});
   canvas.Clear();
   store.PaintGraph();
-  if (depths < 2 && !canvas.Calls().empty()) return "the graph drew a dive of fewer than two depth samples";
+  if (checked.depths < 2 && !canvas.Calls().empty()) return "the graph drew a dive of fewer than two depth samples";
 
   store.Select(1);
   canvas.Clear();

@@ -48,6 +48,23 @@ inline const char* WalkChecked(const CLogbook& store, const DiveRecord& dive, st
   return nullptr;
 }
 
+// The one dive of a per-dive input, loaded into the store and its stream walked and checked.
+struct CheckedDive {
+  const DiveRecord* dive = nullptr;
+  std::uint32_t depths = 0;
+  std::uint32_t tags = 0;
+};
+
+// Loads the input into the store through `image` and walks the dive's stream; nullptr when the
+// image holds its one dive and the walk held, else the rule that broke.
+inline const char* LoadCheckedDive(OneDiveImage& image, CLogbook& store, const std::uint8_t* data, std::size_t size,
+                                   CheckedDive& out) {
+  image.Load(store, data, size);
+  out.dive = store.DiveAt(0);
+  if (out.dive == nullptr || store.DiveCount() != 1) return "the image does not hold its one dive";
+  return WalkChecked(store, *out.dive, out.depths, out.tags);
+}
+
 // "m:s" of a sample time, as the profile table writes it.
 inline std::string SampleTime(std::uint32_t seconds) {
   return std::to_string(seconds / 60) + ":" + std::to_string(seconds % 60);
@@ -61,13 +78,9 @@ inline const char* RunStreamReaders(const std::uint8_t* data, std::size_t size) 
   static StringGrid header(PROFILE_COLUMNS, 1);
   static StringGrid dives(DIVES_COLUMNS, 3);
   if (header.Cell(0, 0).empty()) WriteProfileHeader(header);
-  image.Load(store, data, size);
-  const DiveRecord* dive = store.DiveAt(0);
-  if (dive == nullptr || store.DiveCount() != 1) return "the image does not hold its one dive";
-
-  std::uint32_t depths = 0;
-  std::uint32_t tags = 0;
-  if (const char* broken = WalkChecked(store, *dive, depths, tags)) return broken;
+  CheckedDive checked;
+  if (const char* broken = LoadCheckedDive(image, store, data, size, checked)) return broken;
+  const std::uint32_t depths = checked.depths;
 
   WriteProfileHeader(grid);
   store.Select(0);
