@@ -28,6 +28,7 @@
 #include "app/Anchors.h"
 #include "app/GraphView.h"
 #include "app/ProfilGridDelegate.h"
+#include "app/ProgramPictures.h"
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
 #include "ui/WindowFont.h"
@@ -199,7 +200,7 @@ void TForm1::CreateToolBar() {
 
   auto addButton = [this](const char* name, const char* icon, const QString& text, const QString& hint, int width) {
     auto* button = Named(new QToolButton(ToolBar1), name);
-    button->setIcon(QIcon(QString(":/icons/%1.svg").arg(icon)));
+    button->setIcon(rq9::ProgramPicture(icon));
     button->setText(text);
     button->setToolTip(hint);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

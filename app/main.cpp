@@ -9,6 +9,7 @@
 #include "rq9/Version.h"
 #include "ui/AppFonts.h"
 #include "app/MainFormSrc.h"
+#include "app/ProgramPictures.h"
 #include "ui/WindowFont.h"
 
 namespace {
@@ -39,7 +40,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("RQ9 manager");
     QApplication::setOrganizationName("RQ9");  // where the recent logbooks are kept
     QApplication::setApplicationVersion(rq9::kVersionShort);
-    QApplication::setWindowIcon(QIcon(":/icons/rq9-manager.svg"));
+    QApplication::setWindowIcon(rq9::ProgramPicture("rq9-manager"));
     rq9::RegisterAppFonts();
     QApplication::setFont(rq9::WindowFont());
     CreateForms();

@@ -23,6 +23,8 @@ if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
 endif()
 
 install(FILES ${_rq9_pkg}/rq9-manager.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The licence, where Debian keeps each package's copyright file (it names the GPL's text there).
+install(FILES ${_rq9_pkg}/debian/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/rq9-manager)
 install(FILES ${_rq9_pkg}/udev/70-rq9-dive-computer.rules DESTINATION ${RQ9_UDEV_RULES_DIR})
 
 # The icon: the SVG for the scalable size, and PNGs drawn from it at build time for the fixed
@@ -48,6 +50,13 @@ foreach(_size 16 32 48 64 128 256)
   install(FILES ${_dir}/rq9-manager.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_size}x${_size}/apps)
 endforeach()
 add_custom_target(rq9_icons ALL DEPENDS ${_rq9_icon_pngs})
+
+# The PNG pictures kept for a Qt without its SVG plug-in are the SVGs drawn afresh.
+if(RQ9_BUILD_TESTS AND NOT RQ9_SANITIZE)
+  add_test(NAME picture_png_check
+           COMMAND ${CMAKE_COMMAND} -DRENDER=$<TARGET_FILE:rq9_render_icon> -DSOURCE=${PROJECT_SOURCE_DIR}
+                   -DSCRATCH=${PROJECT_BINARY_DIR}/picture_png_check -P ${PROJECT_SOURCE_DIR}/tests/packaging/check_pictures.cmake)
+endif()
 
 # The manual pages, with the version filled in (cmake/Version.cmake), compressed as Debian
 # installs manual pages.

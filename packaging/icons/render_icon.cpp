@@ -1,6 +1,8 @@
-// Build-time helper: renders the program's SVG icon into a square PNG of one size, so that the
-// hicolor theme gets a crisp picture at every size it looks for.
+// Build-time helper: renders one of the program's SVG pictures into a square PNG of one size, so
+// that the hicolor theme gets a crisp icon at every size it looks for and a Qt without its SVG
+// plug-in has the tool-bar pictures (scripts/render-pictures).
 //   render_icon ICON.svg SIZE OUT.png
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QSize>
@@ -10,6 +12,9 @@
 #include <cstring>
 
 int main(int argc, char* argv[]) {
+  // A picture with a text needs the fonts, which need an application; no display is used.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
   if (argc != 4) {
     std::fputs("usage: render_icon ICON.svg SIZE OUT.png\n", stderr);
     return 2;

@@ -41,6 +41,7 @@ expected=(
   ./usr/bin/rq9-manager
   ./usr/lib/udev/rules.d/70-rq9-dive-computer.rules
   ./usr/share/applications/rq9-manager.desktop
+  ./usr/share/doc/rq9-manager/copyright
   ./usr/share/icons/hicolor/scalable/apps/rq9-manager.svg
   ./usr/share/man/man1/rq9-manager.1.gz
   ./usr/share/man/man1/rq9.1.gz
@@ -64,6 +65,14 @@ if help_text="$("$root/usr/bin/rq9" --help 2>&1)"; then
   grep -q '^Usage: rq9 ' <<<"$help_text" || fail "rq9 --help printed no usage line: $help_text"
 else
   fail "installed rq9 --help failed: $help_text"
+fi
+
+# The copyright file names the licence in Debian's machine-readable form.
+copyright="$root/usr/share/doc/rq9-manager/copyright"
+if [ -f "$copyright" ]; then
+  grep -q '^License: GPL-3.0-or-later$' "$copyright" || fail "the copyright file names no GPL-3.0-or-later licence"
+  grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' "$copyright" ||
+    fail "the copyright file is not in Debian's copyright format"
 fi
 
 # --- icon: a PNG of the right size for every size folder -------------------------------------
