@@ -1,6 +1,9 @@
-# The Debian package of RQ9 manager, built with `cpack -G DEB` in the build folder. It holds
-# what cmake/Install.cmake installs, under /usr. Elsewhere `cpack` makes a ZIP of the same
-# (on Windows with Qt's libraries beside the programs: cmake/WindowsDeploy.cmake).
+# The packages of RQ9 manager, built with `cpack` in the build folder from what
+# cmake/Install.cmake installs:
+# - on Linux, a Debian package (`cpack -G DEB`), under /usr;
+# - for Windows, an installer made by NSIS (RQ9-manager-<version>-win64.exe): both programs in
+#   Program Files, a Start-menu entry, an uninstaller listed in "Apps & features", and the
+#   licence page; a ZIP of the same where NSIS is not installed.
 include_guard(GLOBAL)
 
 if(NOT TARGET rq9-manager OR NOT TARGET rq9)
@@ -22,10 +25,19 @@ set(CPACK_PACKAGE_DESCRIPTION
     "seat reach the dive computer without root rights.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   set(CPACK_GENERATOR DEB)
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+elseif(WIN32)
+  find_program(RQ9_MAKENSIS makensis)
+  if(RQ9_MAKENSIS)
+    set(CPACK_GENERATOR NSIS)
+  else()
+    set(CPACK_GENERATOR ZIP)
+  endif()
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsInstaller.cmake)
 else()
   set(CPACK_GENERATOR ZIP)
 endif()
