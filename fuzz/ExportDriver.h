@@ -20,6 +20,7 @@
 #include "views/CsvExport.h"
 #include "views/DiveText.h"
 #include "views/RecordingCanvas.h"
+#include "views/SubsurfaceExport.h"
 #include "views/UddfExport.h"
 
 namespace rq9::fuzz {
@@ -33,7 +34,7 @@ struct DiveExport {
   long (*lines)(std::uint32_t depths, std::uint32_t tags);
 };
 
-inline constexpr std::array<DiveExport, 3> kDiveExports = {{
+inline constexpr std::array<DiveExport, 4> kDiveExports = {{
     {"text",
      [](CLogbook& store, int index, std::ostream& out) {
        store.Select(index);
@@ -46,6 +47,14 @@ inline constexpr std::array<DiveExport, 3> kDiveExports = {{
      [](CLogbook& store, int index, std::ostream& out) {
        const int indices[] = {index};
        return WriteUddf(store, indices, out) == 1;
+     },
+     false, [](std::uint32_t, std::uint32_t) { return -1L; }},
+    // Its own state across the samples: NDL and time to surface ending each other, cells going
+    // off and on, the events gathered ahead of the samples, the CNS of the last sample.
+    {"subsurface",
+     [](CLogbook& store, int index, std::ostream& out) {
+       const int indices[] = {index};
+       return WriteSubsurface(store, indices, out) == 1;
      },
      false, [](std::uint32_t, std::uint32_t) { return -1L; }},
 }};

@@ -13,9 +13,13 @@ namespace {
 
 constexpr const char* kHeader =
     "sample time (s),depth (m),temperature (\xC2\xB0" "C),set point (bar),cell 1 (bar),cell 2 (bar),cell 3 (bar),"
-    "ceiling (m),NDL (min),TTS (min),alarms\r\n";
+    "ceiling (m),NDL (min:s),TTS (min:s),alarms\r\n";
 
 std::string Bar(std::uint8_t hundredths) { return FormatDecimal(hundredths / 100.0, 2); }
+
+// Whole minutes as "15:00": a dive log's profile import reads a bare number in a time field as
+// seconds.
+std::string MinutesAndSeconds(int minutes) { return FormatInteger(minutes) + ":00"; }
 
 // A field quoted when it holds a comma, a quote or a line end.
 std::string Field(const std::string& text) {
@@ -44,9 +48,9 @@ void WriteRow(std::ostream& out, const ProfileSample& s) {
   row += ',';
   if (s.ceiling) row += FormatInteger(*s.ceiling);
   row += ',';
-  if (const auto ndl = s.NdlMinutes()) row += FormatInteger(*ndl);
+  if (const auto ndl = s.NdlMinutes()) row += MinutesAndSeconds(*ndl);
   row += ',';
-  if (const auto tts = s.TtsMinutes()) row += FormatInteger(*tts);
+  if (const auto tts = s.TtsMinutes()) row += MinutesAndSeconds(*tts);
   row += ',';
   std::string alarms;
   for (const std::uint8_t code : s.alerts) {

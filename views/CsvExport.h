@@ -3,12 +3,13 @@
 // CRLF line ends. Header:
 //
 //   sample time (s),depth (m),temperature (°C),set point (bar),cell 1 (bar),cell 2 (bar),
-//   cell 3 (bar),ceiling (m),NDL (min),TTS (min),alarms
+//   cell 3 (bar),ceiling (m),NDL (min:s),TTS (min:s),alarms
 //
 // The sample time is k × 10 for the k-th depth sample. Temperature, set point, cells, ceiling and
 // NDL/TTS show the value in force at the sample (empty until the stream first gives it; a cell
-// that is off is empty; only one of NDL and TTS is filled). alarms lists the names of the alerts
-// that arrived with the sample, separated by "; ".
+// that is off is empty; only one of NDL and TTS is filled). NDL and TTS are written as minutes
+// and seconds ("15:00"): dive logs read a bare number in a time field as seconds. alarms lists
+// the names of the alerts that arrived with the sample, separated by "; ".
 #pragma once
 
 #include <filesystem>

@@ -46,6 +46,13 @@ std::string WarningList(std::uint8_t flags) {
   return out;
 }
 
+long long DiveSeconds(const DiveRecord& record, const DiveOverview& overview) {
+  const long long samplesTime = overview.samples * 10LL;
+  const long long minutes = record.DiveTimeMin();
+  if (minutes < 0) return samplesTime;
+  return samplesTime / 60 == minutes ? samplesTime : minutes * 60;
+}
+
 bool Writable(double value) { return std::isfinite(value) && std::fabs(value) < 1e15; }
 
 std::string WholePercent(double value) { return FormatInteger(std::llround(value)) + "%"; }

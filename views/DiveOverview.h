@@ -44,6 +44,11 @@ std::string WarningList(std::uint8_t flags);
 // "CNS 12%. Warnings: deco, PO2. Gradient factors 30/85." (the parts there are).
 std::string DiveNotes(const DiveRecord& record, const DiveOverview& overview);
 
+// The dive time in seconds for a dive log: the time of the last depth sample when it lies within
+// the record's dive time (whole minutes: 24 min takes 24:00 to 24:50), else the record's minutes;
+// the samples' time when the record's dive time is negative.
+long long DiveSeconds(const DiveRecord& record, const DiveOverview& overview);
+
 // True when a number from the image is one a document can carry sensibly (finite, not huge).
 bool Writable(double value);
 // A writable percentage rounded as the dives table rounds it (halves away from zero): "25%".

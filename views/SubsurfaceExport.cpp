@@ -1,5 +1,7 @@
 #include "views/SubsurfaceExport.h"
 
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -56,18 +58,25 @@ const char* ModeName(std::uint8_t mode) {
   }
 }
 
+// What a cell that is off reads: a dead cell gives no signal, but Subsurface takes a reading of 0
+// as "no reading" and keeps showing the last one, so the lowest reading it keeps (1 mbar) stands
+// for it.
+constexpr std::string_view kDeadCellReading = "0.001 bar";
+
 struct Event {
   std::uint32_t seconds;
-  enum class Kind { Gas, Mode, Alert } kind;
-  std::uint8_t code = 0;  // mode or alert code
+  enum class Kind { Gas, Mode, Alert, CellOff } kind;
+  std::uint8_t code = 0;  // mode, alert code or cell number (from 1)
   GasMix gas{};
 };
 
-// The events of the dive in stream order, and the mode it starts in.
+// The events of the dive in stream order, and the mode it starts in. A cell that is recorded off
+// where it was not off before (on, or not yet recorded) gives a "cell N off" event.
 std::vector<Event> CollectEvents(const DiveRef& dive, std::uint8_t& startMode) {
   std::vector<Event> events;
   std::uint8_t mode = MODE_OPEN_CIRCUIT;
   bool first = true;
+  std::array<bool, 3> cellOff{};
   ForEachSample(dive.Image(), dive.Record(), [&](const ProfileSample& s) {
     if (s.diveMode && ModeName(*s.diveMode)) {
       if (first) {
@@ -80,6 +89,15 @@ std::vector<Event> CollectEvents(const DiveRef& dive, std::uint8_t& startMode) {
     first = false;
     if (s.gasSwitch) events.push_back(Event{s.seconds, Event::Kind::Gas, 0, *s.gasSwitch});
     for (const std::uint8_t code : s.alerts) events.push_back(Event{s.seconds, Event::Kind::Alert, code});
+    if ((s.arrived & ARRIVED_CELLS) && s.cells) {
+      for (std::size_t c = 0; c < 3; ++c) {
+        const bool off = !CellIsOn((*s.cells)[c]);
+        if (off && !cellOff[c]) {
+          events.push_back(Event{s.seconds, Event::Kind::CellOff, static_cast<std::uint8_t>(c + 1)});
+        }
+        cellOff[c] = off;
+      }
+    }
   }, TrailingTags::JoinLast);
   return events;
 }
@@ -103,12 +121,17 @@ void WriteEvent(XmlWriter& x, const Event& e, const DiveOverview& overview) {
     case Event::Kind::Alert:
       x.Attribute("name", AlertName(e.code));
       break;
+    case Event::Kind::CellOff:
+      x.Attribute("name", "cell " + FormatInteger(e.code) + " off");
+      break;
   }
   x.Close();
 }
 
-// What a sample carries: the values the stream recorded at it.
-void WriteSample(XmlWriter& x, const ProfileSample& s, std::optional<std::uint8_t>& previousNdl) {
+// What a sample carries: the values the stream recorded at it; `cns` (the dive's, for the last
+// sample) where Subsurface keeps a dive's CNS: the highest sample value is the dive's.
+void WriteSample(XmlWriter& x, const ProfileSample& s, std::optional<std::uint8_t>& previousNdl,
+                 const std::string& cns) {
   x.Open("sample");
   x.Attribute("time", Minutes(s.seconds));
   x.Attribute("depth", WithUnit(s.depth, 1, "m"));
@@ -135,9 +158,15 @@ void WriteSample(XmlWriter& x, const ProfileSample& s, std::optional<std::uint8_
   if ((s.arrived & ARRIVED_CELLS) && s.cells) {
     static constexpr std::string_view kSensors[3] = {"sensor1", "sensor2", "sensor3"};
     for (std::size_t c = 0; c < 3; ++c) {
-      if (CellIsOn((*s.cells)[c])) x.Attribute(kSensors[c], WithUnit((*s.cells)[c] / 100.0, 2, "bar"));
+      const std::uint8_t reading = (*s.cells)[c];
+      if (CellIsOn(reading)) {
+        x.Attribute(kSensors[c], WithUnit(reading / 100.0, 2, "bar"));
+      } else {
+        x.Attribute(kSensors[c], kDeadCellReading);
+      }
     }
   }
+  if (!cns.empty()) x.Attribute("cns", cns);
   x.Close();
 }
 
@@ -152,13 +181,8 @@ void WriteDive(XmlWriter& x, const DiveRef& ref) {
   const CalendarDateTime when = DeviceTimeToCalendar(dive.StartTime());
   x.Attribute("date", FormatInteger(when.year) + "-" + TwoDigits(when.month) + "-" + TwoDigits(when.day));
   x.Attribute("time", TwoDigits(when.hour) + ":" + TwoDigits(when.minute) + ":" + TwoDigits(when.second));
-  x.Attribute("duration", Minutes(dive.DiveTimeMin() >= 0 ? dive.DiveTimeMin() * 60LL : overview.samples * 10LL));
-  if (Writable(dive.CnsPercent())) x.Attribute("cns", WholePercent(dive.CnsPercent()));
-  std::string notes;
-  if (const std::string warnings = WarningList(dive.WarningFlags()); !warnings.empty()) {
-    notes = "Warnings: " + warnings + ".";
-  }
-  if (!notes.empty()) x.Leaf("notes", notes);
+  x.Attribute("duration", Minutes(DiveSeconds(dive, overview)));
+  if (const std::string notes = DiveNotes(dive, overview); !notes.empty()) x.Leaf("notes", notes);
 
   for (const GasUse& use : overview.gases) {
     x.Open("cylinder");
@@ -202,9 +226,15 @@ void WriteDive(XmlWriter& x, const DiveRef& ref) {
   x.Attribute("value", std::string(kGeneratorName) + " " + std::string(kGeneratorVersion));
   x.Close();
   for (const Event& e : events) WriteEvent(x, e, overview);
+  // Subsurface reads a sample's CNS as a whole percent up to 65535, 0 being none.
+  const double cnsPercent = dive.CnsPercent();
+  const bool cnsFits = Writable(cnsPercent) && std::llround(cnsPercent) > 0 && std::llround(cnsPercent) <= 65535;
+  const std::string cns = cnsFits ? WholePercent(cnsPercent) : "";
   std::optional<std::uint8_t> previousNdl;
-  ForEachSample(ref.Image(), dive, [&](const ProfileSample& s) { WriteSample(x, s, previousNdl); },
-                TrailingTags::JoinLast);
+  const std::string none;
+  ForEachSample(ref.Image(), dive, [&](const ProfileSample& s) {
+    WriteSample(x, s, previousNdl, s.number == overview.samples ? cns : none);
+  }, TrailingTags::JoinLast);
   x.Close();  // divecomputer
   x.Close();  // dive
 }

@@ -2,19 +2,24 @@
 // file the Subsurface dive log opens and imports as it is, lossless for what that format holds.
 //
 // Per dive: number (the device's, left out when 0), date and time (DeviceTimeToCalendar),
-// duration (the record's dive time, or the samples' time when it is negative), the record's CNS;
-// notes with the record's warnings and the gradient factors; a cylinder per breathing gas the
-// dive uses, in order of first use, with its oxygen and helium fractions and, on a
-// closed-circuit dive, its use: "diluent" for a gas first breathed in closed circuit, "OC-gas"
-// (bail-out) for one first breathed in open circuit (the device records no oxygen cylinder and
-// no cylinder pressures). One dive computer, model "RQ9": dctype "CCR" with three oxygen sensors
-// when the dive starts in closed circuit; the record's maximum and average depth, temperature
-// and air pressure; the gradient factors as its deco model; events first (gas changes naming
-// their cylinder, dive-mode changes, alerts by their names), then one sample per depth sample
-// (time k × 10 s, depth), each carrying what the stream recorded at it, as Subsurface's own logs
-// do: temperature, set point (po2), the cells that are on (sensor1..sensor3), the ceiling
-// (stopdepth, in_deco), the no-decompression limit (ndl) or time to surface (tts); tags after
-// the last depth sample go to the last sample.
+// duration (DiveSeconds); notes with the record's CNS, its warnings and the gradient factors
+// (DiveNotes); a cylinder per breathing gas the dive uses, in order of first use, with its oxygen
+// and helium fractions and, on a closed-circuit dive, its use: "diluent" for a gas first breathed
+// in closed circuit, "OC-gas" (bail-out) for one first breathed in open circuit (the device
+// records no oxygen cylinder and no cylinder pressures). One dive computer, model "RQ9": dctype
+// "CCR" with three oxygen sensors when the dive starts in closed circuit; the record's maximum
+// and average depth, temperature and air pressure; the gradient factors as its deco model;
+// events first (gas changes naming their cylinder, dive-mode changes, alerts by their names,
+// "cell N off" where a cell is recorded off that was not off before), then one sample per depth
+// sample (time k × 10 s, depth), each carrying what the stream recorded at it, as Subsurface's
+// own logs do: temperature, set point (po2), the cells (sensor1..sensor3; a cell that is off
+// reads 0.001 bar, see below), the ceiling (stopdepth, in_deco), the no-decompression limit
+// (ndl) or time to surface (tts); tags after the last depth sample go to the last sample, which
+// also carries the record's CNS (cns, where Subsurface keeps a dive's CNS).
+//
+// Subsurface keeps each sample value until a sample changes it, and its profile takes a cell
+// reading of 0 for "no reading" and shows the last one instead: a cell that is off is therefore
+// written as 0.001 bar, the lowest reading Subsurface keeps, never left out.
 #pragma once
 
 #include <filesystem>

@@ -98,18 +98,24 @@ void WriteHead(XmlWriter& x, const std::vector<GasMix>& mixes) {
   }
 }
 
-void WriteWaypoint(XmlWriter& x, const ProfileSample& s, bool last, const DiveRecord& record) {
+// The kind of alarm UDDF names for an alert code; the code itself goes into the alarm's level.
+const char* AlarmKind(std::uint8_t code) {
+  switch (code) {
+    case 1: return "deco";
+    case 2: return "ascent";
+    default: return "error";
+  }
+}
+
+// `ceilingCleared`: the ceiling in force went from above the surface to the surface at this
+// sample. A decostop of kind "safety" at 0 m for 0 s says that no mandatory stop is left, so that
+// an importer that keeps the last stop until told otherwise ends the deco there.
+void WriteWaypoint(XmlWriter& x, const ProfileSample& s, bool last, bool ceilingCleared, const DiveRecord& record) {
   x.Open("waypoint");
   for (const std::uint8_t code : s.alerts) {
     x.Open("alarm");
-    if (code == 1) {
-      x.Text("deco");
-    } else if (code == 2) {
-      x.Text("ascent");
-    } else {
-      x.Attribute("level", static_cast<long long>(code));
-      x.Text("error");
-    }
+    x.Attribute("level", static_cast<long long>(code));
+    x.Text(AlarmKind(code));
     x.Close();
   }
   if (last && Writable(record.CnsPercent())) x.Leaf("cns", static_cast<double>(record.CnsPercent()), 1);
@@ -118,6 +124,12 @@ void WriteWaypoint(XmlWriter& x, const ProfileSample& s, bool last, const DiveRe
     x.Attribute("kind", "mandatory");
     x.Attribute("decodepth", static_cast<long long>(*s.ceiling));
     x.Attribute("duration", s.TtsMinutes().value_or(0) * 60LL);
+    x.Close();
+  } else if (ceilingCleared) {
+    x.Open("decostop");
+    x.Attribute("kind", "safety");
+    x.Attribute("decodepth", 0LL);
+    x.Attribute("duration", 0LL);
     x.Close();
   }
   x.Leaf("depth", static_cast<long long>(s.depth));
@@ -168,8 +180,11 @@ void WriteDive(XmlWriter& x, const DiveRef& ref, const DiveOverview& overview, i
 
   if (overview.samples > 0) {
     x.Open("samples");
+    bool inDeco = false;
     ForEachSample(ref.Image(), dive, [&](const ProfileSample& s) {
-      WriteWaypoint(x, s, s.number == overview.samples, dive);
+      const bool nowInDeco = s.ceiling && *s.ceiling > 0;
+      WriteWaypoint(x, s, s.number == overview.samples, inDeco && !nowInDeco, dive);
+      inDeco = nowInDeco;
     }, TrailingTags::JoinLast);
     x.Close();
   }
@@ -186,7 +201,7 @@ void WriteDive(XmlWriter& x, const DiveRef& ref, const DiveOverview& overview, i
   x.Leaf("lowesttemperature", Kelvin(dive.Temperature()), 2);
   x.Leaf("greatestdepth", static_cast<long long>(dive.MaxDepth()));
   x.Leaf("averagedepth", dive.AvgDepthDm() / 10.0, 1);
-  x.Leaf("diveduration", dive.DiveTimeMin() >= 0 ? dive.DiveTimeMin() * 60LL : overview.samples * 10LL);
+  x.Leaf("diveduration", DiveSeconds(dive, overview));
   x.Open("equipmentused");
   x.Open("link");
   x.Attribute("ref", kDiveComputerId);

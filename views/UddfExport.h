@@ -10,9 +10,10 @@
 //   informationbeforedive: divenumber (the device's number, left out when 0, which UDDF does not
 //     allow), datetime (DeviceTimeToCalendar), surfacepressure (the record's air pressure);
 //   samples: a waypoint per depth sample, children in the schema's order: alarm per alert
-//     (1 deco, 2 ascent, every other code error with the code as its level); cns on the last
+//     (1 deco, 2 ascent, every other code error; the code as its level); cns on the last
 //     waypoint (the record's CNS); decostop while a ceiling above the surface is in force
-//     (mandatory, at the ceiling, its duration the time to surface in force, else 0); depth;
+//     (mandatory, at the ceiling, its duration the time to surface in force, else 0), and one of
+//     kind safety at 0 m for 0 s where the ceiling clears (the deco has ended); depth;
 //     divetime (k × 10 s for the k-th sample); setpo2 (set by the user) where the set point was
 //     recorded; switchmix at a gas change; temperature where it was recorded; divemode at a
 //     mode change (1 opencircuit, 2 closedcircuit; gauge and unnamed modes have no UDDF mode);
@@ -23,7 +24,8 @@
 //     that importers create the cylinders (the device records no cylinder pressure: the
 //     required tankpressurebegin is 0);
 //   informationafterdive: the record's maximum depth, average depth, temperature (as the lowest
-//     temperature) and dive time (the samples' time when the record's is negative); the dive
+//     temperature) and dive time (DiveSeconds: the last sample's time when it lies within the
+//     record's whole minute); the dive
 //     computer used; notes with the record's CNS, its warnings and the gradient factors.
 #pragma once
 

@@ -29,7 +29,7 @@ TEST(FuzzRegression, EveryLogbookSeedHoldsInEveryReader) {
   }
   for (const Seed& seed : DiveSeeds(seeds)) {
     for (const char* target : {"profile_stream_fuzz", "dive_graph_fuzz", "text_export_fuzz", "csv_export_fuzz",
-                               "uddf_export_fuzz"}) {
+                               "uddf_export_fuzz", "subsurface_export_fuzz"}) {
       EXPECT_EQ(Outcome(RunTarget(target, seed.bytes.data(), seed.bytes.size())), "held") << target << " " << seed.name;
     }
   }

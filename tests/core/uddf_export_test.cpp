@@ -11,10 +11,12 @@
 #include "ImageBuilder.h"
 #include "InterchangeImages.h"
 #include "NullCanvas.h"
+#include "SubsurfaceReading.h"
 #include "XmlCheck.h"
 #include "logbook/ProfileStream.h"
 #include "views/CalendarDate.h"
 #include "views/NumberFormat.h"
+#include "views/ProfileSamples.h"
 
 namespace rq9 {
 namespace {
@@ -117,9 +119,9 @@ TEST_F(UddfExportTest, HandMadeDiveElementByElement) {
       "waypoint", "depth=3", "divetime=10", "setpo2[setby=user]=130000", "switchmix[ref=mix21_20]",
       "temperature=297.15", "divemode[type=closedcircuit]", cells[0], cells[1], "nodecotime=300",
       "waypoint", "depth=10", "divetime=20", "nodecotime=300",
-      "waypoint", "alarm=ascent", "alarm[level=4]=error", "decostop[kind=mandatory,decodepth=3,duration=720]",
+      "waypoint", "alarm[level=2]=ascent", "alarm[level=4]=error", "decostop[kind=mandatory,decodepth=3,duration=720]",
       "depth=12", "divetime=30", "temperature=293.15",
-      "waypoint", "alarm=deco", "cns=12.4", "decostop[kind=mandatory,decodepth=3,duration=720]", "depth=2",
+      "waypoint", "alarm[level=1]=deco", "cns=12.4", "decostop[kind=mandatory,decodepth=3,duration=720]", "depth=2",
       "divetime=40", "switchmix[ref=mix100_0]", "temperature=291.15", "divemode[type=opencircuit]",
       "tankdata", "link[ref=mix21_20]", "tankpressurebegin=0",
       "tankdata", "link[ref=mix100_0]", "tankpressurebegin=0",
@@ -144,6 +146,42 @@ TEST_F(UddfExportTest, EveryDocumentValidates) {
       EXPECT_EQ(Schema().Errors(Uddf({i})), std::vector<std::string>{}) << image.name << ", dive " << i;
     }
   }
+}
+
+// Where the ceiling clears, a stop of kind "safety" at 0 m says the deco has ended: read through
+// Subsurface's UDDF import (which keeps a stop until a waypoint gives another), the deco is on
+// exactly while the ceiling is above the surface. Each alarm keeps its alert code as its level.
+TEST_F(UddfExportTest, DecoEndsWhereTheCeilingClears) {
+  Load({Dive({5, TAG_CEILING, 3, 20, 18, TAG_NDL, 4, TAG_CEILING, 0, TAG_ALERT, 16, 6, 5, TAG_CEILING, 6, 21,
+              TAG_CEILING, 0, 3})});
+  const std::string text = Uddf({0});
+  EXPECT_EQ(Schema().Errors(text), std::vector<std::string>{});
+  const XmlDoc doc = ParseXml(text);
+  ASSERT_TRUE(doc);
+  std::vector<std::string> stops;
+  for (const xmlNode* p : Children(Child(Child(Child(Child(xmlDocGetRootElement(doc.get()), "profiledata"),
+                                                       "repetitiongroup"), "dive"), "samples"), "waypoint")) {
+    std::string line = Text(Child(p, "divetime"));
+    for (const xmlNode* n : Children(p)) {
+      if (test::Name(n) == "decostop") line += " " + Attr(n, "kind") + "@" + Attr(n, "decodepth");
+      if (test::Name(n) == "alarm") line += " " + Text(n) + "/" + Attr(n, "level");
+    }
+    stops.push_back(line);
+  }
+  EXPECT_EQ(stops, (std::vector<std::string>{"10", "20 mandatory@3", "30 mandatory@3", "40 error/16 safety@0", "50",
+                                             "60 mandatory@6", "70 safety@0"}));
+
+  const auto xslt = test::InterchangeReference("subsurface-xslt/uddf.xslt");
+  if (xslt.empty()) GTEST_SKIP() << "missing ../shared/interchange/subsurface-xslt/uddf.xslt";
+  const test::Stylesheet importer(xslt);
+  const XmlDoc imported = importer.Apply(text);
+  ASSERT_TRUE(imported);
+  std::vector<bool> inDeco;
+  for (const auto& s : test::ReadSubsurfaceSamples(
+           Child(Child(Child(xmlDocGetRootElement(imported.get()), "dives"), "dive"), "divecomputer"))) {
+    inDeco.push_back(s.inDeco);
+  }
+  EXPECT_EQ(inDeco, (std::vector<bool>{false, true, true, false, false, true, false}));
 }
 
 // Cells: an off reading (250 and more) is left out, never written as 2.5 bar; 249 is 2.49 bar.
@@ -248,7 +286,13 @@ TEST_F(UddfExportTest, SubsurfaceImportKeepsEveryDive) {
     EXPECT_EQ(Attr(dive, "date"), std::to_string(when.year) + "-" + two(when.month) + "-" + two(when.day));
     EXPECT_EQ(Attr(dive, "time"), two(when.hour) + ":" + two(when.minute) + ":" + two(when.second));
     EXPECT_EQ(Attr(dive, "number"), std::to_string(record.DiveNumber()));
-    EXPECT_EQ(Attr(dive, "duration"), std::to_string(record.DiveTimeMin()) + ":00 min");
+    std::size_t sampleCount = 0;
+    WalkProfile(store.ImageBytes(), record.ProfileFirst(), record.ProfileLast(),
+                [&](const StreamElement& e) { sampleCount += e.IsDepth(); });
+    // The last sample's time when it lies within the record's whole minute.
+    const int lastSample = static_cast<int>(sampleCount) * 10;
+    EXPECT_EQ(test::SubsurfaceSeconds(Attr(dive, "duration")),
+              lastSample / 60 == record.DiveTimeMin() ? lastSample : record.DiveTimeMin() * 60);
     EXPECT_EQ(Attr(Child(dive, "temperature"), "water"), std::to_string(record.Temperature()) + ".0 C");
     EXPECT_EQ(Text(Child(dive, "notes")).rfind("CNS " + FormatFixed0(record.CnsPercent()) + "%.", 0), 0u)
         << Text(Child(dive, "notes"));  // as the dives table shows it
@@ -279,6 +323,42 @@ TEST_F(UddfExportTest, SubsurfaceImportKeepsEveryDive) {
     }
     EXPECT_EQ(withPo2, setPoints);  // set points recorded between samples, each at its sample
     EXPECT_EQ(withTemp, temperatures);
+
+    // Read as Subsurface reads the import, the deco is on exactly while a ceiling above the
+    // surface is in force, the stop at the ceiling, and the NDL in force is kept.
+    const auto read = test::ReadSubsurfaceSamples(computer);
+    std::size_t k = 0, decoSamples = 0;
+    ForEachSample(store.ImageBytes(), record, [&](const ProfileSample& s) {
+      if (k >= read.size()) return;
+      const bool deco = s.ceiling.value_or(0) > 0;
+      decoSamples += deco;
+      EXPECT_EQ(read[k].inDeco, deco) << "at " << s.seconds << " s";
+      if (deco) {
+        EXPECT_EQ(read[k].stopDepthMm, *s.ceiling * 1000L) << "at " << s.seconds << " s";
+      }
+      if (const auto ndl = s.NdlMinutes()) {
+        EXPECT_EQ(read[k].ndlSeconds, *ndl * 60) << "at " << s.seconds << " s";
+      }
+      ++k;
+    }, TrailingTags::JoinLast);
+    if (record.DiveNumber() == 49) {
+      EXPECT_GT(decoSamples, 0u);
+    }
+
+    // What the stylesheet loses, as docs/interchange.md says: it reads cells only from a `ppo2`
+    // child that UDDF does not have, looks a gas up without the namespace (the switch arrives
+    // without its oxygen fraction: Subsurface takes it for air) and the dive mode likewise
+    // (every dive arrives as open circuit), and names an alarm by its kind only.
+    for (const xmlNode* s : samples) EXPECT_TRUE(Attr(s, "sensor1").empty());
+    EXPECT_EQ(Attr(computer, "dctype"), "OC");
+    for (const xmlNode* e : Children(computer, "event")) {
+      const std::string name = Attr(e, "name");
+      if (name == "gaschange") {
+        EXPECT_EQ(Attr(e, "o2"), "");
+      } else {
+        EXPECT_TRUE(name == "deco" || name == "ascent" || name == "error") << name;
+      }
+    }
   }
 }
 
