@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace rq9 {
 
@@ -18,6 +20,18 @@ bool SameWindow(ViewWindow a, ViewWindow b, std::int32_t wholeEnd) {
 }
 
 }  // namespace
+
+QColor GraphView::MarkerColour(DiveEvent::Kind kind) {
+  switch (kind) {
+    case DiveEvent::Kind::Alert:
+      return QColor(230, 0, 120);
+    case DiveEvent::Kind::Gas:
+      return QColor(0, 170, 0);
+    case DiveEvent::Kind::Mode:
+      return QColor(0, 140, 230);
+  }
+  return QColor(Qt::gray);
+}
 
 bool GraphView::Key::operator==(const Key& o) const {
   auto sameStyle = [](const SeriesStyle& a, const SeriesStyle& b) {
@@ -57,6 +71,7 @@ void GraphView::Render(QWidget& area, const QFont& font) {
   ++graphPaints_;
   // Taken after the paint, which sets the window's end on the first paint of a dive.
   drawn_ = CurrentKey(area);
+  PlaceMarkers();
   cursorColumn_.reset();
   cursorTime_.reset();
 }
@@ -65,11 +80,61 @@ void GraphView::Paint(QWidget& area, const QFont& font) {
   if (!drawn_ || !(*drawn_ == CurrentKey(area))) Render(area, font);
   QPainter painter(&area);
   painter.drawImage(QPointF(0, 0), graph_);
+  PaintMarkers(painter);
   if (cursorColumn_) {
     const PlotRect& plot = store_.Plot();
     painter.setPen(QPen(CursorColour(), 1));
     painter.drawLine(*cursorColumn_, int(plot.top), *cursorColumn_, int(plot.bottom));
   }
+}
+
+void GraphView::PlaceMarkers() {
+  markers_.clear();
+  const std::optional<TimeAxis> axis = LastTimeAxis(store_);
+  if (!axis) return;
+  const std::vector<DiveEvent>& events = Moments().Events();
+  // Events come in time order, so their columns never go back: only those inside the window are
+  // looked at, and the events of a kind on one column share a marker.
+  const auto first = std::lower_bound(events.begin(), events.end(), axis->first,
+                                      [](const DiveEvent& e, double t) { return e.time < t; });
+  for (auto e = first; e != events.end() && e->time <= axis->last; ++e) {
+    const int column = axis->ColumnOf(e->time);
+    const QString name = QString::fromUtf8(e->name);
+    auto same = std::find_if(markers_.rbegin(), markers_.rend(), [&](const Marker& m) {
+      return m.column != column || m.kind == e->kind;
+    });
+    if (same != markers_.rend() && same->column == column) {
+      if (!same->names.contains(name)) same->names << name;
+    } else {
+      markers_.push_back({column, e->kind, {name}});
+    }
+  }
+}
+
+void GraphView::PaintMarkers(QPainter& painter) const {
+  if (markers_.empty()) return;
+  const int top = int(store_.Plot().top) + 1;
+  painter.save();
+  painter.setPen(Qt::NoPen);
+  for (const Marker& m : markers_) {
+    painter.setBrush(MarkerColour(m.kind));
+    const QPoint corners[3] = {{m.column - kMarkerSize, top}, {m.column + kMarkerSize, top}, {m.column, top + kMarkerSize}};
+    painter.drawPolygon(corners, 3);
+  }
+  painter.restore();
+}
+
+QStringList GraphView::MarkersAt(QPoint at) const {
+  QStringList names;
+  const int top = int(store_.Plot().top);
+  if (!drawn_ || at.y() < top - 2 || at.y() > top + kMarkerSize + 3) return names;
+  for (const Marker& m : markers_) {
+    if (std::abs(at.x() - m.column) > kMarkerSize) continue;
+    for (const QString& name : m.names) {
+      if (!names.contains(name)) names << name;
+    }
+  }
+  return names;
 }
 
 void GraphView::UpdateColumn(QWidget& area, int column) { area.update(QRect(column - 1, 0, 3, area.height())); }
@@ -88,7 +153,8 @@ const DiveMoments& GraphView::Moments() {
   return moments_;
 }
 
-QString GraphView::MoveCursor(QWidget& area, int x) {
+QString GraphView::MoveCursor(QWidget& area, QPoint at) {
+  const int x = at.x();
   const std::optional<TimeAxis> axis = LastTimeAxis(store_);
   const DiveMoments& moments = Moments();
   if (!axis || !drawn_ || moments.Count() == 0) {
@@ -103,7 +169,10 @@ QString GraphView::MoveCursor(QWidget& area, int x) {
   }
   cursorColumn_ = column;
   cursorTime_ = time;
-  return QString::fromUtf8(MomentText(moments.At(time), time, store_.DecimalSeparator()));
+  QString text = QString::fromUtf8(MomentText(moments.At(time), time, store_.DecimalSeparator()));
+  const QStringList marked = MarkersAt(at);
+  if (!marked.isEmpty()) text += QStringLiteral("  marked: ") + marked.join(QStringLiteral(", "));
+  return text;
 }
 
 void GraphView::HideCursor(QWidget& area) {

@@ -209,7 +209,9 @@ class TForm1 : public QMainWindow {
   void StepDive(int step);
   void SelectionChanged();
   void FillRecentMenu();
-  void UpdateReadout(int x);
+  // The read-out and cursor at a point of the graph area; cleared by ClearReadout.
+  void UpdateReadout(QPoint at);
+  void ClearReadout();
 
   rq9::PainterCanvas canvas_;
   std::unique_ptr<rq9::CLogbook> Logbook_;
