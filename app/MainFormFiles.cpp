@@ -114,7 +114,14 @@ bool TForm1::OpenNamedLogbook(const QString& path) {
     return false;
   }
   OpenLogbookFile(*this, path);
+  SayOpened();
   return true;
+}
+
+void TForm1::SayOpened() {
+  if (logbookPath_.isEmpty()) return;
+  const int dives = Logbook_->DiveCount();
+  Say(QString("%1: %2 %3").arg(QFileInfo(logbookPath_).fileName()).arg(dives).arg(dives == 1 ? "dive" : "dives"));
 }
 
 void TForm1::LogbookOpened(const QString& path) {
@@ -129,8 +136,6 @@ void TForm1::LogbookOpened(const QString& path) {
   setWindowTitle(file.fileName() + QString::fromUtf8(" \u2014 ") + kProgramName);
   recent_->Add(logbookPath_);
   FillRecentMenu();
-  const int dives = Logbook_->DiveCount();
-  Say(QString("%1: %2 %3").arg(file.fileName()).arg(dives).arg(dives == 1 ? "dive" : "dives"));
   // Opened as read either way; the user hears once why it may look odd.
   if (file.size() != qint64(rq9::IMAGE_SIZE)) {
     ui_->Warn(this, kProgramName,

@@ -383,7 +383,9 @@ void TForm1::OpenLogbook1Click() {
   request.filter = "Logbook Binary File (*.bin)";
   request.directory = recent_->LastFolder();
   const std::optional<QString> path = ui_->OpenFileName(this, request);
-  if (path) OpenLogbookFile(*this, *path);
+  if (!path) return;
+  OpenLogbookFile(*this, *path);
+  SayOpened();
 }
 
 void TForm1::Exit1Click() { close(); }

@@ -546,10 +546,13 @@ class MainWindowTest : public QObject {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(Form1->Logbook().SelectedIndex(), 1);
     QCOMPARE(Form1->PageMenuMain->currentIndex(), 1);
-    // Opened again from the graph page, the table takes the keys back.
+    // Opened again from the graph page through the menu, the table takes the keys back.
     Form1->Button1->setFocus();
-    QVERIFY(Form1->OpenNamedLogbook(kDemo));
+    Form1->statusBar()->clearMessage();
+    ui_.fileAnswers = {kDemo};
+    Form1->OpenLogbook1->trigger();
     QCOMPARE(QApplication::focusWidget(), Form1->StringGridMain);
+    QCOMPARE(Form1->Status().Outcome(), QString("demo-logbook.bin: 12 dives"));
   }
 
   // The number column widens to its widest number when a logbook opens; the others keep the
