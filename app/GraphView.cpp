@@ -4,7 +4,9 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <array>
 #include <cstdlib>
+#include <limits>
 
 namespace rq9 {
 
@@ -88,27 +90,32 @@ void GraphView::Paint(QWidget& area, const QFont& font) {
   }
 }
 
+namespace {
+
+// The events inside an axis: those from its first to its last time (events come in time order).
+template <typename F>
+void ForEachEventOn(const std::vector<DiveEvent>& events, const TimeAxis& axis, F&& f) {
+  const auto first = std::lower_bound(events.begin(), events.end(), axis.first,
+                                      [](const DiveEvent& e, double t) { return e.time < t; });
+  for (auto e = first; e != events.end() && e->time <= axis.last; ++e) f(*e);
+}
+
+}  // namespace
+
 void GraphView::PlaceMarkers() {
   markers_.clear();
-  const std::optional<TimeAxis> axis = LastTimeAxis(store_);
-  if (!axis) return;
-  const std::vector<DiveEvent>& events = Moments().Events();
-  // Events come in time order, so their columns never go back: only those inside the window are
-  // looked at, and the events of a kind on one column share a marker.
-  const auto first = std::lower_bound(events.begin(), events.end(), axis->first,
-                                      [](const DiveEvent& e, double t) { return e.time < t; });
-  for (auto e = first; e != events.end() && e->time <= axis->last; ++e) {
-    const int column = axis->ColumnOf(e->time);
-    const QString name = QString::fromUtf8(e->name);
-    auto same = std::find_if(markers_.rbegin(), markers_.rend(), [&](const Marker& m) {
-      return m.column != column || m.kind == e->kind;
-    });
-    if (same != markers_.rend() && same->column == column) {
-      if (!same->names.contains(name)) same->names << name;
-    } else {
-      markers_.push_back({column, e->kind, {name}});
-    }
-  }
+  markerAxis_ = LastTimeAxis(store_);
+  if (!markerAxis_) return;
+  // The column of the last marker of each kind: an event within reach of it shares it.
+  std::array<int, 3> last;
+  last.fill(std::numeric_limits<int>::min() / 2);
+  ForEachEventOn(Moments().Events(), *markerAxis_, [&](const DiveEvent& e) {
+    const int column = markerAxis_->ColumnOf(e.time);
+    int& previous = last[std::size_t(e.kind)];
+    if (column - previous < kMarkerColumns) return;
+    previous = column;
+    markers_.push_back({column, e.kind});
+  });
 }
 
 void GraphView::PaintMarkers(QPainter& painter) const {
@@ -124,16 +131,21 @@ void GraphView::PaintMarkers(QPainter& painter) const {
   painter.restore();
 }
 
-QStringList GraphView::MarkersAt(QPoint at) const {
+QStringList GraphView::MarkersAt(QPoint at) {
   QStringList names;
   const int top = int(store_.Plot().top);
-  if (!drawn_ || at.y() < top - 2 || at.y() > top + kMarkerSize + 3) return names;
-  for (const Marker& m : markers_) {
-    if (std::abs(at.x() - m.column) > kMarkerSize) continue;
-    for (const QString& name : m.names) {
-      if (!names.contains(name)) names << name;
-    }
-  }
+  if (!drawn_ || !markerAxis_ || at.y() < top - 2 || at.y() > top + kMarkerSize + 3) return names;
+  const bool onMarker = std::any_of(markers_.begin(), markers_.end(),
+                                    [&](const Marker& m) { return std::abs(at.x() - m.column) <= kMarkerSize; });
+  if (!onMarker) return names;
+  // The events of the markers under the point: each marker also stands for the events of the
+  // columns just after its own.
+  ForEachEventOn(Moments().Events(), *markerAxis_, [&](const DiveEvent& e) {
+    const int column = markerAxis_->ColumnOf(e.time);
+    if (column < at.x() - kMarkerSize - (kMarkerColumns - 1) || column > at.x() + kMarkerSize) return;
+    const QString name = QString::fromUtf8(e.name);
+    if (!names.contains(name)) names << name;
+  });
   return names;
 }
 

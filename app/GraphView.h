@@ -36,6 +36,9 @@ class GraphView {
   static QColor MarkerColour(DiveEvent::Kind kind);
   // A marker hangs from the plot's top edge: this many pixels high, twice as wide plus one.
   static constexpr int kMarkerSize = 6;
+  // A marker stands for the events of its kind on its column and the next two: closer markers
+  // would hide behind each other.
+  static constexpr int kMarkerColumns = 3;
   // One wheel notch (120 eighths of a degree) closer shows this share of the window: eight
   // notches take a 3-hour dive to a window of under 5 minutes.
   static constexpr double kZoomStep = 0.625;
@@ -52,7 +55,10 @@ class GraphView {
   // their names. Updates only the cursor's columns.
   QString MoveCursor(QWidget& area, QPoint at);
   // The names of the markers drawn under a point of the area, in stream order.
-  QStringList MarkersAt(QPoint at) const;
+  QStringList MarkersAt(QPoint at);
+  // The markers on their own (Paint does both): placed for the store's last paint, then drawn.
+  void PlaceMarkers();
+  void PaintMarkers(QPainter& painter) const;
   void HideCursor(QWidget& area);
   std::optional<int> CursorColumn() const { return cursorColumn_; }
   std::optional<std::int32_t> CursorTime() const { return cursorTime_; }
@@ -85,15 +91,11 @@ class GraphView {
   };
   Key CurrentKey(const QWidget& area) const;
   void Render(QWidget& area, const QFont& font);
-  // One marker: every event of a kind that falls on one column of the plot.
   struct Marker {
     int column = 0;
     DiveEvent::Kind kind = DiveEvent::Kind::Alert;
-    QStringList names;
   };
-  // The markers of the events inside the time axis of the graph just drawn.
-  void PlaceMarkers();
-  void PaintMarkers(QPainter& painter) const;
+
   static void UpdateColumn(QWidget& area, int column);
 
   CLogbook& store_;
@@ -102,6 +104,7 @@ class GraphView {
   std::optional<Key> drawn_;
   int graphPaints_ = 0;
   std::vector<Marker> markers_;
+  std::optional<TimeAxis> markerAxis_;  // the time axis the markers were placed on
 
   DiveMoments moments_;
   std::optional<std::pair<std::uint64_t, std::int32_t>> momentsOf_;  // generation, dive
