@@ -182,8 +182,9 @@ QString GraphView::MoveCursor(QWidget& area, QPoint at) {
   cursorColumn_ = column;
   cursorTime_ = time;
   QString text = QString::fromUtf8(MomentText(moments.At(time), time, store_.DecimalSeparator()));
+  // What the mouse is on comes first: the read-out is cut at the window's edge.
   const QStringList marked = MarkersAt(at);
-  if (!marked.isEmpty()) text += QStringLiteral("  marked: ") + marked.join(QStringLiteral(", "));
+  if (!marked.isEmpty()) text = QStringLiteral("marked: ") + marked.join(QStringLiteral(", ")) + QStringLiteral("   ") + text;
   return text;
 }
 

@@ -51,8 +51,8 @@ class GraphView {
   int GraphPaints() const { return graphPaints_; }
 
   // Puts the cursor on the sample nearest to column at.x() and returns the read-out there; empty
-  // (and no cursor) when no graph is drawn. With the mouse on markers, the read-out ends with
-  // their names. Updates only the cursor's columns.
+  // (and no cursor) when no graph is drawn. With the mouse on markers, the read-out starts with
+  // their names ("marked: gas O2 50% He 0%   ..."). Updates only the cursor's columns.
   QString MoveCursor(QWidget& area, QPoint at);
   // The names of the markers drawn under a point of the area, in stream order.
   QStringList MarkersAt(QPoint at);

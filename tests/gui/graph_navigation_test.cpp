@@ -521,7 +521,7 @@ class GraphNavigationTest : public QObject {
     const int x = axis->ColumnOf(gas.time);
     QTest::mouseMove(Form1->PaintBoxMain, QPoint(x, 200));
     QTest::mouseMove(Form1->PaintBoxMain, QPoint(x + 1, top + 3));
-    QTRY_VERIFY2(Form1->Status().Readout().contains("  marked: ") &&
+    QTRY_VERIFY2(Form1->Status().Readout().startsWith("marked: ") &&
                      Form1->Status().Readout().contains(QString::fromStdString(gas.name)),
                  qPrintable(Form1->Status().Readout()));
     QTest::mouseMove(Form1->PaintBoxMain, QPoint(x + 1, 200));
