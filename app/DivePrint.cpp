@@ -1,15 +1,21 @@
 #include "app/DivePrint.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/GraphPicture.h"
 #include "app/PainterCanvas.h"
 #include "ui/WindowFont.h"
 #include "views/DiveMoments.h"
 #include "views/DivesTable.h"
+#include "views/GraphLegend.h"
+#include "views/GraphWindow.h"
 
 namespace rq9 {
 
@@ -64,26 +70,44 @@ bool DrawDivePage(QPainter& painter, const QRectF& page, const CLogbook& store, 
   }
   y += perColumn * metrics.height() * 1.2 + metrics.height();
 
-  // The graph, drawn by PaintGraph at its design size and scaled to the page's width.
+  // What the samples add up to, under the graph.
+  DiveMoments moments;
+  moments.Build(store.ImageBytes(), *dive);
+  const std::vector<std::string> summary = ProfileSummary(moments, sep);
+  const double summaryHeight = metrics.height() + double(summary.size()) * metrics.height() * 1.2;
+
+  // The graph, drawn by PaintGraph in the graph area's width scaled to the page's width, and as
+  // tall as the page leaves room for (never lower than the graph area), with the legend of its
+  // series under it.
+  const QFont graphFont = WindowFont();
+  const QFontMetrics graphMetrics(graphFont);
+  const int legendHeight = graphMetrics.height() + 6;
+  const double room = (page.bottom() - y - summaryHeight) / unit - legendHeight;
+  const int graphHeight = std::max(GRAPH_HEIGHT, int(room));
   PainterCanvas canvas;
   auto copy = std::make_unique<CLogbook>(canvas);
   CopyGraphState(store, *copy);
   painter.save();
   painter.translate(page.left(), y);
   painter.scale(unit, unit);
-  const QRect graph(0, 0, GRAPH_WIDTH, GRAPH_HEIGHT);
-  painter.fillRect(graph, Qt::white);
-  canvas.Begin(painter, graph, WindowFont(), Qt::white, Qt::black);
+  const QRect graph(0, 0, GRAPH_WIDTH, graphHeight);
+  painter.fillRect(QRect(0, 0, GRAPH_WIDTH, graphHeight + legendHeight), Qt::white);
+  canvas.Begin(painter, graph, graphFont, Qt::white, Qt::black);
   copy->PaintGraph();
+  if (LastTimeAxis(*copy)) {
+    DrawGraphLegend(*copy, canvas, int(copy->Plot().left), graphHeight, GRAPH_WIDTH, graphMetrics.height(),
+                    [&graphMetrics](std::string_view text) {
+                      return graphMetrics.horizontalAdvance(
+                          QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+                    });
+  }
   canvas.End();
   painter.restore();
-  y += GRAPH_HEIGHT * unit + metrics.height();
+  y += (graphHeight + legendHeight) * unit + metrics.height();
 
-  // What the samples add up to.
-  DiveMoments moments;
-  moments.Build(store.ImageBytes(), *dive);
   painter.setFont(body);
-  for (const std::string& line : ProfileSummary(moments, sep)) {
+  painter.setPen(Qt::black);
+  for (const std::string& line : summary) {
     painter.drawText(QPointF(page.left(), y + metrics.ascent()), Text(line));
     y += metrics.height() * 1.2;
   }

@@ -1,6 +1,6 @@
 // One printed page of the selected dive: its header data as the dives table shows it, the
-// graph as the window shows it (same PaintGraph, same view window), and a summary of its
-// samples. Works on any QPainter device: a printer, a PDF file, an image.
+// graph as the window shows it (same PaintGraph, same view window) filling the page's width and
+// the height the rest leaves, the legend of its series, and a summary of its samples below. Works on any QPainter device: a printer, a PDF file, an image.
 #pragma once
 
 #include <QRectF>

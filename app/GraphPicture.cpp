@@ -15,6 +15,8 @@
 #include "logbook/AtomicFile.h"
 #include "ui/FilePath.h"
 #include "ui/WindowFont.h"
+#include "views/GraphLegend.h"
+#include "views/GraphWindow.h"
 #include "views/SvgCanvas.h"
 
 namespace rq9 {
@@ -29,6 +31,13 @@ std::unique_ptr<CLogbook> StoreOn(Canvas& surface, const CLogbook& source) {
   auto store = std::make_unique<CLogbook>(surface);
   CopyGraphState(source, *store);
   return store;
+}
+
+// The legend in the strip under the time labels, when the graph was drawn.
+void DrawPictureLegend(const CLogbook& store, Canvas& canvas, QSize size, int textHeight, const TextWidth& width) {
+  if (!LastTimeAxis(store)) return;
+  DrawGraphLegend(store, canvas, int(store.Plot().left), PictureLegendTop(size.height(), textHeight), size.width(),
+                  textHeight, width);
 }
 
 }  // namespace
@@ -66,8 +75,13 @@ QImage RenderGraphImage(const CLogbook& source, QSize size) {
   PainterCanvas canvas;
   auto store = StoreOn(canvas, source);
   QPainter painter(&image);
-  canvas.Begin(painter, QRect(QPoint(0, 0), size), WindowFont(), background, GraphTextColour());
+  const QFont font = WindowFont();
+  canvas.Begin(painter, QRect(QPoint(0, 0), size), font, background, GraphTextColour());
   store->PaintGraph();
+  const QFontMetrics metrics(font);
+  DrawPictureLegend(*store, canvas, size, metrics.height(), [&metrics](std::string_view s) {
+    return metrics.horizontalAdvance(QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())));
+  });
   canvas.End();
   return image;
 }
@@ -80,13 +94,15 @@ std::string RenderGraphSvg(const CLogbook& source, QSize size) {
   text.pixelSize = font.pixelSize();
   text.ascent = metrics.ascent();
   text.height = metrics.height();
-  text.width = [metrics](std::string_view s) {
+  const TextWidth width = [metrics](std::string_view s) {
     return metrics.horizontalAdvance(QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())));
   };
+  text.width = width;
   SvgCanvas canvas(size.width(), size.height(), ToTColor(GraphBackground()), ToTColor(GraphTextColour()),
                    std::move(text));
   auto store = StoreOn(canvas, source);
   store->PaintGraph();
+  DrawPictureLegend(*store, canvas, size, metrics.height(), width);
   return canvas.Document();
 }
 

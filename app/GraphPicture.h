@@ -1,6 +1,7 @@
-// Pictures of the dive graph for the command-line tool: the store's selected dive drawn by the
-// same PaintGraph as the window, into a raster image or an SVG document, on the window's face
-// colour in the window's font.
+// Pictures of the dive graph for the command-line tool and the window's "Save graph": the
+// store's selected dive drawn by the same PaintGraph as the window, into a raster image or an
+// SVG document, on the window's face colour in the window's font, with the legend of the
+// series shown under the time labels.
 #pragma once
 
 #include <QColor>

@@ -2,7 +2,11 @@
 
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <array>
+#include <cstdlib>
+#include <limits>
 
 namespace rq9 {
 
@@ -18,6 +22,18 @@ bool SameWindow(ViewWindow a, ViewWindow b, std::int32_t wholeEnd) {
 }
 
 }  // namespace
+
+QColor GraphView::MarkerColour(DiveEvent::Kind kind) {
+  switch (kind) {
+    case DiveEvent::Kind::Alert:
+      return QColor(230, 0, 120);
+    case DiveEvent::Kind::Gas:
+      return QColor(0, 170, 0);
+    case DiveEvent::Kind::Mode:
+      return QColor(0, 140, 230);
+  }
+  return QColor(Qt::gray);
+}
 
 bool GraphView::Key::operator==(const Key& o) const {
   auto sameStyle = [](const SeriesStyle& a, const SeriesStyle& b) {
@@ -57,6 +73,7 @@ void GraphView::Render(QWidget& area, const QFont& font) {
   ++graphPaints_;
   // Taken after the paint, which sets the window's end on the first paint of a dive.
   drawn_ = CurrentKey(area);
+  PlaceMarkers();
   cursorColumn_.reset();
   cursorTime_.reset();
 }
@@ -65,11 +82,71 @@ void GraphView::Paint(QWidget& area, const QFont& font) {
   if (!drawn_ || !(*drawn_ == CurrentKey(area))) Render(area, font);
   QPainter painter(&area);
   painter.drawImage(QPointF(0, 0), graph_);
+  PaintMarkers(painter);
   if (cursorColumn_) {
     const PlotRect& plot = store_.Plot();
     painter.setPen(QPen(CursorColour(), 1));
     painter.drawLine(*cursorColumn_, int(plot.top), *cursorColumn_, int(plot.bottom));
   }
+}
+
+namespace {
+
+// The events inside an axis: those from its first to its last time (events come in time order).
+template <typename F>
+void ForEachEventOn(const std::vector<DiveEvent>& events, const TimeAxis& axis, F&& f) {
+  const auto first = std::lower_bound(events.begin(), events.end(), axis.first,
+                                      [](const DiveEvent& e, double t) { return e.time < t; });
+  for (auto e = first; e != events.end() && e->time <= axis.last; ++e) f(*e);
+}
+
+}  // namespace
+
+void GraphView::PlaceMarkers() {
+  markers_.clear();
+  markerAxis_ = LastTimeAxis(store_);
+  if (!markerAxis_) return;
+  // The column of the last marker of each kind: an event within reach of it shares it.
+  std::array<int, 3> last;
+  last.fill(std::numeric_limits<int>::min() / 2);
+  ForEachEventOn(Moments().Events(), *markerAxis_, [&](const DiveEvent& e) {
+    const int column = markerAxis_->ColumnOf(e.time);
+    int& previous = last[std::size_t(e.kind)];
+    if (column - previous < kMarkerColumns) return;
+    previous = column;
+    markers_.push_back({column, e.kind});
+  });
+}
+
+void GraphView::PaintMarkers(QPainter& painter) const {
+  if (markers_.empty()) return;
+  const int top = int(store_.Plot().top) + 1;
+  painter.save();
+  painter.setPen(Qt::NoPen);
+  for (const Marker& m : markers_) {
+    painter.setBrush(MarkerColour(m.kind));
+    const QPoint corners[3] = {{m.column - kMarkerSize, top}, {m.column + kMarkerSize, top}, {m.column, top + kMarkerSize}};
+    painter.drawPolygon(corners, 3);
+  }
+  painter.restore();
+}
+
+QStringList GraphView::MarkersAt(QPoint at) {
+  QStringList names;
+  const int top = int(store_.Plot().top);
+  if (!drawn_ || !markerAxis_ || at.y() < top - 2 || at.y() > top + kMarkerSize + 3) return names;
+  const bool onMarker = std::any_of(markers_.begin(), markers_.end(),
+                                    [&](const Marker& m) { return std::abs(at.x() - m.column) <= kMarkerSize; });
+  if (!onMarker) return names;
+  // The events of the markers under the point: each marker also stands for the events of the
+  // columns just after its own.
+  ForEachEventOn(Moments().Events(), *markerAxis_, [&](const DiveEvent& e) {
+    const int column = markerAxis_->ColumnOf(e.time);
+    if (column < at.x() - kMarkerSize - (kMarkerColumns - 1) || column > at.x() + kMarkerSize) return;
+    const QString name = QString::fromUtf8(e.name);
+    if (!names.contains(name)) names << name;
+  });
+  return names;
 }
 
 void GraphView::UpdateColumn(QWidget& area, int column) { area.update(QRect(column - 1, 0, 3, area.height())); }
@@ -88,7 +165,8 @@ const DiveMoments& GraphView::Moments() {
   return moments_;
 }
 
-QString GraphView::MoveCursor(QWidget& area, int x) {
+QString GraphView::MoveCursor(QWidget& area, QPoint at) {
+  const int x = at.x();
   const std::optional<TimeAxis> axis = LastTimeAxis(store_);
   const DiveMoments& moments = Moments();
   if (!axis || !drawn_ || moments.Count() == 0) {
@@ -103,7 +181,11 @@ QString GraphView::MoveCursor(QWidget& area, int x) {
   }
   cursorColumn_ = column;
   cursorTime_ = time;
-  return QString::fromUtf8(MomentText(moments.At(time), time, store_.DecimalSeparator()));
+  QString text = QString::fromUtf8(MomentText(moments.At(time), time, store_.DecimalSeparator()));
+  // What the mouse is on comes first: the read-out is cut at the window's edge.
+  const QStringList marked = MarkersAt(at);
+  if (!marked.isEmpty()) text = QStringLiteral("marked: ") + marked.join(QStringLiteral(", ")) + QStringLiteral("   ") + text;
+  return text;
 }
 
 void GraphView::HideCursor(QWidget& area) {

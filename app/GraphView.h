@@ -4,15 +4,18 @@
 // once per selection; and it zooms and pans through the store's view window.
 //
 // The graph itself is always PaintGraph's: it is drawn again whenever anything it shows has
-// changed (dive, logbook, view window, series, grid, size), and the cursor is drawn over it.
+// changed (dive, logbook, view window, series, grid, size). The markers of alerts and gas and
+// mode changes along the top of the plot, and the cursor, are drawn over it.
 #pragma once
 
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "app/PainterCanvas.h"
 #include "logbook/CLogbook.h"
@@ -29,8 +32,16 @@ class GraphView {
  public:
   // The cursor line's colour: apart from every series colour.
   static QColor CursorColour() { return QColor(255, 128, 0); }
-  // One wheel notch (120 eighths of a degree) closer shows this share of the window.
-  static constexpr double kZoomStep = 0.8;
+  // The markers' colours, apart from every series colour and from each other.
+  static QColor MarkerColour(DiveEvent::Kind kind);
+  // A marker hangs from the plot's top edge: this many pixels high, twice as wide plus one.
+  static constexpr int kMarkerSize = 6;
+  // A marker stands for the events of its kind on its column and the next two: closer markers
+  // would hide behind each other.
+  static constexpr int kMarkerColumns = 3;
+  // One wheel notch (120 eighths of a degree) closer shows this share of the window: eight
+  // notches take a 3-hour dive to a window of under 5 minutes.
+  static constexpr double kZoomStep = 0.625;
 
   GraphView(CLogbook& store, PainterCanvas& canvas) : store_(store), canvas_(canvas) {}
 
@@ -39,9 +50,15 @@ class GraphView {
   // How many times PaintGraph ran for the area.
   int GraphPaints() const { return graphPaints_; }
 
-  // Puts the cursor on the sample nearest to column x and returns the read-out there; empty
-  // (and no cursor) when no graph is drawn. Updates only the cursor's columns.
-  QString MoveCursor(QWidget& area, int x);
+  // Puts the cursor on the sample nearest to column at.x() and returns the read-out there; empty
+  // (and no cursor) when no graph is drawn. With the mouse on markers, the read-out starts with
+  // their names ("marked: gas O2 50% He 0%   ..."). Updates only the cursor's columns.
+  QString MoveCursor(QWidget& area, QPoint at);
+  // The names of the markers drawn under a point of the area, in stream order.
+  QStringList MarkersAt(QPoint at);
+  // The markers on their own (Paint does both): placed for the store's last paint, then drawn.
+  void PlaceMarkers();
+  void PaintMarkers(QPainter& painter) const;
   void HideCursor(QWidget& area);
   std::optional<int> CursorColumn() const { return cursorColumn_; }
   std::optional<std::int32_t> CursorTime() const { return cursorTime_; }
@@ -74,6 +91,11 @@ class GraphView {
   };
   Key CurrentKey(const QWidget& area) const;
   void Render(QWidget& area, const QFont& font);
+  struct Marker {
+    int column = 0;
+    DiveEvent::Kind kind = DiveEvent::Kind::Alert;
+  };
+
   static void UpdateColumn(QWidget& area, int column);
 
   CLogbook& store_;
@@ -81,6 +103,8 @@ class GraphView {
   QImage graph_;
   std::optional<Key> drawn_;
   int graphPaints_ = 0;
+  std::vector<Marker> markers_;
+  std::optional<TimeAxis> markerAxis_;  // the time axis the markers were placed on
 
   DiveMoments moments_;
   std::optional<std::pair<std::uint64_t, std::int32_t>> momentsOf_;  // generation, dive

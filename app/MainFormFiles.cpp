@@ -114,7 +114,14 @@ bool TForm1::OpenNamedLogbook(const QString& path) {
     return false;
   }
   OpenLogbookFile(*this, path);
+  SayOpened();
   return true;
+}
+
+void TForm1::SayOpened() {
+  if (logbookPath_.isEmpty()) return;
+  const int dives = Logbook_->DiveCount();
+  Say(QString("%1: %2 %3").arg(QFileInfo(logbookPath_).fileName()).arg(dives).arg(dives == 1 ? "dive" : "dives"));
 }
 
 void TForm1::LogbookOpened(const QString& path) {

@@ -132,6 +132,8 @@ TForm1::TForm1(QWidget* parent)
 
   SetUpLegend();
   PageMenuMain->setCurrentIndex(0);
+  // The keys move through the dives from the start: Down and Enter open the next dive.
+  StringGridMain->setFocus();
 
   // The status bar comes on top of the design: the area between the menu bar and the status
   // bar is 845 x 624 at start.
@@ -382,7 +384,9 @@ void TForm1::OpenLogbook1Click() {
   request.filter = "Logbook Binary File (*.bin)";
   request.directory = recent_->LastFolder();
   const std::optional<QString> path = ui_->OpenFileName(this, request);
-  if (path) OpenLogbookFile(*this, *path);
+  if (!path) return;
+  OpenLogbookFile(*this, *path);
+  SayOpened();
 }
 
 void TForm1::Exit1Click() { close(); }
@@ -409,6 +413,12 @@ void TForm1::StringGridMainDblClick() {
 void TForm1::SelectionChanged() {
   status_->ShowDive(*Logbook_);
   graph_->EndDrag();
+  ClearReadout();
+}
+
+void TForm1::ClearReadout() {
+  graph_->HideCursor(*PaintBoxMain);
+  status_->ShowReadout(QString());
 }
 
 void TForm1::TabSheet3Show() {
@@ -418,32 +428,28 @@ void TForm1::TabSheet3Show() {
 
 void TForm1::PaintBoxMainPaint() { graph_->Paint(*PaintBoxMain, font()); }
 
-void TForm1::UpdateReadout(int x) { status_->ShowReadout(graph_->MoveCursor(*PaintBoxMain, x)); }
+void TForm1::UpdateReadout(QPoint at) { status_->ShowReadout(graph_->MoveCursor(*PaintBoxMain, at)); }
 
 void TForm1::PaintBoxMainMouseDown(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) graph_->BeginDrag(int(event->position().x()));
 }
 
 void TForm1::PaintBoxMainMouseMove(QMouseEvent* event) {
-  const int x = int(event->position().x());
-  if ((event->buttons() & Qt::LeftButton) && graph_->DragTo(x)) PaintBoxMain->repaint();
-  UpdateReadout(x);
+  const QPoint at = event->position().toPoint();
+  if ((event->buttons() & Qt::LeftButton) && graph_->DragTo(at.x())) PaintBoxMain->repaint();
+  UpdateReadout(at);
 }
 
 void TForm1::PaintBoxMainMouseUp(QMouseEvent*) { graph_->EndDrag(); }
 
-void TForm1::PaintBoxMainDblClick(QMouseEvent* event) {
-  WholeDive1Click();
-  UpdateReadout(int(event->position().x()));
-}
+void TForm1::PaintBoxMainDblClick(QMouseEvent*) { WholeDive1Click(); }
 
-void TForm1::PaintBoxMainLeave() {
-  graph_->HideCursor(*PaintBoxMain);
-  status_->ShowReadout(QString());
-}
+void TForm1::PaintBoxMainLeave() { ClearReadout(); }
 
 void TForm1::WholeDive1Click() {
+  // The read-out of the zoomed graph would name a time the cursor is no longer on.
   graph_->ShowWholeDive();
+  ClearReadout();
   PaintBoxMain->repaint();
 }
 
@@ -458,7 +464,7 @@ void TForm1::FormMouseWheel(QWheelEvent* event) {
   event->accept();
   if (graph_->Zoom(at.x(), event->angleDelta().y() / 120.0)) {
     PaintBoxMain->repaint();
-    UpdateReadout(at.x());
+    UpdateReadout(at);
   }
 }
 
@@ -518,6 +524,9 @@ void OpenLogbookFile(TForm1& form, const QString& path) {
   form.Logbook().Load(ToPath(path));
   rq9::FillDivesTable(form.Logbook(), form.StringGridMain->Cells(), form.DecimalSeparator());
   form.StringGridMain->Refresh();
+  // Every dive number shows whole; the other columns keep their header widths.
+  form.StringGridMain->FitColWidthToTexts(0, kHeaderPadding);
   form.PageMenuMain->setCurrentIndex(0);
+  form.StringGridMain->setFocus();
   form.LogbookOpened(path);
 }

@@ -147,6 +147,8 @@ class TForm1 : public QMainWindow {
   // After OpenLogbookFile: the title names the file, the recent list takes it, and a file that
   // does not look like a logbook image is warned about once.
   void LogbookOpened(const QString& path);
+  // Says in the status bar what the user opened: "demo-logbook.bin: 12 dives".
+  void SayOpened();
 
   // Asks where to print; the print dialog unless a test sets its own answer.
   std::function<bool(QPrinter&)> AskPrinter;
@@ -209,7 +211,9 @@ class TForm1 : public QMainWindow {
   void StepDive(int step);
   void SelectionChanged();
   void FillRecentMenu();
-  void UpdateReadout(int x);
+  // The read-out and cursor at a point of the graph area; cleared by ClearReadout.
+  void UpdateReadout(QPoint at);
+  void ClearReadout();
 
   rq9::PainterCanvas canvas_;
   std::unique_ptr<rq9::CLogbook> Logbook_;

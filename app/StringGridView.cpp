@@ -132,6 +132,14 @@ void TStringGrid::FitColWidthsToHeader(int extra) {
   ApplyColWidths();
 }
 
+void TStringGrid::FitColWidthToTexts(int col, int extra) {
+  const QFontMetrics metrics(font());
+  int widest = 0;
+  for (int r = 0; r < cells_.RowCount(); ++r) widest = std::max(widest, metrics.horizontalAdvance(Text(cells_.Cell(col, r))));
+  cells_.SetColWidth(col, widest + extra);
+  ApplyColWidths();
+}
+
 void TStringGrid::SetCurrentCell(int col, int row) {
   cells_.SetCurrentCell(col, row);
   const QModelIndex index = model_.index(row - cells_.FixedRows(), col);

@@ -48,6 +48,8 @@ class TStringGrid : public QTableView {
   void ApplyColWidths();
   // Sets each column's width to its header text's width in the view's font plus extra.
   void FitColWidthsToHeader(int extra);
+  // Sets one column's width to fit its widest text, header included, plus extra.
+  void FitColWidthToTexts(int col, int extra);
 
   // The current cell in grid coordinates (row 0 is the header row).
   int Row() const { return cells_.CurrentRow(); }

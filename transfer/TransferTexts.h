@@ -22,5 +22,9 @@ inline constexpr char kWriteFailed[] = "Could not write the logbook file";
 inline constexpr char kSelectFile[] = "Select file to load...";
 inline constexpr char kStartUpload[] = "Start Upload";
 inline constexpr char kUploading[] = "Uploading...";
+// Why a chosen firmware file was not loaded.
+inline constexpr char kFileEmpty[] = "Not loaded: the file is empty";
+inline constexpr char kFileTooLong[] = "Not loaded: the file is longer than\n 245,758 bytes";
+inline constexpr char kFileUnreadable[] = "Not loaded: the file cannot be read";
 
 }  // namespace rq9::transfer_text

@@ -21,6 +21,21 @@ const QString kTextSelectFile = QString::fromUtf8(transfer_text::kSelectFile);
 const QString kTextStart = QString::fromUtf8(transfer_text::kStartUpload);
 const QString kTextUploading = QString::fromUtf8(transfer_text::kUploading);
 
+// Why a chosen file was not loaded, for the instruction line (two lines at most).
+QString RefusalText(FirmwareUpload::LoadResult result) {
+  switch (result) {
+    case FirmwareUpload::LoadResult::Empty:
+      return QString::fromUtf8(transfer_text::kFileEmpty);
+    case FirmwareUpload::LoadResult::TooLong:
+      return QString::fromUtf8(transfer_text::kFileTooLong);
+    case FirmwareUpload::LoadResult::Unreadable:
+      return QString::fromUtf8(transfer_text::kFileUnreadable);
+    case FirmwareUpload::LoadResult::Loaded:
+      break;
+  }
+  return QString();
+}
+
 }  // namespace
 
 TUpLoadFrm::TUpLoadFrm(QWidget* parent)
@@ -55,8 +70,9 @@ void TUpLoadFrm::FormShow() {
   ShowSearching(1, rq9::UPLOAD_BLOCK_SIZE);
   ButtonExit->setFocus();  // first in the tab order that takes the focus
   LoadFileDialog.directory = QDir::currentPath();
-  // The path box shows the file chosen last time, or the folder the picker opens in; either
-  // way no file is loaded until one is chosen again.
+  // The path box shows the file loaded last time, or the folder the picker opens in; either
+  // way no file is loaded until one is chosen again. A file that was refused is not shown.
+  refusal_.clear();
   EditLogPath->setText(LoadFileDialog.fileName.isEmpty()
                            ? rq9::JoinPathForDisplay(LoadFileDialog.directory, QString())
                            : QDir::toNativeSeparators(LoadFileDialog.fileName));
@@ -71,9 +87,16 @@ void TUpLoadFrm::ButtonSelectPathClick() {
   LoadFileDialog.fileName = QDir(LoadFileDialog.directory).absoluteFilePath(*path);
   EditLogPath->setText(QDir::toNativeSeparators(LoadFileDialog.fileName));
   // A file that is empty, too long or unreadable loads nothing: the start button then asks for
-  // a file again.
-  if (upload_->Load(rq9::ToFilePath(LoadFileDialog.fileName)) == FirmwareUpload::LoadResult::Loaded)
+  // a file again, and the instruction line says why until another file is chosen.
+  const FirmwareUpload::LoadResult result = upload_->Load(rq9::ToFilePath(LoadFileDialog.fileName));
+  refusal_ = RefusalText(result);
+  if (result == FirmwareUpload::LoadResult::Loaded) {
     ProgressBarUploading->setMaximum(upload_->SoftSize());
+  } else {
+    Label2->setText(refusal_);
+    // Forgotten, so that the next showing of the dialog does not offer it again.
+    LoadFileDialog.fileName.clear();
+  }
 }
 
 void TUpLoadFrm::ButtonStartUploadClick() {
@@ -86,7 +109,7 @@ void TUpLoadFrm::ButtonStartUploadClick() {
 void TUpLoadFrm::TimerTimer() {
   switch (upload_->Step()) {
     case FirmwareUpload::Outcome::Found:
-      Label2->setText(kTextAttention);
+      Label2->setText(refusal_.isEmpty() ? kTextAttention : refusal_);
       if (upload_->SoftSize() > 0) {
         ButtonStartUpload->setText(kTextStart);
         ButtonStartUpload->setEnabled(true);
@@ -97,6 +120,7 @@ void TUpLoadFrm::TimerTimer() {
       break;
     case FirmwareUpload::Outcome::NotFound:
       ShowNotFound();
+      if (!refusal_.isEmpty()) Label2->setText(refusal_);
       break;
     case FirmwareUpload::Outcome::BlockWritten:
       ProgressBarUploading->StepIt();

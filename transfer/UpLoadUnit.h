@@ -32,6 +32,8 @@ class TUpLoadFrm : public TTransferDialog {
 
  private:
   std::unique_ptr<rq9::FirmwareUpload> upload_;
+  // Why the file chosen last was not loaded; empty when it was, or none was chosen.
+  QString refusal_;
 };
 
 extern TUpLoadFrm* UpLoadFrm;

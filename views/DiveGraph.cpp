@@ -5,12 +5,24 @@
 // Two passes over the dive's sample stream, both by the one stream walk: a scan pass that finds
 // each series' time span and value range (TrackSample), then a drawing pass that draws every
 // series sample by sample (DrawSegment). Time is counted in depth samples of 10 seconds each.
+// The depth curve is drawn last, by a walk of its own, so that it stays visible over a ceiling
+// held at the same depth.
+//
+// A cell reading of 250 or more is a cell switched off, not a reading: it ends that cell's line
+// (the line starts again at the next live reading) and stays out of the oxygen scale.
+//
+// A window that is not the whole dive invents nothing: a series other than depth ends at the
+// window's edge with the value in force there, and the scale labels are rounded to what the
+// series hold (depth 0.1 m, temperature 1 degree, oxygen 0.01 bar). The whole dive keeps the
+// graph's own rules: a series closed by a later sample on the straight line to it, labels as
+// they come.
 //
 // Which quantities are single precision matters to the pixel: the scales kx, kd, kt, kp, the
 // grid steps and the oxygen axis (low, high, base) are float; the series points, the plot
 // rectangle and the temperature base are double. Every coordinate is cut to a whole pixel
 // toward zero, each one separately.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -39,6 +51,20 @@ int Pixel(double v) {
   return static_cast<int>(v);
 }
 
+// A cell reading from this value on is a cell switched off.
+constexpr double kCellOff = 250;
+
+bool IsCell(GraphSeries series) { return series == C1 || series == C2 || series == C3; }
+bool IsStepped(GraphSeries series) { return series == Temp || series == Ceil || series == SP; }
+bool IsOff(GraphSeries series, double value) { return IsCell(series) && value >= kCellOff; }
+
+// What the scan pass keeps besides the series ranges.
+struct ScanState {
+  bool zoomed = false;  // the window is not the whole dive
+  // The range's minimum and maximum hold a value: false while a cell has given off readings only.
+  std::array<bool, GRAPH_SERIES_COUNT> valued{};
+};
+
 // The scales and bases of one paint, computed from the scan results.
 struct Scales {
   float kx = 1;
@@ -50,35 +76,39 @@ struct Scales {
   float oxygenLow = 0;
   float oxygenHigh = 0;
   float pbase = 0;
+  bool rounded = false;  // labels rounded to what the series hold (a window of part of the dive)
 };
 
 // The scan-pass step: takes the sample at image offset `position` (its value is the byte
-// there) into the series' range.
-void TrackSample(CLogbook& log, GraphSeries series, std::int32_t t, std::uint32_t position) {
+// there) into the series' range. An off cell reading moves the series' points but never enters
+// its minimum and maximum; a cell with off readings only keeps the range of a cell without any.
+void TrackSample(CLogbook& log, ScanState& scan, GraphSeries series, std::int32_t t, std::uint32_t position) {
   SeriesRange& r = log.Range(series);
   const ViewWindow& view = log.View();
   const double v = log.ImageBytes()[position];
   const double time = t;
+  bool& valued = scan.valued[std::size_t(series)];
   if (t <= view.start || r.firstPosition == 0) {
     r.firstPosition = position;
     r.lastPosition = position;
-    r.low = {time, v};
-    r.high = {time, v};
+    valued = !IsOff(series, v);
+    const double level = valued ? v : 0;
+    r.low = {time, level};
+    r.high = {time, level};
     r.last = {time, v};
     r.pen = {time, v};
     return;
   }
   if (r.last.time < view.start) {
     // The first sample inside a window that starts later than the series' last sample before
-    // it: the series enters the window at its start, at the level it has there (held for the
-    // stepped series, on the straight line to this sample for the others). Never at start 0,
-    // where no sample lies before the window.
+    // it: the series enters the window at its start with the value in force there. Never at
+    // start 0, where no sample lies before the window.
     const double start = view.start;
-    const bool stepped = series == Temp || series == Ceil || series == SP;
-    const double entry = stepped ? r.last.value
-                                 : r.last.value + (start - r.last.time) * (v - r.last.value) / (time - r.last.time);
-    r.low = {start, entry};
-    r.high = {start, entry};
+    const double entry = r.last.value;
+    valued = !IsOff(series, entry);
+    const double level = valued ? entry : 0;
+    r.low = {start, level};
+    r.high = {start, level};
     r.last = {start, entry};
     r.pen = {start, entry};
   }
@@ -87,16 +117,28 @@ void TrackSample(CLogbook& log, GraphSeries series, std::int32_t t, std::uint32_
     r.last = {time, v};
     r.high.time = time;
   } else if (r.high.time < view.end) {
-    // The first sample after the window closes the series at the window end, on the straight
-    // line between its last sample and this one.
+    // The first sample after the window closes the series at the window end. A window of part
+    // of the dive holds the value in force there; the whole dive takes the straight line between
+    // the last sample and this one, unless either is an off cell.
     const double end = view.end;
-    value = r.last.value + (end - r.last.time) * (v - r.last.value) / (time - r.last.time);
+    if (!scan.zoomed && !IsOff(series, v) && !IsOff(series, r.last.value)) {
+      value = r.last.value + (end - r.last.time) * (v - r.last.value) / (time - r.last.time);
+    } else {
+      value = r.last.value;
+    }
     r.last = {end, value};
     r.high.time = end;
   } else {
     return;
   }
   r.lastPosition = position;
+  if (IsOff(series, value)) return;
+  if (!valued) {
+    valued = true;
+    r.low.value = value;
+    r.high.value = value;
+    return;
+  }
   if (value > r.high.value) r.high.value = value;
   if (value < r.low.value) r.low.value = value;
 }
@@ -107,11 +149,17 @@ void DrawSegment(CLogbook& log, const Scales& s, GraphSeries series, double t, d
                  double base) {
   SeriesSlot& slot = log.Slot(series);
   if (!slot.style.visible) return;
+  GraphPoint& pen = slot.range.pen;
+  if (IsOff(series, v) || IsOff(series, pen.value)) {
+    // No line to or from an off cell: the line ends there and starts again at the next live
+    // reading.
+    pen = {t, v};
+    return;
+  }
   Canvas& canvas = log.Surface();
   const PlotRect& plot = log.Plot();
   canvas.SetPenColour(slot.style.colour);
   canvas.SetPenWidth(slot.style.penWidth);
-  GraphPoint& pen = slot.range.pen;
   const bool downward = series == Depth || series == Ceil;
   const double penY = downward ? plot.top + (pen.value - base) * scale : plot.bottom - (pen.value - base) * scale;
   const double newY = downward ? plot.top + (v - base) * scale : plot.bottom - (v - base) * scale;
@@ -120,14 +168,14 @@ void DrawSegment(CLogbook& log, const Scales& s, GraphSeries series, double t, d
   const double start = log.View().start;
   const int x = Pixel(plot.left + (std::max(t, start) - start) * s.kx);
   canvas.MoveTo(Pixel(plot.left + (std::max(pen.time, start) - start) * s.kx), Pixel(penY));
-  if (series == Temp || series == Ceil || series == SP) {
+  if (IsStepped(series)) {
     canvas.LineTo(x, Pixel(penY));
   }
   canvas.LineTo(x, Pixel(newY));
   pen = {t, v};
 }
 
-Scales ComputeScales(const CLogbook& log) {
+Scales ComputeScales(const CLogbook& log, const ScanState& scan) {
   const PlotRect& plot = log.Plot();
   const double h = plot.bottom - plot.top;
   const SeriesRange& depth = log.Range(Depth);
@@ -139,9 +187,16 @@ Scales ComputeScales(const CLogbook& log) {
   s.kt = temp.high.value == temp.low.value ? 1.0f : float(h / (temp.high.value - temp.low.value) * 0.5);
   s.tbase = temp.low.value - h * 0.25 / s.kt;
 
-  float low = float(log.Range(C1).low.value);
-  if (log.Range(C2).low.value < low) low = float(log.Range(C2).low.value);
-  if (log.Range(C3).low.value < low) low = float(log.Range(C3).low.value);
+  // The cells' least reading; a cell with off readings only takes no part, unless none of them
+  // has a live one, when the cells count as the empty ranges they are without any sample.
+  float low = 0;
+  bool lowSet = false;
+  for (GraphSeries cell : {C1, C2, C3}) {
+    const float v = float(log.Range(cell).low.value);
+    if (log.Range(cell).firstPosition != 0 && !scan.valued[std::size_t(cell)]) continue;
+    if (!lowSet || v < low) low = v;
+    lowSet = true;
+  }
   if (low == 0) low = 100;
   if (log.Range(SP).low.value < low) low = float(log.Range(SP).low.value);
   float high = float(log.Range(C1).high.value);
@@ -188,8 +243,9 @@ void DrawDepthGrid(CLogbook& log, const Scales& s) {
       canvas.MoveTo(Pixel(plot.left), y);
       canvas.LineTo(Pixel(plot.right), y);
     }
-    // One decimal, cut off rather than rounded.
-    const long long tenths = static_cast<long long>((depth.low.value + j * dd) * 10);
+    // One decimal: cut off rather than rounded for the whole dive, rounded in a window of it.
+    const double scaled = (depth.low.value + j * dd) * 10;
+    const long long tenths = s.rounded ? std::llround(scaled) : static_cast<long long>(scaled);
     canvas.TextOut(1, y, FormatGeneral(double(tenths) * 0.1, log.DecimalSeparator()));
   }
 }
@@ -198,17 +254,20 @@ void DrawAxisLabels(CLogbook& log, const Scales& s) {
   Canvas& canvas = log.Surface();
   const PlotRect& plot = log.Plot();
   const std::string& sep = log.DecimalSeparator();
+  // Whole degrees and hundredths of a bar when rounded.
+  auto temperature = [&](double v) { return FormatGeneral(s.rounded ? std::round(v) : v, sep); };
+  auto bar = [&](float v) { return FormatGeneral(s.rounded ? std::round(double(v)) * 0.01 : v * 0.01, sep); };
   if (log.SeriesVisible(Temp)) {
     const SeriesRange& temp = log.Range(Temp);
     canvas.SetFontColour(log.SeriesColour(Temp));
-    canvas.TextOut(20, Pixel(plot.bottom - (temp.low.value - s.tbase) * s.kt), FormatGeneral(temp.low.value, sep));
-    canvas.TextOut(20, Pixel(plot.bottom - (temp.high.value - s.tbase) * s.kt), FormatGeneral(temp.high.value, sep));
+    canvas.TextOut(20, Pixel(plot.bottom - (temp.low.value - s.tbase) * s.kt), temperature(temp.low.value));
+    canvas.TextOut(20, Pixel(plot.bottom - (temp.high.value - s.tbase) * s.kt), temperature(temp.high.value));
   }
   if (log.SeriesVisible(SP)) {
     const int x = Pixel(plot.right + 5);
     canvas.SetFontColour(log.SeriesColour(SP));
-    canvas.TextOut(x, Pixel(plot.bottom - (s.oxygenLow - s.pbase) * s.kp), FormatGeneral(s.oxygenLow * 0.01, sep));
-    canvas.TextOut(x, Pixel(plot.bottom - (s.oxygenHigh - s.pbase) * s.kp), FormatGeneral(s.oxygenHigh * 0.01, sep));
+    canvas.TextOut(x, Pixel(plot.bottom - (s.oxygenLow - s.pbase) * s.kp), bar(s.oxygenLow));
+    canvas.TextOut(x, Pixel(plot.bottom - (s.oxygenHigh - s.pbase) * s.kp), bar(s.oxygenHigh));
   }
 }
 
@@ -221,13 +280,15 @@ void CLogbook::PaintGraph() {
   const CanvasRect clip = canvas_.ClipRect();
   plot_ = {kPlotMargin, kPlotTop, clip.Width() - kPlotMargin, clip.Height() - kPlotMargin};
 
+  // The dive time plus one minute, in samples of 10 seconds: the end of the whole dive. Worked
+  // in 64 bits so that no record value can overflow it.
+  const std::int64_t wholeEnd = (std::int64_t(dive->DiveTimeMin()) * 60 + 60) / 10;
   if (view_.end == 0) {
-    // The dive time plus one minute, in samples of 10 seconds. Worked in 64 bits so that no
-    // record value can overflow it.
-    const std::int64_t end = (std::int64_t(dive->DiveTimeMin()) * 60 + 60) / 10;
-    view_.end = std::int32_t(std::clamp<std::int64_t>(end, std::numeric_limits<std::int32_t>::min(),
+    view_.end = std::int32_t(std::clamp<std::int64_t>(wholeEnd, std::numeric_limits<std::int32_t>::min(),
                                                      std::numeric_limits<std::int32_t>::max()));
   }
+  ScanState scan;
+  scan.zoomed = view_.start != 0 || view_.end != wholeEnd;
 
   // A record whose stream lies outside the image has nothing to show.
   const std::uint32_t first = dive->ProfileFirst();
@@ -240,18 +301,18 @@ void CLogbook::PaintGraph() {
   WalkProfile(image_.data(), first, last, [&](const StreamElement& e) {
     const std::uint32_t p = e.position;
     if (e.IsDepth()) {
-      TrackSample(*this, Depth, c, p);
+      TrackSample(*this, scan, Depth, c, p);
       ++c;
     } else if (e.IsTag(TAG_TEMP)) {
-      TrackSample(*this, Temp, c, p + 1);
+      TrackSample(*this, scan, Temp, c, p + 1);
     } else if (e.IsTag(TAG_SP)) {
-      TrackSample(*this, SP, c, p + 1);
+      TrackSample(*this, scan, SP, c, p + 1);
     } else if (e.IsTag(TAG_CEILING)) {
-      TrackSample(*this, Ceil, c, p + 1);
+      TrackSample(*this, scan, Ceil, c, p + 1);
     } else if (e.IsTag(TAG_CELLS)) {
-      TrackSample(*this, C1, c, p + 1);
-      TrackSample(*this, C2, c, p + 2);
-      TrackSample(*this, C3, c, p + 3);
+      TrackSample(*this, scan, C1, c, p + 1);
+      TrackSample(*this, scan, C2, c, p + 2);
+      TrackSample(*this, scan, C3, c, p + 3);
     }
   });
 
@@ -259,7 +320,8 @@ void CLogbook::PaintGraph() {
   const SeriesRange& depth = series_[Depth].range;
   if (depth.firstPosition == 0 || depth.high.time == depth.low.time) return;
 
-  const Scales s = ComputeScales(*this);
+  Scales s = ComputeScales(*this, scan);
+  s.rounded = scan.zoomed;
 
   canvas_.SetPenColour(kGridColour);
   canvas_.SetPenWidth(1);
@@ -267,11 +329,11 @@ void CLogbook::PaintGraph() {
   DrawDepthGrid(*this, s);
   DrawAxisLabels(*this, s);
 
-  // Drawing pass, from the first to the last depth sample of the window.
+  // Drawing pass, from the first to the last depth sample of the window; the depth curve after
+  // everything else.
   c = view_.start;
   WalkProfile(image_.data(), depth.firstPosition, depth.lastPosition, [&](const StreamElement& e) {
     if (e.IsDepth()) {
-      DrawSegment(*this, s, Depth, c, e.code, s.kd, s.depthBase);
       ++c;
     } else if (e.IsTag(TAG_TEMP)) {
       DrawSegment(*this, s, Temp, c, e.d1, s.kt, s.tbase);
@@ -286,11 +348,30 @@ void CLogbook::PaintGraph() {
     }
   });
 
-  // Temperature and set point carried at their last level to the end of the depth curve; the
-  // ceiling to its own last sample in the window.
+  // Temperature and set point carried at their last level to the end of the depth curve. The
+  // ceiling goes to its own last sample in the whole dive; in a window of part of it, the
+  // ceiling and the cells go on to the window's edge at the value in force there.
   DrawSegment(*this, s, Temp, depth.last.time, series_[Temp].range.last.value, s.kt, s.tbase);
   DrawSegment(*this, s, SP, depth.last.time, series_[SP].range.last.value, s.kp, s.pbase);
-  DrawSegment(*this, s, Ceil, series_[Ceil].range.last.time, series_[Ceil].range.last.value, s.kd, s.depthBase);
+  const SeriesRange& ceiling = series_[Ceil].range;
+  if (!scan.zoomed) {
+    DrawSegment(*this, s, Ceil, ceiling.last.time, ceiling.last.value, s.kd, s.depthBase);
+  } else if (ceiling.firstPosition != 0) {
+    DrawSegment(*this, s, Ceil, std::max(ceiling.last.time, depth.last.time), ceiling.last.value, s.kd, s.depthBase);
+  }
+  if (scan.zoomed) {
+    for (GraphSeries cell : {C1, C2, C3}) {
+      const SeriesRange& r = series_[cell].range;
+      if (r.firstPosition != 0) DrawSegment(*this, s, cell, std::max(r.last.time, depth.last.time), r.last.value, s.kp, s.pbase);
+    }
+  }
+
+  c = view_.start;
+  WalkProfile(image_.data(), depth.firstPosition, depth.lastPosition, [&](const StreamElement& e) {
+    if (!e.IsDepth()) return;
+    DrawSegment(*this, s, Depth, c, e.code, s.kd, s.depthBase);
+    ++c;
+  });
 
   // The frame, over everything.
   const int left = Pixel(plot_.left), top = Pixel(plot_.top);

@@ -28,7 +28,7 @@ std::string GasText(int oxygen, int helium) {
 }  // namespace
 
 void DiveMoments::Build(const std::uint8_t* image, const DiveRecord& dive) {
-  moments_.clear();
+  Clear();
   DiveMoment now;
   std::int32_t time = 0;
   ProfileWalker walker(image, dive);
@@ -51,13 +51,18 @@ void DiveMoments::Build(const std::uint8_t* image, const DiveRecord& dive) {
     } else if (e.IsTag(TAG_NDL)) {
       now.ndl = e.d1;
     } else if (e.IsTag(TAG_GAS)) {
+      if (now.oxygen >= 0 && (now.oxygen != e.d3 || now.helium != e.d1)) {
+        events_.push_back({time, DiveEvent::Kind::Gas, "gas " + GasText(e.d3, e.d1)});
+      }
       now.helium = e.d1;
       now.oxygen = e.d3;
     } else if (e.IsTag(TAG_DIVEMODE)) {
+      if (now.mode >= 0 && now.mode != e.d1) events_.push_back({time, DiveEvent::Kind::Mode, ModeText(e.d1)});
       now.mode = e.d1;
     } else if (e.IsTag(TAG_ALERT)) {
       now.alert = e.d1;
       now.alertTime = time;
+      events_.push_back({time, DiveEvent::Kind::Alert, std::string("alert ") + AlertName(e.d1)});
     }
   }
 }

@@ -27,19 +27,34 @@ struct DiveMoment {
   std::int32_t alertTime = 0;    // sample time of that alert
 };
 
+// A change worth a mark on the graph: an alert, a switch to another gas or another dive mode.
+struct DiveEvent {
+  enum class Kind { Alert, Gas, Mode };
+  std::int32_t time = 0;  // the sample time it counts from
+  Kind kind = Kind::Alert;
+  std::string name;       // "alert PO2!", "gas O2 50% He 0%", "OC mode"
+};
+
 class DiveMoments {
  public:
   // Walks the dive's stream once. Time k is the k-th depth sample (from 0), as on the graph;
   // a tag counts from the first depth sample after it.
   void Build(const std::uint8_t* image, const DiveRecord& dive);
-  void Clear() { moments_.clear(); }
+  void Clear() {
+    moments_.clear();
+    events_.clear();
+  }
 
   std::int32_t Count() const { return std::int32_t(moments_.size()); }
   // The moment at a sample time, held inside 0 .. Count() - 1. Count() must not be 0.
   const DiveMoment& At(std::int32_t time) const;
+  // Every alert, and every gas or dive mode that differs from the one in force before it (the
+  // first of each is no change), in stream order.
+  const std::vector<DiveEvent>& Events() const { return events_; }
 
  private:
   std::vector<DiveMoment> moments_;
+  std::vector<DiveEvent> events_;
 };
 
 // An alert stays in the read-out for this many samples (one minute) after it is raised.

@@ -28,7 +28,7 @@ void BM_ReadoutMove(benchmark::State& state) {
   QApplication::processEvents();
   TPaintBox& area = *Form1->PaintBoxMain;
   area.repaint();
-  Form1->Graph().MoveCursor(area, 100);  // the index, built once for the dive
+  Form1->Graph().MoveCursor(area, QPoint(100, 200));  // the index, built once for the dive
   int x = 100;
   for (auto _ : state) {
     x = x == 100 ? 600 : 100;

@@ -77,13 +77,13 @@ std::vector<std::uint8_t> DepthRamp(int samples, int step = 1) {
 // Depth grid: dd = 2; y_j = 10 + j * 2 * 22.1f cut: 10 54 98 142 186 231 275 319 363 407 452;
 // labels 2 j.  Temperature labels at 452 - (18 - 17) * 110.5 = 341.5 and 452 - 3 * 110.5 = 120.5.
 // Drawing pass (x of time 1, 2, 3, 4: 227.75, 415.5, 603.25, 791; y of depth 10: 231.000004):
-//   depth 0 at 0: (40,10)->(40,10); depth 10 at 1: (40,10)->(227,231);
 //   ceiling 3 at 2 (pen from the scan, y 10 + 3 * 22.1 = 76.3): (415,76) step to (415,76);
-//   depth 20 at 2: (227,231)->(415,452);
-//   temp 18 at 3 from the pen (0, 20) at y 120: (40,120)->(603,120)->(603,341);
-//   depth 10 at 3: (415,452)->(603,231); depth 0 at 4: (603,231)->(791,10).
+//   temp 18 at 3 from the pen (0, 20) at y 120: (40,120)->(603,120)->(603,341).
 // Closing: temperature to the last depth time 4: (603,341)->(791,341)->(791,341); set point
-// hidden; ceiling to its own last time 2. Then the frame.
+// hidden; ceiling to its own last time 2.
+// Then the depth curve over everything: depth 0 at 0: (40,10)->(40,10); depth 10 at 1:
+// (40,10)->(227,231); 20 at 2: (227,231)->(415,452); 10 at 3: (415,452)->(603,231); 0 at 4:
+// (603,231)->(791,10). Then the frame.
 TEST(DiveGraph, HandWorkedDiveDrawsEveryCallAtItsPixel) {
   Graph g(DiveSpec{.stream = {TAG_TEMP, 20, 0, 10, TAG_CEILING, 3, 20, TAG_TEMP, 18, 10, 0}});
   g.Paint();
@@ -105,19 +105,19 @@ TEST(DiveGraph, HandWorkedDiveDrawsEveryCallAtItsPixel) {
   expected +=
       "text 20 341 #008080 18\n"
       "text 20 120 #008080 20\n"
-      "line 40 10 40 10 #000000 3\n"
-      "line 40 10 227 231 #000000 3\n"
       "line 415 76 415 76 #FF0000 3\n"
       "line 415 76 415 76 #FF0000 3\n"
-      "line 227 231 415 452 #000000 3\n"
       "line 40 120 603 120 #008080 2\n"
       "line 603 120 603 341 #008080 2\n"
-      "line 415 452 603 231 #000000 3\n"
-      "line 603 231 791 10 #000000 3\n"
       "line 603 341 791 341 #008080 2\n"
       "line 791 341 791 341 #008080 2\n"
       "line 415 76 415 76 #FF0000 3\n"
       "line 415 76 415 76 #FF0000 3\n"
+      "line 40 10 40 10 #000000 3\n"
+      "line 40 10 227 231 #000000 3\n"
+      "line 227 231 415 452 #000000 3\n"
+      "line 415 452 603 231 #000000 3\n"
+      "line 603 231 791 10 #000000 3\n"
       "line 40 10 791 10 #555555 1\n"
       "line 791 10 791 452 #555555 1\n"
       "line 791 452 40 452 #555555 1\n"
@@ -262,16 +262,16 @@ TEST(DiveGraph, ALaterWindowStartsTheTimeAxisAtItsStart) {
   }
 }
 
-// A straight-line series (a cell) that has a sample before the window and one inside enters the
-// window on the line between them: cell 100 at time 0, 200 at time 4, window (2, 4) gives 150
-// at time 2.
-TEST(DiveGraph, ACellEntersALaterWindowOnItsLine) {
+// A cell that has a reading before the window and one inside enters the window with the reading
+// in force at its start, not a value between the two: cell 100 at time 0, 200 at time 4,
+// window (2, 4) gives 100 at time 2.
+TEST(DiveGraph, ACellEntersALaterWindowWithTheReadingInForce) {
   Graph g(DiveSpec{.stream = {TAG_CELLS, 100, 100, 100, 5, 5, 5, 5, TAG_CELLS, 200, 200, 200, 5, 5}});
   g.log.SetViewWindow(2, 4);
   g.Paint();
   const SeriesRange& c1 = g.log.Range(C1);
   EXPECT_EQ(c1.low.time, 2);
-  EXPECT_EQ(c1.low.value, 150);
+  EXPECT_EQ(c1.low.value, 100);
   EXPECT_EQ(c1.high.value, 200);
 }
 
@@ -394,8 +394,11 @@ TEST(DiveGraph, OxygenAxisSpansCellsAndSetPoint) {
       {"cells and set point", {TAG_CELLS, 80, 90, 120, TAG_SP, 130}, "0.8", "1.3"},
       // Cells all 0: low 100, then the set point 70 below it.
       {"cells zero, set point lower", {TAG_CELLS, 0, 0, 0, TAG_SP, 70}, "0.7", "0.7"},
-      // A switched-off cell is scaled at its raw value.
-      {"cell off", {TAG_CELLS, 80, 255, 120, TAG_SP, 130}, "0.8", "2.55"},
+      // A switched-off cell (250 and more) is no reading: it stays out of the scale.
+      {"cell off", {TAG_CELLS, 80, 255, 120, TAG_SP, 130}, "0.8", "1.3"},
+      {"cell off at 250", {TAG_CELLS, 250, 90, 120, TAG_SP, 70}, "0.7", "1.2"},
+      // Every cell off: the cells count as without samples (low 0, then 100).
+      {"every cell off", {TAG_CELLS, 250, 251, 255, TAG_SP, 130}, "1", "1.3"},
   };
   for (const Case& c : cases) {
     std::vector<std::uint8_t> stream = c.tags;
@@ -458,6 +461,88 @@ TEST(DiveGraph, RecorderTraceFormat) {
   c.SetFontColour(0x0000FF);
   c.TextOut(5, 6, "4'35''");
   EXPECT_EQ(c.Trace(), "line 1 2 -3 4 #4080C0 2\ntext 5 6 #FF0000 4'35''\n");
+}
+
+// An off cell (250 and more) ends the cell's line; the line starts again at the next live
+// reading. Cell 2 reads 100, off (255), off (250), 110, 120 at times 0..4 (x 40, 227, 415, 603,
+// 791): a point at time 0, then nothing until the line from 110 to 120.
+TEST(DiveGraph, AnOffCellEndsItsLineUntilTheNextLiveReading) {
+  Graph g(DiveSpec{.stream = {TAG_CELLS, 100, 100, 100, 10, TAG_CELLS, 100, 255, 100, 10, TAG_CELLS, 100, 250, 100, 10,
+                              TAG_CELLS, 100, 110, 100, 10, TAG_CELLS, 100, 120, 100, 10}});
+  for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) g.log.SetSeriesVisible(GraphSeries(s), s == C2);
+  g.Paint();
+  // The reading at time 0 lies before the first depth sample: it is the line's starting point.
+  const auto cell = g.LinesOf(g.log.SeriesColour(C2));
+  ASSERT_EQ(cell.size(), 1u);
+  EXPECT_EQ(cell[0].x1, 603);
+  EXPECT_EQ(cell[0].x2, 791);
+  EXPECT_GT(cell[0].y1, cell[0].y2);  // up from 110 to 120
+  // The scale spans the live readings only: 120 is the top of the range, five sixths up.
+  EXPECT_EQ(g.log.Range(C2).high.value, 120);
+  EXPECT_EQ(g.log.Range(C2).low.value, 100);
+  EXPECT_EQ(cell[0].y2, 83);  // 452 - 442 * 5 / 6
+}
+
+// A window of part of the dive invents nothing: temperature, set point and ceiling end at the
+// window's edge with the value in force there, not on the line to the next sample after it.
+// Stream: temperature 20, set point 1.3, ceiling 6 at time 0; depths at times 0..8; temperature
+// 10, set point 0.7, ceiling 0 at time 8. DiveTimeMin 0 makes (0, 6) the whole dive, whose end
+// is still taken on the line: 20 + 6 * (10 - 20) / 8 = 12.5 and 130 + 6 * (70 - 130) / 8 = 85.
+TEST(DiveGraph, AWindowOfPartOfTheDiveHoldsTheValuesInForceAtItsEdge) {
+  struct Case {
+    const char* name;
+    ViewWindow window;
+    std::vector<std::string> temperatureLabels;
+    std::vector<std::string> oxygenLabels;
+    double temperatureEnd, setPointEnd;
+  };
+  const Case cases[] = {
+      {"whole dive", {0, 6}, {"12.5", "20"}, {"0.85", "1.3"}, 12.5, 85},
+      {"later start", {1, 6}, {"20", "20"}, {"1", "1.3"}, 20, 130},
+      {"earlier end", {0, 5}, {"20", "20"}, {"1", "1.3"}, 20, 130},
+  };
+  for (const Case& c : cases) {
+    Graph g(DiveSpec{.stream = {TAG_TEMP, 20, TAG_SP, 130, TAG_CEILING, 6, 0, 3, 6, 9, 12, 12, 12, 9, TAG_TEMP, 10,
+                                TAG_SP, 70, TAG_CEILING, 0, 6}});
+    g.log.SetSeriesVisible(SP, true);
+    g.log.SetViewWindow(c.window.start, c.window.end);
+    g.Paint();
+    EXPECT_EQ(g.log.Range(Temp).last.value, c.temperatureEnd) << c.name;
+    EXPECT_EQ(g.log.Range(SP).last.value, c.setPointEnd) << c.name;
+    std::vector<std::string> temperature, oxygen;
+    for (const CanvasCall& t : g.canvas.Texts()) {
+      if (t.colour == kTeal) temperature.push_back(t.text);
+      if (t.colour == g.log.SeriesColour(SP)) oxygen.push_back(t.text);
+    }
+    EXPECT_EQ(temperature, c.temperatureLabels) << c.name;
+    EXPECT_EQ(oxygen, c.oxygenLabels) << c.name;
+    // The set point and the ceiling reach the plot's right edge (x 790.99, cut to 790) level.
+    for (const GraphSeries series : {SP, Ceil}) {
+      const auto lines = g.LinesOf(g.log.SeriesColour(series));
+      ASSERT_FALSE(lines.empty()) << c.name;
+      bool level = false;
+      for (const CanvasCall& l : lines) level = level || (l.x2 == 790 && l.y1 == l.y2 && l.x1 < 790);
+      std::string traced;
+      for (const CanvasCall& l : lines) traced += RecordingCanvas::TraceLine(l) + "\n";
+      EXPECT_TRUE(level) << c.name << " " << series << "\n" << traced;
+    }
+  }
+}
+
+// The depth curve is drawn after everything but the frame, so a ceiling held at the same depth
+// never covers it.
+TEST(DiveGraph, TheDepthCurveIsDrawnOverTheCeiling) {
+  Graph g(DiveSpec{.stream = {0, 10, TAG_CEILING, 6, 20, 6, 6, 6, TAG_CEILING, 0, 3, 0}});
+  g.Paint();
+  const auto& lines = g.canvas.Lines();
+  ASSERT_GT(lines.size(), 4u);
+  std::size_t lastCeiling = 0, firstDepth = lines.size();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].colour == g.log.SeriesColour(Ceil)) lastCeiling = i;
+    if (lines[i].colour == g.log.SeriesColour(Depth) && lines[i].width == 3) firstDepth = std::min(firstDepth, i);
+  }
+  EXPECT_LT(lastCeiling, firstDepth);
+  EXPECT_EQ(lines.size() - firstDepth, 7u + 4u);  // one call for each depth sample up to the window end 6, then the frame
 }
 
 }  // namespace

@@ -1,20 +1,25 @@
 // The graph page's controls: "Previous" and "Next" wrap around the dive list and move the dives
 // table's current row; each check box changes only its own flag; every handler repaints at once.
 // The graph itself: the read-out under the mouse, zoom with the wheel, panning by dragging, and
-// Home or a double click back to the whole dive.
+// Home or a double click back to the whole dive; the depth curve over the ceiling, off cells out
+// of the oxygen axis, a zoomed window that holds the values in force, the event markers.
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QSet>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 #include "ImageBuilder.h"
 #include "app/GraphPicture.h"
 #include "app/GraphView.h"
 #include "app/MainFormSrc.h"
 #include "app/StatusLine.h"
+#include "views/DiveMoments.h"
 #include "views/GraphWindow.h"
 #include "views/RecordingCanvas.h"
 
@@ -44,6 +49,8 @@ void LoadDives(TForm1& form, int count) {
 
 const QString kDemo = QStringLiteral(RQ9_SOURCE_DIR "/samples/demo-logbook.bin");
 constexpr int kLongDecoDive = 8;  // dive 49: 194 minutes, stops down to 12 metres
+constexpr int kCellOffDive = 3;   // dive 44: cell 3 reads low, then off
+constexpr int kBailOutDive = 6;   // dive 47: bail-out to open circuit, a switch to 50 %, alerts
 
 // Opens the demo logbook and shows one of its dives on the graph page, painted.
 void ShowDemoDive(int index) {
@@ -68,6 +75,31 @@ std::string ShownTrace() {
   recorder.SetClipRect({0, 0, Form1->PaintBoxMain->width(), Form1->PaintBoxMain->height()});
   copy->PaintGraph();
   return recorder.Trace();
+}
+
+// One "text X Y #RRGGBB TEXT" line of a trace.
+struct TracedText {
+  int x = 0, y = 0;
+  QString colour, text;
+};
+QList<TracedText> TracedTexts(const std::string& trace) {
+  QList<TracedText> texts;
+  for (const QString& line : QString::fromStdString(trace).split('\n')) {
+    if (!line.startsWith("text ")) continue;
+    const QStringList parts = line.split(' ');
+    texts.append({parts[1].toInt(), parts[2].toInt(), parts[3], parts.mid(4).join(' ')});
+  }
+  return texts;
+}
+
+// "#RRGGBB" of a series, as the trace writes it.
+QString TraceColour(rq9::GraphSeries series) {
+  return rq9::ToQColor(Form1->Logbook().SeriesColour(series)).name(QColor::HexRgb).toUpper();
+}
+
+void Show(QCheckBox* box) {
+  if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(7, 8));
+  QVERIFY(box->isChecked());
 }
 
 }  // namespace
@@ -290,9 +322,10 @@ class GraphNavigationTest : public QObject {
     const int x = axis->ColumnOf(600);
 
     for (int step = 1; step <= 3; ++step) Wheel(QPoint(x, 200), 120);
-    // 0.8 x 0.8 x 0.8 of the window, the time under the mouse kept in its place.
+    // Three steps' share of the window, the time under the mouse kept in its place.
     const rq9::ViewWindow zoomed = Form1->Logbook().View();
-    QVERIFY2(std::abs((zoomed.end - zoomed.start) - 599) <= 2, qPrintable(QString::number(zoomed.end - zoomed.start)));
+    const double expected = whole * std::pow(rq9::GraphView::kZoomStep, 3);
+    QVERIFY2(std::abs((zoomed.end - zoomed.start) - expected) <= 2, qPrintable(QString::number(zoomed.end - zoomed.start)));
     axis = rq9::LastTimeAxis(Form1->Logbook());
     // Within the 1.6 samples one column of the whole dive spans, plus the windows' whole samples.
     QVERIFY2(std::abs(axis->SampleAt(x) - 600) <= 2,
@@ -338,6 +371,164 @@ class GraphNavigationTest : public QObject {
     QApplication::sendEvent(Form1->Button1, &wheel);
     QCOMPARE(Form1->Logbook().View().start, view.start);
     QCOMPARE(Form1->Logbook().View().end, view.end);
+  }
+
+  // Eight notches take the 194-minute dive to a window of five minutes (30 samples) or less.
+  void eightWheelNotchesReachAFiveMinuteWindow() {
+    ShowDemoDive(kLongDecoDive);
+    const int x = rq9::LastTimeAxis(Form1->Logbook())->ColumnOf(600);
+    for (int notch = 1; notch <= 8; ++notch) Wheel(QPoint(x, 200), 120);
+    const rq9::ViewWindow view = Form1->Logbook().View();
+    QVERIFY2(view.end - view.start <= 30, qPrintable(QString::number(view.end - view.start)));
+  }
+
+  // At a deco stop the diver holds the ceiling depth: zoomed into the stop, the pixels where
+  // both lines run are the depth curve's.
+  void theDepthLineShowsAtAStop() {
+    ShowDemoDive(kLongDecoDive);
+    const rq9::DiveMoments& moments = Form1->Graph().Moments();
+    std::int32_t stop = -1;
+    for (std::int32_t t = 6; t + 6 < moments.Count() && stop < 0; ++t) {
+      bool held = true;
+      for (std::int32_t u = t - 6; u <= t + 6; ++u) {
+        held = held && moments.At(u).ceiling > 0 && moments.At(u).depth == moments.At(u).ceiling;
+      }
+      if (held) stop = t;
+    }
+    QVERIFY(stop > 0);
+    // A window around it with shallower and deeper samples, so that the stop's height is
+    // neither the plot's top nor its bottom edge, where the frame runs.
+    int w = 30;
+    auto inside = [&] {
+      int shallower = 0, deeper = 0;
+      for (std::int32_t u = stop - w; u <= stop + w; ++u) {
+        shallower += moments.At(u).depth < moments.At(stop).depth;
+        deeper += moments.At(u).depth > moments.At(stop).depth;
+      }
+      return shallower > 0 && deeper > 0;
+    };
+    while (!inside() && w < 300) w += 30;
+    QVERIFY(inside());
+    Form1->Logbook().SetViewWindow(stop - w, stop + w);
+    Form1->PaintBoxMain->repaint();
+    const rq9::CLogbook& store = Form1->Logbook();
+    const rq9::SeriesRange& depth = store.Range(rq9::Depth);
+    const rq9::PlotRect& plot = store.Plot();
+    const float kd = float((plot.bottom - plot.top) / (depth.high.value - depth.low.value));
+    const int y = int(plot.top + (moments.At(stop).depth - depth.low.value) * kd);
+    const int x = rq9::LastTimeAxis(store)->ColumnOf(stop);
+    const QImage shown = Form1->PaintBoxMain->grab().toImage();
+    const QColor depthColour = rq9::ToQColor(store.SeriesColour(rq9::Depth));
+    QVERIFY(depthColour != rq9::ToQColor(store.SeriesColour(rq9::Ceil)));
+    for (int dx = -3; dx <= 3; ++dx) QCOMPARE(shown.pixelColor(x + dx, y), depthColour);
+  }
+
+  // Dive 44's cell 3 goes off (250 and more): its readings stay out of the oxygen axis, which
+  // ends below 2 bar with every cell and the set point shown.
+  void anOffCellStaysOutOfTheOxygenAxis() {
+    ShowDemoDive(kCellOffDive);
+    const rq9::DiveMoments& moments = Form1->Graph().Moments();
+    bool off = false;
+    for (std::int32_t t = 0; t < moments.Count(); ++t) off = off || moments.At(t).cells[2] >= 250;
+    QVERIFY(off);
+    for (QCheckBox* box : {Form1->CheckBoxC1, Form1->CheckBoxC2, Form1->CheckBoxC3, Form1->CheckBoxSP}) Show(box);
+    const int right = Form1->PaintBoxMain->width() - 40;
+    QStringList oxygen;
+    for (const TracedText& t : TracedTexts(ShownTrace())) {
+      if (t.colour == TraceColour(rq9::SP) && t.x == right + 5) oxygen << t.text;
+    }
+    QCOMPARE(oxygen.size(), 2);
+    for (const QString& label : oxygen) QVERIFY2(label.toDouble() < 2, qPrintable(label));
+  }
+
+  // Minutes 97 to 104 of dive 49, a stretch at a 1.3 bar set point that drops to 0.7 later:
+  // every label holds at most two decimals and fits the area, and the set point runs at 1.3 to
+  // the right edge.
+  void aZoomedWindowInventsNothing() {
+    ShowDemoDive(kLongDecoDive);
+    Show(Form1->CheckBoxSP);
+    Form1->Logbook().SetViewWindow(97 * 6, 104 * 6);
+    Form1->PaintBoxMain->repaint();
+    QCOMPARE(Form1->Graph().Moments().At(104 * 6).setPoint, 130);
+    const std::string trace = ShownTrace();
+    const QFontMetrics metrics(Form1->font());
+    const QString separator = QString::fromStdString(Form1->DecimalSeparator());
+    QList<TracedText> oxygen;
+    for (const TracedText& t : TracedTexts(trace)) {
+      const qsizetype point = t.text.indexOf(separator);
+      QVERIFY2(point < 0 || t.text.size() - point - 1 <= 2, qPrintable(t.text));
+      QVERIFY2(t.x + metrics.horizontalAdvance(t.text) <= Form1->PaintBoxMain->width(), qPrintable(t.text));
+      if (t.colour == TraceColour(rq9::SP)) oxygen << t;
+    }
+    // The oxygen axis (the cells count in it) from its two labels: the height of 1.3 bar.
+    QCOMPARE(oxygen.size(), 2);
+    const double low = QString(oxygen[0].text).replace(separator, ".").toDouble();
+    const double high = QString(oxygen[1].text).replace(separator, ".").toDouble();
+    QVERIFY(low <= 1.3 && 1.3 <= high && low < high);
+    const int setPointY = int(std::lround(oxygen[0].y + (1.3 - low) / (high - low) * (oxygen[1].y - oxygen[0].y)));
+    // The set point's last line is level at the height of 1.3 bar, out to the right edge.
+    QString last;
+    for (const QString& line : QString::fromStdString(trace).split('\n')) {
+      if (line.startsWith("line ") && line.contains(" " + TraceColour(rq9::SP) + " ")) last = line;
+    }
+    const QStringList p = last.split(' ');
+    QVERIFY2(p.size() == 7, qPrintable(last));
+    QVERIFY2(std::abs(p[2].toInt() - setPointY) <= 1, qPrintable(last));
+    QCOMPARE(p[4].toInt(), p[2].toInt());
+    QVERIFY2(p[3].toInt() >= Form1->PaintBoxMain->width() - 41, qPrintable(last));
+  }
+
+  // The read-out names a time the cursor is on: Home, a double click and another dive clear it.
+  void theReadoutClearsWhenTheGraphChanges() {
+    ShowDemoDive(kLongDecoDive);
+    auto hover = [] {
+      QTest::mouseMove(Form1->PaintBoxMain, QPoint(300, 200));
+      QTest::mouseMove(Form1->PaintBoxMain, QPoint(310, 200));
+      QTRY_VERIFY(!Form1->Status().Readout().isEmpty());
+    };
+    hover();
+    QTest::keyClick(Form1, Qt::Key_Home);
+    QCOMPARE(Form1->Status().Readout(), QString());
+    QVERIFY(!Form1->Graph().CursorColumn());
+    hover();
+    QTest::mouseDClick(Form1->PaintBoxMain, Qt::LeftButton, {}, QPoint(310, 200));
+    QCOMPARE(Form1->Status().Readout(), QString());
+    hover();
+    QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+    QCOMPARE(Form1->Status().Readout(), QString());
+    QVERIFY(!Form1->Graph().CursorColumn());
+  }
+
+  // Alerts and gas and mode changes are marked along the top of the plot, over the graph and
+  // not by it; the mouse on a marker names its events in the read-out.
+  void markersNameTheirEventsUnderTheMouse() {
+    ShowDemoDive(kBailOutDive);
+    const std::vector<rq9::DiveEvent>& events = Form1->Graph().Moments().Events();
+    QSet<int> kinds;
+    for (const rq9::DiveEvent& e : events) kinds.insert(int(e.kind));
+    QCOMPARE(kinds.size(), 3);  // an alert, a gas switch and the switch to open circuit
+    const std::string trace = ShownTrace();
+    const auto axis = rq9::LastTimeAxis(Form1->Logbook());
+    const int top = int(Form1->Logbook().Plot().top);
+    const QImage shown = Form1->PaintBoxMain->grab().toImage();
+    for (const rq9::DiveEvent& e : events) {
+      const int x = axis->ColumnOf(e.time);
+      QCOMPARE(shown.pixelColor(x, top + 2), rq9::GraphView::MarkerColour(e.kind));
+    }
+    const int paints = Form1->Graph().GraphPaints();
+    const rq9::DiveEvent& gas = *std::find_if(events.begin(), events.end(),
+                                              [](const rq9::DiveEvent& e) { return e.kind == rq9::DiveEvent::Kind::Gas; });
+    const int x = axis->ColumnOf(gas.time);
+    QTest::mouseMove(Form1->PaintBoxMain, QPoint(x, 200));
+    QTest::mouseMove(Form1->PaintBoxMain, QPoint(x + 1, top + 3));
+    QTRY_VERIFY2(Form1->Status().Readout().startsWith("marked: ") &&
+                     Form1->Status().Readout().contains(QString::fromStdString(gas.name)),
+                 qPrintable(Form1->Status().Readout()));
+    QTest::mouseMove(Form1->PaintBoxMain, QPoint(x + 1, 200));
+    QTRY_VERIFY(!Form1->Status().Readout().contains("marked"));
+    // The graph was not drawn again for the markers, and its own drawing holds none of them.
+    QCOMPARE(Form1->Graph().GraphPaints(), paints);
+    QCOMPARE(ShownTrace(), trace);
   }
 };
 

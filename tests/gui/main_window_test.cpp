@@ -533,6 +533,56 @@ class MainWindowTest : public QObject {
     QVERIFY(!refused.isAccepted());
   }
 
+  // `rq9-manager demo-logbook.bin`: the dives table has the keys from the start and after the
+  // file opens, so Down and Enter open the second dive's graph; the status bar says what opened.
+  void downAndEnterAfterStartOpenTheSecondDive() {
+    QApplication::setActiveWindow(Form1);
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QCOMPARE(QApplication::focusWidget(), Form1->StringGridMain);
+    QVERIFY(Form1->OpenNamedLogbook(kDemo));
+    QCOMPARE(Form1->Status().Outcome(), QString("demo-logbook.bin: 12 dives"));
+    QCOMPARE(QApplication::focusWidget(), Form1->StringGridMain);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(Form1->Logbook().SelectedIndex(), 1);
+    QCOMPARE(Form1->PageMenuMain->currentIndex(), 1);
+    // Opened again from the graph page through the menu, the table takes the keys back.
+    Form1->Button1->setFocus();
+    Form1->statusBar()->clearMessage();
+    ui_.fileAnswers = {kDemo};
+    Form1->OpenLogbook1->trigger();
+    QCOMPARE(QApplication::focusWidget(), Form1->StringGridMain);
+    QCOMPARE(Form1->Status().Outcome(), QString("demo-logbook.bin: 12 dives"));
+  }
+
+  // The number column widens to its widest number when a logbook opens; the others keep the
+  // width of their headers.
+  void everyDiveNumberShowsWhole_data() {
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::newRow("three digits") << QList<int>{7, 348, 12};
+    QTest::newRow("five digits") << QList<int>{99999};
+    QTest::newRow("one digit: the header's width") << QList<int>{1};
+  }
+  void everyDiveNumberShowsWhole() {
+    QFETCH(QList<int>, numbers);
+    ImageBuilder image;
+    for (const int n : numbers) image.AddDive(Dive([n](DiveSpec& d) { d.number = std::uint32_t(n); }));
+    QList<int> before;
+    for (int c = 0; c < rq9::DIVES_COLUMNS; ++c) before << Form1->StringGridMain->columnWidth(c);
+    OpenLogbookFile(*Form1, WriteImage("numbers.bin", image));
+    const QFontMetrics metrics(Form1->StringGridMain->font());
+    int widest = metrics.horizontalAdvance(Shown(*Form1, 0, 0));
+    for (int r = 1; r <= int(numbers.size()); ++r) {
+      QCOMPARE(Shown(*Form1, 0, r), QString::number(numbers[r - 1]));
+      widest = std::max(widest, metrics.horizontalAdvance(Shown(*Form1, 0, r)));
+      // Drawn whole, not elided.
+      const QModelIndex cell = Form1->StringGridMain->model()->index(r - 1, 0);
+      QVERIFY(Form1->StringGridMain->visualRect(cell).width() >= metrics.horizontalAdvance(Shown(*Form1, 0, r)) + 4);
+    }
+    QCOMPARE(Form1->StringGridMain->columnWidth(0), widest + 12);
+    for (int c = 1; c < rq9::DIVES_COLUMNS; ++c) QCOMPARE(Form1->StringGridMain->columnWidth(c), before[c]);
+  }
+
   // What the command line does: a named file opens, a missing one is said so.
   void aLogbookNamedAtStartOpens() {
     QVERIFY(Form1->OpenNamedLogbook(kDemo));

@@ -11,10 +11,12 @@
 #include "GraphDives.h"
 #include "ImageBuilder.h"
 #include "ui/AppFonts.h"
+#include "app/DivePrint.h"
 #include "app/GraphPicture.h"
 #include "app/PainterCanvas.h"
 #include "ui/WindowFont.h"
 #include "logbook/CLogbook.h"
+#include "views/GraphLegend.h"
 
 using namespace rq9;
 
@@ -205,6 +207,78 @@ class PainterCanvasTest : public QObject {
     QString error;
     QVERIFY(!SaveGraphPicture(*log, QSize(831, 492), dir.filePath(QStringLiteral("no/such/g.svg")), &error));
     QVERIFY(!error.isEmpty());
+  }
+
+  // Pictures carry a legend of the series shown, in the strip under the time labels: a line in
+  // each series' colour and its name with its unit. The graph above it is PaintGraph's alone.
+  void picturesCarryTheLegendOfTheSeriesShown() {
+    PainterCanvas screen;
+    auto log = StoreWith(screen, test::DiveStream({}), 60);
+    log->SetSeriesVisible(C2, true);
+    const QImage image = RenderGraphImage(*log);
+    const int textHeight = QFontMetrics(WindowFont()).height();
+    const QRect strip(0, PictureLegendTop(GRAPH_HEIGHT, textHeight), GRAPH_WIDTH,
+                      GRAPH_HEIGHT - PictureLegendTop(GRAPH_HEIGHT, textHeight));
+    for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) {
+      const auto series = GraphSeries(s);
+      const int count = CountColour(image, strip, ToQColor(log->SeriesColour(series)).rgb());
+      QVERIFY2((count > 0) == log->SeriesVisible(series), qPrintable(QString::fromStdString(SeriesLegendText(series))));
+    }
+    // Above the strip, the picture is the graph's own drawing.
+    PainterCanvas plain;
+    auto copy = StoreWith(plain, test::DiveStream({}), 60);
+    copy->SetSeriesVisible(C2, true);
+    QImage graph(GRAPH_WIDTH, GRAPH_HEIGHT, QImage::Format_RGB32);
+    graph.fill(GraphBackground());
+    QPainter painter(&graph);
+    plain.Begin(painter, graph.rect(), WindowFont(), GraphBackground(), GraphTextColour());
+    copy->PaintGraph();
+    plain.End();
+    painter.end();
+    QCOMPARE(image.copy(0, 0, GRAPH_WIDTH, strip.top()), graph.copy(0, 0, GRAPH_WIDTH, strip.top()));
+
+    const std::string svg = RenderGraphSvg(*log);
+    for (const char* text : {"Depth (m)", "Deco Ceiling (m)", "Temp (\u00B0C)", "Cell 2 (bar)"}) {
+      QVERIFY2(svg.find(std::string(">") + text + "</text>") != std::string::npos, text);
+    }
+    QVERIFY(svg.find("Cell 1 (bar)") == std::string::npos);
+    // With no dive drawn there is nothing to explain.
+    log->Select(-1);
+    const QImage empty = RenderGraphImage(*log, QSize(200, 100));
+    QCOMPARE(CountColour(empty, empty.rect(), GraphBackground().rgb()), 200 * 100);
+  }
+
+  // The printed page: the graph fills the page's width and the height the rest leaves, its
+  // legend under it, and the summary of the samples below, near the page's foot.
+  void thePrintedPageUsesThePage() {
+    PainterCanvas screen;
+    auto log = StoreWith(screen, test::DiveStream({}), 60);
+    QImage page(1240, 1754, QImage::Format_RGB32);  // A4 at 150 dots an inch
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    QVERIFY(DrawDivePage(painter, QRectF(page.rect()), *log, QStringLiteral("logbook.bin")));
+    painter.end();
+    const double unit = 1240.0 / GRAPH_WIDTH;
+    // The frame's rows: its top and bottom edges run across most of the page's width.
+    const QRgb frame = qRgb(0x55, 0x55, 0x55);
+    QList<int> edges;
+    for (int y = 0; y < page.height(); ++y) {
+      if (CountColour(page, QRect(0, y, page.width(), 1), frame) > page.width() / 2) edges << y;
+    }
+    QVERIFY(edges.size() >= 2);
+    const double plotHeight = edges.last() - edges.first();
+    QVERIFY2(plotHeight > (GRAPH_HEIGHT - 50) * unit * 1.3, qPrintable(QString::number(plotHeight)));
+    // Legend: the depth, ceiling and temperature colours under the frame's bottom edge.
+    const QRect legend(0, edges.last() + int(40 * unit), page.width(), int(30 * unit));
+    QVERIFY(CountColour(page, legend, ToQColor(log->SeriesColour(Ceil)).rgb()) > 0);
+    QVERIFY(CountColour(page, legend, ToQColor(log->SeriesColour(Temp)).rgb()) > 0);
+    // The summary's last line ends in the page's lowest tenth.
+    int lowestInk = 0;
+    for (int y = 0; y < page.height(); ++y) {
+      if (CountPixels(page, QRect(0, y, page.width(), 1), [](QRgb p) { return p != qRgb(255, 255, 255); }) > 0) lowestInk = y;
+    }
+    QVERIFY2(lowestInk > page.height() * 9 / 10, qPrintable(QString::number(lowestInk)));
+    QVERIFY(lowestInk > legend.bottom());
   }
 };
 

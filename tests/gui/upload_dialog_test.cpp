@@ -186,17 +186,23 @@ class UploadDialogTest : public QObject {
     QCOMPARE(form.Upload().UploadState(), STATUS_DONE);
   }
 
-  // A file that cannot be used loads nothing; the progress bar keeps its maximum.
+  // A file that cannot be used loads nothing; the progress bar keeps its maximum. The
+  // instruction line says why, whether the device is there or not, until another file loads;
+  // shown again, the dialog offers the refused file no more.
   void unusableFileLoadsNothing_data() {
     QTest::addColumn<int>("size");  // -1: no such file, -2: a folder
-    QTest::newRow("empty") << 0;
-    QTest::newRow("245,759 bytes") << 245759;
-    QTest::newRow("a logbook image") << int(IMAGE_SIZE);
-    QTest::newRow("no such file") << -1;
-    QTest::newRow("a folder") << -2;
+    QTest::addColumn<QString>("why");
+    const QString tooLong = QStringLiteral("Not loaded: the file is longer than\n 245,758 bytes");
+    const QString unreadable = QStringLiteral("Not loaded: the file cannot be read");
+    QTest::newRow("empty") << 0 << QStringLiteral("Not loaded: the file is empty");
+    QTest::newRow("245,759 bytes") << 245759 << tooLong;
+    QTest::newRow("a logbook image") << int(IMAGE_SIZE) << tooLong;
+    QTest::newRow("no such file") << -1 << unreadable;
+    QTest::newRow("a folder") << -2 << unreadable;
   }
   void unusableFileLoadsNothing() {
     QFETCH(int, size);
+    QFETCH(QString, why);
     Scene scene;
     TUpLoadFrm& form = scene.form;
     QString path = scene.Folder() + "/bad.bin";
@@ -207,11 +213,29 @@ class UploadDialogTest : public QObject {
     QCOMPARE(form.Upload().SoftSize(), 0);
     QCOMPARE(form.ProgressBarUploading->maximum(), 1001);
     QCOMPARE(form.EditLogPath->text(), QDir::toNativeSeparators(path));
+    QCOMPARE(form.Label2->text(), why);
     form.TimerTimer();
     QCOMPARE(form.ButtonStartUpload->text(), QString("Select file to load..."));
+    QCOMPARE(form.Label2->text(), why);
     VerifyButtons(true, false, true);
     QCOMPARE(scene.rq9.Requests().size(), std::size_t(0));  // nothing can be sent
     QCOMPARE(scene.ui.Count(Kind::OpenFile), 2);  // picked with the open-file dialog
+    scene.rq9.SetPresent(false);
+    form.TimerTimer();
+    QCOMPARE(form.Label2->text(), why);
+
+    // Shown again: the folder, not the refused file, and the usual instructions.
+    form.FormShow();
+    QCOMPARE(form.EditLogPath->text(), rq9::JoinPathForDisplay(QDir::currentPath(), QString()));
+    form.TimerTimer();
+    QCOMPARE(form.Label2->text(), TUpLoadFrm::kTextConnect);
+
+    // A good file after a refused one: the line is the device's again.
+    scene.rq9.SetPresent(true);
+    scene.Load({path, scene.File("good.bin", Firmware(1000))});
+    form.TimerTimer();
+    QCOMPARE(form.Label2->text(), TUpLoadFrm::kTextAttention);
+    QCOMPARE(form.ButtonStartUpload->text(), QString("Start Upload"));
   }
 
   // Shown, the dialog gives "Return" the focus: the progress bar, first in the tab order, takes
