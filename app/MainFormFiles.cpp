@@ -17,6 +17,8 @@
 #include "app/MainFormSrc.h"
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
+#include "logbook/SafeOutput.h"
+#include "ui/FilePath.h"
 
 namespace {
 
@@ -57,10 +59,10 @@ void TForm1::SaveGraph1Click() {
   if (!HasSelectedDive()) return;
   rq9::FileDialogRequest request;
   request.directory = QDir::currentPath();
-  request.fileName = QString("dive-%1.png").arg(Logbook_->SelectedDive()->DiveNumber());
+  request.fileName = ExportFileName("png");
   request.filter = "PNG picture (*.png);;SVG picture (*.svg)";
   request.defaultSuffix = "png";
-  const std::optional<QString> path = ui_->SaveFileName(this, request);
+  const std::optional<QString> path = AskSavePath(request);
   if (!path) return;
   // The graph as the page shows it: its size and its view window.
   const QSize size = PaintBoxMain->size().isEmpty() ? QSize(rq9::GRAPH_WIDTH, rq9::GRAPH_HEIGHT) : PaintBoxMain->size();
@@ -78,7 +80,17 @@ void TForm1::PrintDive1Click() {
   if (!HasSelectedDive()) return;
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(QString("Dive %1").arg(Logbook_->SelectedDive()->DiveNumber()));
+  // The print dialog asks before a PDF file is replaced; what it may not replace at all is
+  // refused here, as in every save.
   if (!AskPrinter || !AskPrinter(printer)) return;
+  if (const QString file = printer.outputFileName(); !file.isEmpty()) {
+    std::vector<std::filesystem::path> inputs;
+    if (!logbookPath_.isEmpty()) inputs.push_back(rq9::ToFilePath(logbookPath_));
+    if (const auto refusal = rq9::OutputRefusal(rq9::ToFilePath(file), {.inputs = inputs})) {
+      ui_->Warn(this, kProgramName, QString::fromStdString(*refusal));
+      return;
+    }
+  }
   const QString number = QString::number(Logbook_->SelectedDive()->DiveNumber());
   if (!rq9::PrintDive(printer, *Logbook_, QFileInfo(logbookPath_).fileName())) {
     ui_->Warn(this, kProgramName, QString("Dive %1 could not be printed.").arg(number));
@@ -127,7 +139,12 @@ void TForm1::LogbookOpened(const QString& path) {
   }
   logbookPath_ = file.absoluteFilePath();
   setWindowTitle(file.fileName() + QString::fromUtf8(" \u2014 ") + kProgramName);
-  recent_->Add(logbookPath_);
+  // The recent list keeps only files that opened as logbooks.
+  if (file.size() == qint64(rq9::IMAGE_SIZE)) {
+    recent_->Add(logbookPath_);
+  } else {
+    recent_->Remove(logbookPath_);
+  }
   FillRecentMenu();
   // Opened as read either way; the user hears once why it may look odd.
   if (file.size() != qint64(rq9::IMAGE_SIZE)) {

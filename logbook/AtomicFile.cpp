@@ -131,7 +131,12 @@ bool IsReadOnlyFile(const fs::path& path) {
 #endif
 }
 
-std::string ReadOnlyText(const fs::path& path) { return path.string() + " is read-only; nothing was written"; }
+std::string PathText(const fs::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+std::string ReadOnlyText(const fs::path& path) { return PathText(path) + " is read-only; nothing was written"; }
 
 bool WriteFileAtomicallyWith(const fs::path& path, const std::function<bool(std::ostream&)>& body, std::string* why) {
   std::error_code ec;
@@ -140,7 +145,7 @@ bool WriteFileAtomicallyWith(const fs::path& path, const std::function<bool(std:
     return false;
   }
   if (fs::is_directory(path, ec)) {
-    Tell(why, path.string() + " is a folder; nothing was written");
+    Tell(why, PathText(path) + " is a folder; nothing was written");
     return false;
   }
   if (IsReadOnlyFile(path)) {
@@ -149,10 +154,10 @@ bool WriteFileAtomicallyWith(const fs::path& path, const std::function<bool(std:
   }
   const std::optional<fs::path> target = FileNamedBy(path);
   if (!target) {
-    Tell(why, path.string() + " is a loop of symbolic links; nothing was written");
+    Tell(why, PathText(path) + " is a loop of symbolic links; nothing was written");
     return false;
   }
-  const std::string cannot = "cannot write " + path.string() + "; nothing was written";
+  const std::string cannot = "cannot write " + PathText(path) + "; nothing was written";
 
   const fs::path temporary = TemporaryBeside(*target);
   bool ok = false;

@@ -34,8 +34,11 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
 // or one the user may not write by its owner, group and mode.
 bool IsReadOnlyFile(const std::filesystem::path& path);
 
-// "PATH is read-only; nothing was written".
+// "PATH is read-only; nothing was written", the path in UTF-8.
 std::string ReadOnlyText(const std::filesystem::path& path);
+
+// A path as UTF-8 text, for the messages that name it, whatever the platform's own encoding.
+std::string PathText(const std::filesystem::path& path);
 
 // True when a file can be created beside `path` (its folder exists and is writable), checked by
 // creating and removing a temporary file there, and `path` is not a read-only file. Lets a long

@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Refused(const fs::path& output, const std::string& because) {
-  return output.string() + " " + because + "; nothing was written";
+  return PathText(output) + " " + because + "; nothing was written";
 }
 
 // The same file by identity: the same folder entry under another spelling, a symbolic link to
@@ -25,7 +25,7 @@ bool SameFile(const fs::path& a, const fs::path& b) {
 }
 
 bool HasBinExtension(const fs::path& path) {
-  std::string extension = path.extension().string();
+  std::string extension = PathText(path.extension());
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return extension == ".bin";
