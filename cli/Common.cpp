@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "logbook/AtomicFile.h"
 
 namespace rq9::cli {
 
@@ -95,7 +96,7 @@ std::optional<int> RefuseOutput(std::string_view command, const OutputArg& outpu
   if (!refusal) return std::nullopt;
   // The path as the user wrote it, not as the file system spells it back.
   std::string message = *refusal;
-  const std::string spelled = PathArg(output.path).string();
+  const std::string spelled = PathText(PathArg(output.path));
   if (message.starts_with(spelled)) message = output.path + message.substr(spelled.size());
   if (output.positional) message += " (name the output with -o FILE)";
   return Fail(EXIT_USAGE, command, message);
