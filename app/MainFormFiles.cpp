@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTemporaryFile>
 
 #include "app/DivePrint.h"
 #include "app/GraphPicture.h"
@@ -17,7 +18,7 @@
 #include "app/MainFormSrc.h"
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
-#include "logbook/SafeOutput.h"
+#include "logbook/AtomicFile.h"
 #include "ui/FilePath.h"
 
 namespace {
@@ -80,25 +81,44 @@ void TForm1::PrintDive1Click() {
   if (!HasSelectedDive()) return;
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(QString("Dive %1").arg(Logbook_->SelectedDive()->DiveNumber()));
-  // The print dialog asks before a PDF file is replaced; what it may not replace at all is
-  // refused here, as in every save.
   if (!AskPrinter || !AskPrinter(printer)) return;
-  if (const QString file = printer.outputFileName(); !file.isEmpty()) {
-    std::vector<std::filesystem::path> inputs;
-    if (!logbookPath_.isEmpty()) inputs.push_back(rq9::ToFilePath(logbookPath_));
-    if (const auto refusal = rq9::OutputRefusal(rq9::ToFilePath(file), {.inputs = inputs})) {
-      ui_->Warn(this, kProgramName, QString::fromStdString(*refusal));
+  const QString number = QString::number(Logbook_->SelectedDive()->DiveNumber());
+  const QString file = printer.outputFileName();
+  if (file.isEmpty()) {
+    if (!rq9::PrintDive(printer, *Logbook_, QFileInfo(logbookPath_).fileName())) {
+      ui_->Warn(this, kProgramName, QString("Dive %1 could not be printed.").arg(number));
       return;
     }
+    Say(QString("Printed dive %1").arg(number));
+    return;
   }
-  const QString number = QString::number(Logbook_->SelectedDive()->DiveNumber());
-  if (!rq9::PrintDive(printer, *Logbook_, QFileInfo(logbookPath_).fileName())) {
+  // A PDF file is a save like any other: refused where no save may write, asked about when it
+  // exists (the print dialog does not ask), and written through the one atomic writer, so the
+  // page goes to a file of its own first and then replaces the named one whole.
+  if (!MayWriteOutput(file)) return;
+  if (QFileInfo::exists(file) && !ui_->AskReplace(this, kProgramName, file)) return;
+  QTemporaryFile page;
+  if (!page.open()) {
     ui_->Warn(this, kProgramName, QString("Dive %1 could not be printed.").arg(number));
     return;
   }
-  const QString file = printer.outputFileName();
-  Say(file.isEmpty() ? QString("Printed dive %1").arg(number)
-                     : QString("Printed dive %1 to %2").arg(number, QDir::toNativeSeparators(file)));
+  page.close();
+  printer.setOutputFileName(page.fileName());
+  const bool printed = rq9::PrintDive(printer, *Logbook_, QFileInfo(logbookPath_).fileName());
+  printer.setOutputFileName(file);
+  std::string why;
+  if (!printed || !page.open()) {
+    ui_->Warn(this, kProgramName, QString("Dive %1 could not be printed.").arg(number));
+    return;
+  }
+  const QByteArray bytes = page.readAll();
+  if (!rq9::WriteFileAtomically(rq9::ToFilePath(file),
+                                {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())},
+                                &why)) {
+    ui_->Warn(this, kProgramName, QString::fromStdString(why));
+    return;
+  }
+  Say(QString("Printed dive %1 to %2").arg(number, QDir::toNativeSeparators(file)));
 }
 
 void TForm1::LogbookDownloaded(const QString& path) {

@@ -58,17 +58,20 @@ std::optional<QString> TForm1::AskInterchangePath(const QString& fileName, const
 
 std::optional<QString> TForm1::AskSavePath(const rq9::FileDialogRequest& request) {
   const std::optional<QString> path = Ui().SaveFileName(this, request);
-  if (!path) return std::nullopt;
+  if (!path || !MayWriteOutput(*path)) return std::nullopt;
+  return path;
+}
+
+bool TForm1::MayWriteOutput(const QString& path) {
   std::vector<std::filesystem::path> inputs;
   if (!LogbookPath().isEmpty()) inputs.push_back(NativePath(LogbookPath()));
-  if (const auto refusal = rq9::OutputRefusal(NativePath(*path), {.inputs = inputs})) {
-    // The reason names the path in UTF-8; the user sees it as the platform writes paths.
-    QString text = QString::fromStdString(*refusal);
-    if (text.startsWith(*path)) text = QDir::toNativeSeparators(*path) + text.mid(path->size());
-    Ui().Warn(this, windowTitle(), text);
-    return std::nullopt;
-  }
-  return path;
+  const auto refusal = rq9::OutputRefusal(NativePath(path), {.inputs = inputs});
+  if (!refusal) return true;
+  // The reason names the path in UTF-8; the user sees it as the platform writes paths.
+  QString text = QString::fromStdString(*refusal);
+  if (text.startsWith(path)) text = QDir::toNativeSeparators(path) + text.mid(path.size());
+  Ui().Warn(this, windowTitle(), text);
+  return false;
 }
 
 QString TForm1::ExportFileName(const QString& extension, bool everyDive) const {

@@ -1,6 +1,7 @@
 // The Tools menu's UDDF, Subsurface and CSV exports: what they write for the selected dive and for every
 // dive, what they ask when nothing is selected, and how a file that cannot be created is told.
 #include <QAction>
+#include <QPrinter>
 #include <QPushButton>
 #include <QMenu>
 #include <QStatusBar>
@@ -151,11 +152,18 @@ class InterchangeMenuTest : public QObject {
     QTest::newRow("dive to Subsurface") << "ExportDiveSubsurface1";
     QTest::newRow("all dives to Subsurface") << "ExportAllSubsurface1";
     QTest::newRow("dive to CSV") << "ExportDiveCsv1";
+    QTest::newRow("PDF") << "PrintDive1";
   }
   void everySaveAsksBeforeReplacing() {
     QFETCH(QString, save);
     Form1->Logbook().Select(3);
     const auto out = *dir_ / (save == "SaveGraph1" ? "kept.png" : "kept.out");
+    // The print dialog's answer: a PDF file of that name.
+    Form1->AskPrinter = [&out](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(ToQString(out));
+      return true;
+    };
     const auto run = [&] {
       if (save == "ExpButton") {
         Form1->ExpButton->click();
@@ -168,7 +176,7 @@ class InterchangeMenuTest : public QObject {
     ui_.fileAnswers = {ToQString(out)};
     ui_.replaceAnswers = {false};
     run();
-    QVERIFY(ui_.calls.back().request.confirmReplace);
+    if (save != "PrintDive1") QVERIFY(ui_.calls.front().request.confirmReplace);
     QCOMPARE(ui_.Count(Kind::Replace), 1);
     QCOMPARE(ReadFile(out), std::string("kept"));
     QCOMPARE(ui_.Count(Kind::Warning), 0);
