@@ -145,17 +145,19 @@ class InterchangeMenuTest : public QObject {
   // export and the graph picture as the dive-log exports.
   void everySaveAsksBeforeReplacing_data() {
     QTest::addColumn<QString>("save");
-    QTest::newRow("text export") << "ExpButton";
-    QTest::newRow("graph picture") << "SaveGraph1";
-    QTest::newRow("dive to UDDF") << "ExportDiveUddf1";
-    QTest::newRow("all dives to UDDF") << "ExportAllUddf1";
-    QTest::newRow("dive to Subsurface") << "ExportDiveSubsurface1";
-    QTest::newRow("all dives to Subsurface") << "ExportAllSubsurface1";
-    QTest::newRow("dive to CSV") << "ExportDiveCsv1";
-    QTest::newRow("PDF") << "PrintDive1";
+    QTest::addColumn<QString>("suggested");  // the file name the dialog starts with
+    QTest::newRow("text export") << "ExpButton" << "logbook.txt";
+    QTest::newRow("graph picture") << "SaveGraph1" << "demo-logbook dive 44.png";
+    QTest::newRow("dive to UDDF") << "ExportDiveUddf1" << "demo-logbook dive 44.uddf";
+    QTest::newRow("all dives to UDDF") << "ExportAllUddf1" << "demo-logbook.uddf";
+    QTest::newRow("dive to Subsurface") << "ExportDiveSubsurface1" << "demo-logbook dive 44.ssrf";
+    QTest::newRow("all dives to Subsurface") << "ExportAllSubsurface1" << "demo-logbook.ssrf";
+    QTest::newRow("dive to CSV") << "ExportDiveCsv1" << "demo-logbook dive 44.csv";
+    QTest::newRow("PDF") << "PrintDive1" << "";  // named in the print dialog
   }
   void everySaveAsksBeforeReplacing() {
     QFETCH(QString, save);
+    QFETCH(QString, suggested);
     Form1->Logbook().Select(3);
     const auto out = *dir_ / (save == "SaveGraph1" ? "kept.png" : "kept.out");
     // The print dialog's answer: a PDF file of that name.
@@ -176,7 +178,10 @@ class InterchangeMenuTest : public QObject {
     ui_.fileAnswers = {ToQString(out)};
     ui_.replaceAnswers = {false};
     run();
-    if (save != "PrintDive1") QVERIFY(ui_.calls.front().request.confirmReplace);
+    if (save != "PrintDive1") {
+      QVERIFY(ui_.calls.front().request.confirmReplace);
+      QCOMPARE(ui_.calls.front().request.fileName, suggested);
+    }
     QCOMPARE(ui_.Count(Kind::Replace), 1);
     QCOMPARE(ReadFile(out), std::string("kept"));
     QCOMPARE(ui_.Count(Kind::Warning), 0);
