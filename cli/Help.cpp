@@ -93,9 +93,10 @@ const std::array<Command, 10> kCommands = {{
 }};
 
 // What every command that writes a file says about its output.
-constexpr std::string_view kOutputRules =
+constexpr std::string_view kOutputOptionHelp =
     "  -o, --output OUT  the file to write; the older form, OUT as the last argument,\n"
-    "                    still works\n"
+    "                    still works\n";
+constexpr std::string_view kOutputRules =
     "\n"
     "OUT is refused, before anything is read, when it is one of the files read (by any\n"
     "name or link), an existing logbook image (307,200 bytes) or .bin file (download:\n"
@@ -148,11 +149,12 @@ int PrintHelp(std::string_view name) {
   if (command->run == RunDevices || command->run == RunDownload || command->run == RunUpload) {
     text += kDevicesOptions;
   }
+  const bool writes = command->run == RunExport || command->run == RunGraph || command->run == RunCsv ||
+                      command->run == RunUddf || command->run == RunSubsurface || command->run == RunDownload;
+  if (text.find("Options:\n") == std::string::npos) text += "\nOptions:\n";
+  if (writes) text += kOutputOptionHelp;
   text += "  -h, --help        show this help\n";
-  if (command->run == RunExport || command->run == RunGraph || command->run == RunCsv || command->run == RunUddf ||
-      command->run == RunSubsurface || command->run == RunDownload) {
-    text += kOutputRules;
-  }
+  if (writes) text += kOutputRules;
   text += kExitStatus;
   WriteOut(text);
   return FlushOut() ? EXIT_OK : EXIT_FAILED;
