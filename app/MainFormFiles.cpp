@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTemporaryFile>
 
 #include "app/DivePrint.h"
 #include "app/GraphPicture.h"
@@ -17,6 +18,8 @@
 #include "app/MainFormSrc.h"
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
+#include "logbook/AtomicFile.h"
+#include "ui/FilePath.h"
 
 namespace {
 
@@ -57,10 +60,10 @@ void TForm1::SaveGraph1Click() {
   if (!HasSelectedDive()) return;
   rq9::FileDialogRequest request;
   request.directory = QDir::currentPath();
-  request.fileName = QString("dive-%1.png").arg(Logbook_->SelectedDive()->DiveNumber());
+  request.fileName = ExportFileName("png");
   request.filter = "PNG picture (*.png);;SVG picture (*.svg)";
   request.defaultSuffix = "png";
-  const std::optional<QString> path = ui_->SaveFileName(this, request);
+  const std::optional<QString> path = AskSavePath(request);
   if (!path) return;
   // The graph as the page shows it: its size and its view window.
   const QSize size = PaintBoxMain->size().isEmpty() ? QSize(rq9::GRAPH_WIDTH, rq9::GRAPH_HEIGHT) : PaintBoxMain->size();
@@ -80,13 +83,42 @@ void TForm1::PrintDive1Click() {
   printer.setDocName(QString("Dive %1").arg(Logbook_->SelectedDive()->DiveNumber()));
   if (!AskPrinter || !AskPrinter(printer)) return;
   const QString number = QString::number(Logbook_->SelectedDive()->DiveNumber());
-  if (!rq9::PrintDive(printer, *Logbook_, QFileInfo(logbookPath_).fileName())) {
+  const QString file = printer.outputFileName();
+  if (file.isEmpty()) {
+    if (!rq9::PrintDive(printer, *Logbook_, QFileInfo(logbookPath_).fileName())) {
+      ui_->Warn(this, kProgramName, QString("Dive %1 could not be printed.").arg(number));
+      return;
+    }
+    Say(QString("Printed dive %1").arg(number));
+    return;
+  }
+  // A PDF file is a save like any other: refused where no save may write, asked about when it
+  // exists (the print dialog does not ask), and written through the one atomic writer, so the
+  // page goes to a file of its own first and then replaces the named one whole.
+  if (!MayWriteOutput(file)) return;
+  if (QFileInfo::exists(file) && !ui_->AskReplace(this, kProgramName, file)) return;
+  QTemporaryFile page;
+  if (!page.open()) {
     ui_->Warn(this, kProgramName, QString("Dive %1 could not be printed.").arg(number));
     return;
   }
-  const QString file = printer.outputFileName();
-  Say(file.isEmpty() ? QString("Printed dive %1").arg(number)
-                     : QString("Printed dive %1 to %2").arg(number, QDir::toNativeSeparators(file)));
+  page.close();
+  printer.setOutputFileName(page.fileName());
+  const bool printed = rq9::PrintDive(printer, *Logbook_, QFileInfo(logbookPath_).fileName());
+  printer.setOutputFileName(file);
+  std::string why;
+  if (!printed || !page.open()) {
+    ui_->Warn(this, kProgramName, QString("Dive %1 could not be printed.").arg(number));
+    return;
+  }
+  const QByteArray bytes = page.readAll();
+  if (!rq9::WriteFileAtomically(rq9::ToFilePath(file),
+                                {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())},
+                                &why)) {
+    ui_->Warn(this, kProgramName, QString::fromStdString(why));
+    return;
+  }
+  Say(QString("Printed dive %1 to %2").arg(number, QDir::toNativeSeparators(file)));
 }
 
 void TForm1::LogbookDownloaded(const QString& path) {
@@ -134,7 +166,12 @@ void TForm1::LogbookOpened(const QString& path) {
   }
   logbookPath_ = file.absoluteFilePath();
   setWindowTitle(file.fileName() + QString::fromUtf8(" \u2014 ") + kProgramName);
-  recent_->Add(logbookPath_);
+  // The recent list keeps only files that opened as logbooks.
+  if (file.size() == qint64(rq9::IMAGE_SIZE)) {
+    recent_->Add(logbookPath_);
+  } else {
+    recent_->Remove(logbookPath_);
+  }
   FillRecentMenu();
   // Opened as read either way; the user hears once why it may look odd.
   if (file.size() != qint64(rq9::IMAGE_SIZE)) {

@@ -3,12 +3,14 @@
 // as CSV.
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <filesystem>
 #include <vector>
 
 #include "app/MainFormSrc.h"
 #include "app/StatusLine.h"
+#include "logbook/SafeOutput.h"
 #include "views/CsvExport.h"
 #include "views/SubsurfaceExport.h"
 #include "views/UddfExport.h"
@@ -51,7 +53,32 @@ std::optional<QString> TForm1::AskInterchangePath(const QString& fileName, const
   request.fileName = fileName;
   request.filter = filter;
   request.defaultSuffix = suffix;
-  return Ui().SaveFileName(this, request);
+  return AskSavePath(request);
+}
+
+std::optional<QString> TForm1::AskSavePath(const rq9::FileDialogRequest& request) {
+  const std::optional<QString> path = Ui().SaveFileName(this, request);
+  if (!path || !MayWriteOutput(*path)) return std::nullopt;
+  return path;
+}
+
+bool TForm1::MayWriteOutput(const QString& path) {
+  std::vector<std::filesystem::path> inputs;
+  if (!LogbookPath().isEmpty()) inputs.push_back(NativePath(LogbookPath()));
+  const auto refusal = rq9::OutputRefusal(NativePath(path), {.inputs = inputs});
+  if (!refusal) return true;
+  // The reason names the path in UTF-8; the user sees it as the platform writes paths.
+  QString text = QString::fromStdString(*refusal);
+  if (text.startsWith(path)) text = QDir::toNativeSeparators(path) + text.mid(path.size());
+  Ui().Warn(this, windowTitle(), text);
+  return false;
+}
+
+QString TForm1::ExportFileName(const QString& extension, bool everyDive) const {
+  QString name = QFileInfo(logbookPath_).completeBaseName();
+  if (name.isEmpty()) name = QStringLiteral("logbook");
+  if (!everyDive && Logbook_->SelectedDive()) name += QString(" dive %1").arg(Logbook_->SelectedDive()->DiveNumber());
+  return name + "." + extension;
 }
 
 namespace {
@@ -69,15 +96,11 @@ QString ExportedSelected(const rq9::CLogbook& store, const QString& path) {
   return rq9::ExportedDiveText(store.SelectedDive()->DiveNumber(), path);
 }
 
-QString DiveFileName(const rq9::CLogbook& store, const char* extension) {
-  return QString("dive-%1.%2").arg(store.SelectedDive()->DiveNumber()).arg(extension);
-}
-
 }  // namespace
 
 void TForm1::ExportDiveUddf1Click() {
   if (!HasSelectedDive()) return;
-  const auto path = AskInterchangePath(DiveFileName(Logbook(), "uddf"), "UDDF dive log (*.uddf)", "uddf");
+  const auto path = AskInterchangePath(ExportFileName("uddf"), "UDDF dive log (*.uddf)", "uddf");
   if (!path) return;
   const int index = Logbook().SelectedIndex();
   ReportResult(*this, rq9::WriteUddfFile(Logbook(), std::span<const int>(&index, 1), NativePath(*path)), *path,
@@ -90,7 +113,7 @@ void TForm1::ExportAllUddf1Click() {
     Ui().Inform(this, windowTitle(), "Open a logbook with dives first.");
     return;
   }
-  const auto path = AskInterchangePath("logbook.uddf", "UDDF dive log (*.uddf)", "uddf");
+  const auto path = AskInterchangePath(ExportFileName("uddf", true), "UDDF dive log (*.uddf)", "uddf");
   if (!path) return;
   ReportResult(*this, rq9::WriteUddfFile(Logbook(), dives, NativePath(*path)), *path,
                rq9::ExportedDivesText(dives.size(), *path));
@@ -98,7 +121,7 @@ void TForm1::ExportAllUddf1Click() {
 
 void TForm1::ExportDiveSubsurface1Click() {
   if (!HasSelectedDive()) return;
-  const auto path = AskInterchangePath(DiveFileName(Logbook(), "ssrf"), kSubsurfaceFilter, "ssrf");
+  const auto path = AskInterchangePath(ExportFileName("ssrf"), kSubsurfaceFilter, "ssrf");
   if (!path) return;
   const int index = Logbook().SelectedIndex();
   ReportResult(*this, rq9::WriteSubsurfaceFile(Logbook(), std::span<const int>(&index, 1), NativePath(*path)), *path,
@@ -111,7 +134,7 @@ void TForm1::ExportAllSubsurface1Click() {
     Ui().Inform(this, windowTitle(), "Open a logbook with dives first.");
     return;
   }
-  const auto path = AskInterchangePath("logbook.ssrf", kSubsurfaceFilter, "ssrf");
+  const auto path = AskInterchangePath(ExportFileName("ssrf", true), kSubsurfaceFilter, "ssrf");
   if (!path) return;
   ReportResult(*this, rq9::WriteSubsurfaceFile(Logbook(), dives, NativePath(*path)), *path,
                rq9::ExportedDivesText(dives.size(), *path));
@@ -119,7 +142,7 @@ void TForm1::ExportAllSubsurface1Click() {
 
 void TForm1::ExportDiveCsv1Click() {
   if (!HasSelectedDive()) return;
-  const auto path = AskInterchangePath(DiveFileName(Logbook(), "csv"), "CSV profile (*.csv)", "csv");
+  const auto path = AskInterchangePath(ExportFileName("csv"), "CSV profile (*.csv)", "csv");
   if (!path) return;
   ReportResult(*this, rq9::WriteCsvProfileFile(Logbook(), Logbook().SelectedIndex(), NativePath(*path)), *path,
                ExportedSelected(Logbook(), *path));

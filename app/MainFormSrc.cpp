@@ -511,7 +511,7 @@ void TForm1::ExpButtonClick() {
   request.directory = QDir::currentPath();
   request.fileName = "logbook.txt";
   request.defaultSuffix = "txt";
-  const std::optional<QString> path = ui_->SaveFileName(this, request);
+  const std::optional<QString> path = AskSavePath(request);
   if (!path) return;
   if (rq9::WriteDiveTextFile(*Logbook_, ToPath(*path)) == rq9::ExportResult::CannotCreate) {
     ui_->Warn(this, kProgramName, QString("Cannot create the file %1").arg(QDir::toNativeSeparators(*path)));

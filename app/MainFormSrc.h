@@ -201,6 +201,14 @@ class TForm1 : public QMainWindow {
   void CreateInterchangeMenu();
   // The save dialog of an interchange export: the chosen path, or none when cancelled.
   std::optional<QString> AskInterchangePath(const QString& fileName, const QString& filter, const QString& suffix);
+  // Every save's dialog: it asks before replacing a file, and a path that is the open logbook,
+  // a logbook image, a .bin file or read-only is refused with a message. None when cancelled.
+  std::optional<QString> AskSavePath(const rq9::FileDialogRequest& request);
+  // False, with a message that says why, when a save may not write the path at all.
+  bool MayWriteOutput(const QString& path);
+  // A default file name that carries the open logbook's name and the selected dive
+  // ("demo-logbook dive 49.uddf"), or the logbook's name alone for every dive.
+  QString ExportFileName(const QString& extension, bool everyDive = false) const;
   bool HasSelectedDive();
   void CreateToolBar();
   void CreateDivesPage();

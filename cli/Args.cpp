@@ -42,8 +42,12 @@ std::optional<std::string> ParseCommandLine(std::span<const std::string> words, 
       out.help = true;
       continue;
     }
-    if (word[1] != '-') return "unknown option " + word;
-    const std::string_view body = std::string_view(word).substr(2);
+    // "-o FILE" is the short form of "--output FILE" where a command has that option.
+    const bool shortOutput = word == "-o" && std::any_of(specs.begin(), specs.end(), [](const OptionSpec& s) {
+                               return s.name == "output";
+                             });
+    if (word[1] != '-' && !shortOutput) return "unknown option " + word;
+    const std::string_view body = shortOutput ? std::string_view("output") : std::string_view(word).substr(2);
     const std::size_t equals = body.find('=');
     const std::string_view name = body.substr(0, equals);
     const auto known = std::find_if(specs.begin(), specs.end(), [name](const OptionSpec& s) { return s.name == name; });

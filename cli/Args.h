@@ -1,6 +1,7 @@
 // The command line of one rq9 command: its words in order (positional arguments) and its
-// options. Options are "--name", "--name VALUE" or "--name=VALUE"; "-h" is "--help"; "--" ends
-// the options, so a file name may start with a dash after it.
+// options. Options are "--name", "--name VALUE" or "--name=VALUE"; "-h" is "--help", and "-o FILE"
+// is "--output FILE" where a command takes --output; "--" ends the options, so a file name may
+// start with a dash after it.
 #pragma once
 
 #include <optional>

@@ -6,8 +6,10 @@
 #include <cstring>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 #include "cli/Commands.h"
+#include "logbook/AtomicFile.h"
 
 namespace rq9::cli {
 
@@ -52,6 +54,54 @@ std::optional<int> ParseFor(std::string_view command, std::span<const std::strin
   return std::nullopt;
 }
 
+std::optional<int> ParseWriting(std::string_view command, std::span<const std::string> words,
+                                std::span<const OptionSpec> specs, std::size_t minInputs, std::size_t maxInputs,
+                                bool outputOptional, CommandLine& line, OutputArg& output) {
+  if (auto problem = ParseCommandLine(words, specs, line)) return UsageError(command, *problem);
+  if (line.help) return PrintHelp(command);
+  const Command* known = FindCommand(command);
+  const auto wrongCount = [&](std::string message) {
+    if (known) message += "; usage: " + std::string(known->usage);
+    return UsageError(command, message);
+  };
+  const std::vector<std::string> named = line.Values(kOutputOption.name);
+  std::vector<std::string>& inputs = line.positional;
+  const std::size_t count = inputs.size();
+  if (named.size() > 1) return UsageError(command, "give one output (-o FILE), not " + std::to_string(named.size()));
+  if (!named.empty()) {
+    if (named.front().empty()) return UsageError(command, "-o needs a file name");
+    if (count < minInputs) return wrongCount("missing arguments");
+    if (count > maxInputs) return wrongCount("too many arguments (the output is already named by -o)");
+    output = {named.front(), false};
+    return std::nullopt;
+  }
+  // Without -o: the word after the inputs, when there is one.
+  if (count > minInputs && count - 1 <= maxInputs && (!outputOptional || count - 1 == maxInputs)) {
+    output = {inputs.back(), true};
+    inputs.pop_back();
+    return std::nullopt;
+  }
+  if (count < minInputs) return wrongCount("missing arguments");
+  if (count == minInputs && !outputOptional) return wrongCount("missing the output: name it with -o FILE");
+  if (count > maxInputs + (outputOptional ? 1 : 0)) return wrongCount("too many arguments");
+  return std::nullopt;  // no output: the command writes to standard output
+}
+
+std::optional<int> RefuseOutput(std::string_view command, const OutputArg& output, std::span<const std::string> inputs,
+                                OutputRules rules) {
+  std::vector<fs::path> paths;
+  for (const std::string& input : inputs) paths.push_back(PathArg(input));
+  rules.inputs = paths;
+  const auto refusal = OutputRefusal(PathArg(output.path), rules);
+  if (!refusal) return std::nullopt;
+  // The path as the user wrote it, not as the file system spells it back.
+  std::string message = *refusal;
+  const std::string spelled = PathText(PathArg(output.path));
+  if (message.starts_with(spelled)) message = output.path + message.substr(spelled.size());
+  if (output.positional) message += " (name the output with -o FILE)";
+  return Fail(EXIT_USAGE, command, message);
+}
+
 bool WriteOut(std::string_view bytes) {
   return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
 }
@@ -87,8 +137,23 @@ std::optional<std::string> CheckReadable(const fs::path& path) {
 
 }  // namespace
 
+std::optional<std::string> NotALogbookImage(const fs::path& path) {
+  std::error_code ec;
+  const auto size = fs::file_size(path, ec);
+  if (!ec && size == IMAGE_SIZE) return std::nullopt;
+  return path.string() + " is not a logbook image (" +
+         (ec ? std::string("size unknown") : std::to_string(size) + " bytes") + "; a logbook image holds " +
+         std::to_string(IMAGE_SIZE) + ")";
+}
+
 std::unique_ptr<LoadedLogbook> OpenLogbook(const fs::path& path, std::string* error) {
   if (auto problem = CheckReadable(path)) {
+    if (error) *error = *problem;
+    return nullptr;
+  }
+  // Every command reads a logbook by one rule: a file of another size is no logbook image, and
+  // listing what the store would find in it (an empty file holds 122 phantom dives) misleads.
+  if (auto problem = NotALogbookImage(path)) {
     if (error) *error = *problem;
     return nullptr;
   }

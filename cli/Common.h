@@ -10,6 +10,7 @@
 
 #include "cli/Args.h"
 #include "logbook/CLogbook.h"
+#include "logbook/SafeOutput.h"
 #include "views/RecordingCanvas.h"
 
 namespace rq9::cli {
@@ -30,6 +31,30 @@ std::optional<int> ParseFor(std::string_view command, std::span<const std::strin
                             std::span<const OptionSpec> specs, std::size_t minWords, std::size_t maxWords,
                             CommandLine& line);
 
+// "-o FILE" / "--output FILE": the output of every command that writes a file.
+inline constexpr OptionSpec kOutputOption{"output", true};
+
+// The output file of a writing command, as the command line names it; empty when none was
+// named (and none is required).
+struct OutputArg {
+  std::string path;
+  bool positional = false;  // given as the word after the inputs, the older form
+};
+
+// Parses a writing command, whose `specs` hold kOutputOption. The output is the value of
+// -o/--output or, for compatibility, the positional word after minInputs to maxInputs inputs.
+// On success line.positional holds the inputs only. An output is required unless
+// `outputOptional`; a command line that names none, or two, or has the wrong number of inputs is
+// reported (2); help is printed (0).
+std::optional<int> ParseWriting(std::string_view command, std::span<const std::string> words,
+                                std::span<const OptionSpec> specs, std::size_t minInputs, std::size_t maxInputs,
+                                bool outputOptional, CommandLine& line, OutputArg& output);
+
+// Refuses an output the rules forbid (logbook/SafeOutput.h), before anything is read: reports
+// the reason and returns 2. Nothing when the output may be written.
+std::optional<int> RefuseOutput(std::string_view command, const OutputArg& output, std::span<const std::string> inputs,
+                                OutputRules rules = {});
+
 // Writes bytes to stdout; false once writing has failed.
 bool WriteOut(std::string_view bytes);
 // Flushes stdout; false when anything written to it was lost (a full disk, a closed pipe).
@@ -46,8 +71,13 @@ struct LoadedLogbook {
   std::unique_ptr<CLogbook> store;
 };
 
-// Loads the file; nothing (and *error set) when it does not exist, is a folder or cannot be
-// read. Its contents are not checked: like the window, the store lists whatever it finds.
+// Why the file is not a logbook image by its size, the one rule every command reads a logbook
+// by: "FILE is not a logbook image (N bytes; a logbook image holds 307200)"; nothing when it is.
+std::optional<std::string> NotALogbookImage(const std::filesystem::path& path);
+
+// Loads the file; nothing (and *error set) when it does not exist, is a folder, cannot be read
+// or is not a logbook image by its size (307,200 bytes). Its contents are not checked: the
+// store lists whatever it finds.
 std::unique_ptr<LoadedLogbook> OpenLogbook(const std::filesystem::path& path, std::string* error);
 
 // The dive index of a 1-based ROW of the dives table; nothing (and *error set) when the text

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cli/Commands.h"
 #include "cli/Common.h"
@@ -78,10 +79,23 @@ int RunDevices(std::span<const std::string> words) {
 }
 
 int RunDownload(std::span<const std::string> words) {
-  static constexpr OptionSpec kOptions[] = {kSimulateOption, kFaultOption};
+  static constexpr OptionSpec kOptions[] = {kSimulateOption, kFaultOption, kOutputOption, {"replace", false}};
   CommandLine line;
-  if (auto done = ParseFor("download", words, kOptions, 1, 1, line)) return *done;
-  const std::string out = line.positional[0];
+  OutputArg output;
+  if (auto done = ParseWriting("download", words, kOptions, 0, 0, false, line, output)) return *done;
+  const std::string out = output.path;
+  // An earlier download may hold dives the device has since overwritten: it is replaced only
+  // when asked to, and never when it is the simulated device's own image.
+  const std::vector<std::string> inputs = line.Values(kSimulateOption.name);
+  if (auto refused = RefuseOutput("download", output, inputs, {.inputs = {}, .writesLogbook = true, .mayReplace = true})) {
+    return *refused;
+  }
+  std::error_code ec;
+  if (!line.Has("replace") && std::filesystem::exists(PathArg(out), ec)) {
+    return Fail(EXIT_USAGE, "download",
+                out + " already exists; nothing was written (it may hold dives the device no longer has; "
+                      "--replace replaces it)");
+  }
   std::string error;
   const auto session = DeviceSession::Open(line, &error);
   if (!session) return Fail(EXIT_USAGE, "download", error);
@@ -128,6 +142,11 @@ int RunUpload(std::span<const std::string> words) {
   const std::string firmware = line.positional[0];
   const auto memoryOut = line.Last("device-memory");
   if (memoryOut && !line.Has(kSimulateOption.name)) return UsageError("upload", "--device-memory needs --simulate IMAGE");
+  if (memoryOut) {
+    std::vector<std::string> inputs = line.Values(kSimulateOption.name);
+    inputs.push_back(firmware);
+    if (auto refused = RefuseOutput("upload", {*memoryOut, false}, inputs)) return *refused;
+  }
   std::string error;
   const auto session = DeviceSession::Open(line, &error);
   if (!session) return Fail(EXIT_USAGE, "upload", error);
@@ -157,8 +176,9 @@ int RunUpload(std::span<const std::string> words) {
   const auto saveMemory = [&]() -> bool {
     if (!memoryOut) return true;
     const auto memory = session->Simulated()->Memory(DEVICE_MEMORY_BASE, DEVICE_MEMORY_SIZE);
-    if (WriteFileAtomically(PathArg(*memoryOut), memory)) return true;
-    Fail(EXIT_FAILED, "upload", "cannot write " + *memoryOut);
+    std::string why;
+    if (WriteFileAtomically(PathArg(*memoryOut), memory, &why)) return true;
+    Fail(EXIT_FAILED, "upload", why);
     return false;
   };
 

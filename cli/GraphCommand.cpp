@@ -49,15 +49,19 @@ std::optional<PictureSize> ParseSize(std::string_view text) {
 int RunGraph(std::span<const std::string> words) {
   static constexpr OptionSpec kOptions[] = {
       {"size", true}, {"show", true}, {"hide", true}, {"no-grid", false}, {"trace", false},
-      {"from", true}, {"to", true}};
+      {"from", true}, {"to", true},   kOutputOption};
   CommandLine line;
-  if (auto done = ParseFor("graph", words, kOptions, 2, 3, line)) return *done;
+  OutputArg output;
+  if (auto done = ParseWriting("graph", words, kOptions, 2, 2, true, line, output)) return *done;
   const bool trace = line.Has("trace");
-  if (trace && line.positional.size() == 3) return UsageError("graph", "give either OUT or --trace, not both");
-  if (!trace && line.positional.size() == 2) return UsageError("graph", "missing OUT.png, OUT.svg or --trace");
-  const std::string out = trace ? std::string() : line.positional[2];
+  if (trace && !output.path.empty()) return UsageError("graph", "give either OUT or --trace, not both");
+  if (!trace && output.path.empty()) return UsageError("graph", "missing -o OUT.png, -o OUT.svg or --trace");
+  const std::string out = output.path;
   if (!trace && !EndsWith(out, ".png") && !EndsWith(out, ".svg")) {
     return UsageError("graph", "OUT must end in .png or .svg: " + out);
+  }
+  if (!trace) {
+    if (auto refused = RefuseOutput("graph", output, std::span(line.positional).first(1))) return *refused;
   }
 
   PictureSize size;

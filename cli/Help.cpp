@@ -28,11 +28,11 @@ const std::array<Command, 10> kCommands = {{
      "separated by TAB. Row marks: G setting or reading, P alert, B ceiling, R above the\n"
      "ceiling. Numbers use the decimal separator of the C locale.\n",
      RunProfile},
-    {"export", "rq9 export LOGBOOK ROW [OUT]", "the text export of one dive",
+    {"export", "rq9 export [-o OUT] LOGBOOK ROW", "the text export of one dive",
      "Write the text export of the dive in ROW, byte for byte as \"Export data...\" writes\n"
      "it (CRLF line ends, a point as decimal separator), to OUT or to standard output.\n",
      RunExport},
-    {"graph", "rq9 graph LOGBOOK ROW OUT.png|OUT.svg|--trace [OPTIONS]", "the dive graph as a picture",
+    {"graph", "rq9 graph -o OUT.png|-o OUT.svg|--trace LOGBOOK ROW [OPTIONS]", "the dive graph as a picture",
      "Draw the dive graph of the dive in ROW into a PNG or SVG picture, as the \"Dive Graph\"\n"
      "page draws it. No display is needed.\n"
      "\n"
@@ -46,19 +46,19 @@ const std::array<Command, 10> kCommands = {{
      "  --trace           instead of a picture, print every drawing call in order:\n"
      "                    line X1 Y1 X2 Y2 #RRGGBB WIDTH   and   text X Y #RRGGBB TEXT\n",
      RunGraph},
-    {"csv", "rq9 csv LOGBOOK ROW OUT.csv", "one dive's profile as CSV",
+    {"csv", "rq9 csv -o OUT.csv LOGBOOK ROW", "one dive's profile as CSV",
      "Write the profile of the dive in ROW as CSV for the profile import of dive logs: one\n"
      "row per depth sample, comma-separated, UTF-8, CRLF line ends.\n",
      RunCsv},
-    {"uddf", "rq9 uddf LOGBOOK... [ROW...] OUT.uddf", "dives as UDDF",
+    {"uddf", "rq9 uddf -o OUT.uddf LOGBOOK... [ROW...]", "dives as UDDF",
      "Write dives as a UDDF 3.2.0 document (valid against the UDDF schema). With one\n"
      "LOGBOOK: the dives in the given ROWs, or all its dives. With several: every dive of\n"
      "them all, a dive found in several files (same number, start time and samples)\n"
-     "once, in order of start time; ROWs are then not allowed. Every argument before\n"
-     "the output that is not a whole number names a LOGBOOK. Nothing is written when a\n"
-     "file cannot be read or is not a logbook image.\n",
+     "once, in order of start time; ROWs are then not allowed. Every argument that is\n"
+     "not a whole number names a LOGBOOK. Nothing is written when a file cannot be read\n"
+     "or is not a logbook image.\n",
      RunUddf},
-    {"subsurface", "rq9 subsurface LOGBOOK... [ROW...] OUT.ssrf", "dives as a Subsurface dive log",
+    {"subsurface", "rq9 subsurface -o OUT.ssrf LOGBOOK... [ROW...]", "dives as a Subsurface dive log",
      "Write dives as a Subsurface dive log, which Subsurface opens or imports as it is.\n"
      "LOGBOOKs and ROWs as for uddf.\n",
      RunSubsurface},
@@ -69,12 +69,15 @@ const std::array<Command, 10> kCommands = {{
      "\n"
      "Options:\n",
      RunDevices},
-    {"download", "rq9 download OUT.bin [--simulate IMAGE]", "download the logbook from the RQ9",
+    {"download", "rq9 download -o OUT.bin [--replace] [--simulate IMAGE]", "download the logbook from the RQ9",
      "Read the whole logbook memory of the connected RQ9 (2,400 blocks of 128 bytes) and\n"
      "write it to OUT.bin. The file is written only when every block was read, and then\n"
-     "whole: after a failure an existing file of that name is left as it was.\n"
+     "whole: after a failure an existing file of that name is left as it was. An existing\n"
+     "OUT.bin is refused before the first request unless --replace is given: an earlier\n"
+     "download may hold dives the device no longer has.\n"
      "\n"
-     "Options:\n",
+     "Options:\n"
+     "  --replace         replace an existing OUT.bin\n",
      RunDownload},
     {"upload", "rq9 upload FIRMWARE.bin [--yes] [--simulate IMAGE]", "upload firmware into the RQ9",
      "Write the firmware file FIRMWARE.bin (1 to 245,758 bytes) into the connected RQ9,\n"
@@ -88,6 +91,17 @@ const std::array<Command, 10> kCommands = {{
      "                    0x08000000 (512 KiB) to OUT\n",
      RunUpload},
 }};
+
+// What every command that writes a file says about its output.
+constexpr std::string_view kOutputOptionHelp =
+    "  -o, --output OUT  the file to write; the older form, OUT as the last argument,\n"
+    "                    still works\n";
+constexpr std::string_view kOutputRules =
+    "\n"
+    "OUT is refused, before anything is read, when it is one of the files read (by any\n"
+    "name or link), an existing logbook image (307,200 bytes) or .bin file (download:\n"
+    "any existing file, unless --replace), a folder or a read-only file. A file it\n"
+    "replaces keeps its permissions; a link stays a link.\n";
 
 constexpr std::string_view kExitStatus =
     "\n"
@@ -135,7 +149,12 @@ int PrintHelp(std::string_view name) {
   if (command->run == RunDevices || command->run == RunDownload || command->run == RunUpload) {
     text += kDevicesOptions;
   }
+  const bool writes = command->run == RunExport || command->run == RunGraph || command->run == RunCsv ||
+                      command->run == RunUddf || command->run == RunSubsurface || command->run == RunDownload;
+  if (text.find("Options:\n") == std::string::npos) text += "\nOptions:\n";
+  if (writes) text += kOutputOptionHelp;
   text += "  -h, --help        show this help\n";
+  if (writes) text += kOutputRules;
   text += kExitStatus;
   WriteOut(text);
   return FlushOut() ? EXIT_OK : EXIT_FAILED;

@@ -7,6 +7,7 @@
 
 #include "cli/Commands.h"
 #include "cli/Common.h"
+#include "logbook/AtomicFile.h"
 #include "views/CsvExport.h"
 #include "views/DiveText.h"
 #include "views/DivesTable.h"
@@ -45,7 +46,10 @@ int Finish(std::string_view command, bool written) {
 
 int ExportFailure(std::string_view command, ExportResult result, const fs::path& path) {
   if (result == ExportResult::Written) return EXIT_OK;
-  if (result == ExportResult::CannotCreate) return Fail(EXIT_FAILED, command, "cannot write " + path.string());
+  if (result == ExportResult::CannotCreate) {
+    // Checked before the logbook was read; a file made read-only since is still told as such.
+    return Fail(EXIT_FAILED, command, IsReadOnlyFile(path) ? ReadOnlyText(path) : "cannot write " + path.string());
+  }
   return Fail(EXIT_FAILED, command, "no dive to write");
 }
 
@@ -92,13 +96,18 @@ int RunProfile(std::span<const std::string> words) {
 }
 
 int RunExport(std::span<const std::string> words) {
+  static constexpr OptionSpec kOptions[] = {kOutputOption};
   CommandLine line;
-  if (auto done = ParseFor("export", words, {}, 2, 3, line)) return *done;
+  OutputArg out;
+  if (auto done = ParseWriting("export", words, kOptions, 2, 2, true, line, out)) return *done;
+  if (!out.path.empty()) {
+    if (auto refused = RefuseOutput("export", out, std::span(line.positional).first(1))) return *refused;
+  }
   DiveArgs dive;
   if (auto failed = LoadDive("export", line.positional, dive)) return *failed;
-  if (line.positional.size() == 3) {
-    const fs::path out = PathArg(line.positional[2]);
-    return ExportFailure("export", WriteDiveTextFile(*dive.logbook->store, out), out);
+  if (!out.path.empty()) {
+    const fs::path path = PathArg(out.path);
+    return ExportFailure("export", WriteDiveTextFile(*dive.logbook->store, path), path);
   }
   std::string text;
   {
@@ -110,47 +119,46 @@ int RunExport(std::span<const std::string> words) {
 }
 
 int RunCsv(std::span<const std::string> words) {
+  static constexpr OptionSpec kOptions[] = {kOutputOption};
   CommandLine line;
-  if (auto done = ParseFor("csv", words, {}, 3, 3, line)) return *done;
+  OutputArg out;
+  if (auto done = ParseWriting("csv", words, kOptions, 2, 2, false, line, out)) return *done;
+  if (auto refused = RefuseOutput("csv", out, std::span(line.positional).first(1))) return *refused;
   DiveArgs dive;
   if (auto failed = LoadDive("csv", line.positional, dive)) return *failed;
-  const fs::path out = PathArg(line.positional[2]);
-  return ExportFailure("csv", WriteCsvProfileFile(*dive.logbook->store, dive.index, out), out);
+  const fs::path path = PathArg(out.path);
+  return ExportFailure("csv", WriteCsvProfileFile(*dive.logbook->store, dive.index, path), path);
 }
 
 namespace {
 
 using DiveLogWriter = ExportResult (*)(std::span<const DiveRef>, const fs::path&);
 
-// The logbook files, the rows and the output of "LOGBOOK... [ROW...] OUT": every word before the
-// output that is not a whole number names a logbook; rows are allowed with a single logbook only.
-// Every file is read, and must be a whole logbook image, before anything is written.
+// The logbook files, the rows and the output of "-o OUT LOGBOOK... [ROW...]" (or, the older form,
+// "LOGBOOK... [ROW...] OUT"): every input word that is not a whole number names a logbook; rows
+// are allowed with a single logbook only. The output is checked, then every file is read, and
+// must be a whole logbook image, before anything is written.
 int RunDiveLogExport(std::string_view command, std::span<const std::string> words, DiveLogWriter write) {
+  static constexpr OptionSpec kOptions[] = {kOutputOption};
   CommandLine line;
-  if (auto done = ParseFor(command, words, {}, 2, SIZE_MAX, line)) return *done;
-  const std::vector<std::string>& args = line.positional;
+  OutputArg out;
+  if (auto done = ParseWriting(command, words, kOptions, 1, SIZE_MAX, false, line, out)) return *done;
   std::vector<std::string> files;
   std::vector<std::string> rows;
-  for (std::size_t i = 0; i + 1 < args.size(); ++i) {
-    (ParseNumber(args[i], 0, 1'000'000'000) ? rows : files).push_back(args[i]);
+  for (const std::string& word : line.positional) {
+    (ParseNumber(word, 0, 1'000'000'000) ? rows : files).push_back(word);
   }
   if (files.empty()) return UsageError(command, "missing LOGBOOK");
   if (!rows.empty() && files.size() > 1) {
     return UsageError(command, "rows can be chosen only when a single LOGBOOK is given");
   }
+  if (auto refused = RefuseOutput(command, out, files)) return *refused;
   std::vector<std::unique_ptr<LoadedLogbook>> logbooks;
   std::vector<const CLogbook*> stores;
   for (const std::string& file : files) {
     std::string error;
     auto logbook = OpenLogbook(file, &error);
     if (!logbook) return Fail(EXIT_USAGE, command, error);
-    std::error_code ec;
-    const auto size = fs::file_size(PathArg(file), ec);
-    if (ec || size != IMAGE_SIZE) {
-      return Fail(EXIT_USAGE, command,
-                  file + " is not a logbook image (" + (ec ? std::string("size unknown") : std::to_string(size) + " bytes") +
-                      "; a logbook image holds " + std::to_string(IMAGE_SIZE) + ")");
-    }
     stores.push_back(logbook->store.get());
     logbooks.push_back(std::move(logbook));
   }
@@ -171,8 +179,8 @@ int RunDiveLogExport(std::string_view command, std::span<const std::string> word
   if (dives.empty()) {
     return Fail(EXIT_FAILED, command, files.size() == 1 ? "the logbook holds no dive" : "the logbooks hold no dive");
   }
-  const fs::path out = PathArg(args.back());
-  return ExportFailure(command, write(dives, out), out);
+  const fs::path path = PathArg(out.path);
+  return ExportFailure(command, write(dives, path), path);
 }
 
 }  // namespace

@@ -16,6 +16,15 @@ std::unique_ptr<DeviceSession> DeviceSession::Open(const CommandLine& line, std:
     }
     return session;
   }
+  // A file that is there must be a whole logbook image, by the rule every command reads one by;
+  // one that is missing or unreadable is told as such.
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(PathArg(*image), ec)) {
+    if (auto problem = NotALogbookImage(PathArg(*image))) {
+      *error = *problem;
+      return nullptr;
+    }
+  }
   const auto bytes = ReadSmallFile(*image, IMAGE_SIZE, error);
   if (!bytes) return nullptr;
   session->simulated_ = std::make_unique<SimulatedRq9>();

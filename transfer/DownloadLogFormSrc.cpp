@@ -1,6 +1,7 @@
 #include "transfer/DownloadLogFormSrc.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 
 #include "transfer/TransferTexts.h"
 #include "transfer/TransferWidgets.h"
+#include "logbook/SafeOutput.h"
 #include "ui/FilePath.h"
 
 using rq9::LogbookDownload;
@@ -38,6 +40,9 @@ TDownloadLogForm::TDownloadLogForm(QWidget* parent)
       ProgressBarDownloading(Progress()) {
   SaveFileDialog.title = QStringLiteral("Save logbook to...");
   SaveFileDialog.filter = QStringLiteral("Logbook Binary File (*.bin)");
+  // The question before an existing file is replaced comes when the download starts, for the
+  // default file as for a picked one, so the picker does not ask it too.
+  SaveFileDialog.confirmReplace = false;
 
   setTabOrder(ButtonSelectPath, EditLogPath);
   setTabOrder(EditLogPath, ProgressBarDownloading);
@@ -68,6 +73,17 @@ void TDownloadLogForm::ButtonSelectPathClick() {
 }
 
 void TDownloadLogForm::ButtonStartDownloadClick() {
+  const QString path = TargetPath();
+  // A target that can never be replaced (a folder, a read-only file) is found now, before the
+  // first request, rather than after 2,400 blocks.
+  if (rq9::OutputRefusal(rq9::ToFilePath(path), {.inputs = {}, .writesLogbook = true})) {
+    BeginTransfer(kTextDownloading);
+    EndTransfer(kTextError, kTextWriteFailed);
+    return;
+  }
+  // An earlier download may hold dives the device has since overwritten: replaced only when the
+  // user says so. No leaves the file and the device alone, and the dialog as it was.
+  if (QFileInfo::exists(path) && !Ui().AskReplace(this, SaveFileDialog.title, path)) return;
   BeginTransfer(kTextDownloading);
   download_.Start();
 }

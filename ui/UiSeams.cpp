@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace rq9 {
@@ -12,9 +13,8 @@ std::optional<QString> RunFileDialog(QWidget* owner, const FileDialogRequest& re
   QFileDialog dialog(owner, request.title, request.directory, request.filter);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  // Saving over an existing file replaces it without a question, as the exports and the
-  // download expect.
-  if (mode == QFileDialog::AcceptSave) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  // A save asks before it replaces an existing file, with the dialog's own question.
+  if (mode == QFileDialog::AcceptSave && !request.confirmReplace) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
   if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -36,6 +36,13 @@ void QtUiSeams::Inform(QWidget* owner, const QString& title, const QString& text
 
 void QtUiSeams::Warn(QWidget* owner, const QString& title, const QString& text) {
   QMessageBox::warning(owner, title, text);
+}
+
+bool QtUiSeams::AskReplace(QWidget* owner, const QString& title, const QString& path) {
+  // The words and the buttons of the file dialog's own question.
+  return QMessageBox::warning(owner, title,
+                              QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 std::optional<QString> QtUiSeams::OpenFileName(QWidget* owner, const FileDialogRequest& request) {

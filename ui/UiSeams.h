@@ -19,6 +19,10 @@ struct FileDialogRequest {
   QString fileName;       // initial file name
   QString filter;         // e.g. "Logbook Binary File (*.bin)"; empty: no filter
   QString defaultSuffix;  // appended when the user types a name without one
+  // A save dialog asks the platform's question before it returns an existing file ("... already
+  // exists. Do you want to replace it?"); No leaves the user in the dialog. Off only where the
+  // question is asked later (the download asks when it starts).
+  bool confirmReplace = true;
 };
 
 class UiSeams {
@@ -30,6 +34,9 @@ class UiSeams {
   virtual void Inform(QWidget* owner, const QString& title, const QString& text) = 0;
   // A warning with a warning icon and an OK button.
   virtual void Warn(QWidget* owner, const QString& title, const QString& text) = 0;
+  // The platform's question before an existing file is replaced, as a save dialog asks it, with
+  // No as the default; true for Yes.
+  virtual bool AskReplace(QWidget* owner, const QString& title, const QString& path) = 0;
   // The chosen path, or nothing when the user cancels.
   virtual std::optional<QString> OpenFileName(QWidget* owner, const FileDialogRequest& request) = 0;
   virtual std::optional<QString> SaveFileName(QWidget* owner, const FileDialogRequest& request) = 0;
@@ -43,6 +50,7 @@ class QtUiSeams : public UiSeams {
   bool AskYesNo(QWidget* owner, const QString& title, const QString& text) override;
   void Inform(QWidget* owner, const QString& title, const QString& text) override;
   void Warn(QWidget* owner, const QString& title, const QString& text) override;
+  bool AskReplace(QWidget* owner, const QString& title, const QString& path) override;
   std::optional<QString> OpenFileName(QWidget* owner, const FileDialogRequest& request) override;
   std::optional<QString> SaveFileName(QWidget* owner, const FileDialogRequest& request) override;
   bool OpenUrl(const QUrl& url) override;

@@ -3,11 +3,15 @@
 // RQ9 with and without faults, and the error paths.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -416,7 +420,7 @@ class CliTest : public QObject {
     TempDir dir;
     const QString out = In(dir, "logbook.bin");
     if (existing) WriteAll(out, "an older logbook");
-    const Result r = Run({"download", out, "--simulate", kDemo, "--fault", fault});
+    const Result r = Run({"download", out, "--simulate", kDemo, "--fault", fault, "--replace"});
     QCOMPARE(r.status, 1);
     QCOMPARE(r.err, QByteArray("rq9 download: ERROR! Switch RQ9 to Up/Download mode and connect it to USB-port\n"));
     QCOMPARE(QFile::exists(out), existing);
@@ -561,6 +565,147 @@ class CliTest : public QObject {
     VerifyOneLineError(r);
     QVERIFY2(r.err.contains(message), r.err.constData());
     QVERIFY(r.out.isEmpty());
+  }
+
+  // An output that is an input, a logbook, a .bin file, a folder or a read-only file is refused
+  // before anything is read: status 2, the reason on one line, no file changed or added.
+  void outputs_refusedBeforeAnythingIsRead_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("output forgotten after a glob")
+        << QStringList{"subsurface", "@a.bin", "@b.bin"} << QByteArray("b.bin is a logbook image; nothing was written (name the output with -o FILE)");
+    QTest::newRow("the input twice") << QStringList{"uddf", "@a.bin", "@a.bin"} << QByteArray("a.bin is also an input");
+    QTest::newRow("the input by another spelling")
+        << QStringList{"uddf", "@a.bin", "@./a.bin"} << QByteArray("./a.bin is also an input");
+    QTest::newRow("a hard link of the input") << QStringList{"subsurface", "@a.bin", "@hard.bin"}
+                                              << QByteArray("hard.bin is also an input");
+    QTest::newRow("a symbolic link to the input") << QStringList{"export", "@a.bin", "1", "@link.txt"}
+                                                  << QByteArray("link.txt is also an input");
+    QTest::newRow("a csv over another logbook") << QStringList{"csv", "@a.bin", "1", "@b.bin"}
+                                                << QByteArray("b.bin is a logbook image");
+    QTest::newRow("a firmware file last") << QStringList{"uddf", "@a.bin", "@soft.bin"}
+                                          << QByteArray("soft.bin is a .bin file, like logbooks and firmware");
+    QTest::newRow("a folder") << QStringList{"uddf", "-o", "@sub", "@a.bin"} << QByteArray("sub is a folder");
+    QTest::newRow("a read-only file") << QStringList{"csv", "-o", "@kept.csv", "@a.bin", "1"}
+                                      << QByteArray("kept.csv is read-only; nothing was written");
+    QTest::newRow("a picture linked to the input") << QStringList{"graph", "-o", "@link.svg", "@a.bin", "1"}
+                                                   << QByteArray("link.svg is also an input");
+    QTest::newRow("an earlier download") << QStringList{"download", "-o", "@b.bin", "--simulate", "@a.bin"}
+                                         << QByteArray("b.bin already exists; nothing was written");
+    QTest::newRow("a download over its own device image")
+        << QStringList{"download", "--replace", "-o", "@a.bin", "--simulate", "@a.bin"}
+        << QByteArray("a.bin is also an input");
+    QTest::newRow("device memory over the firmware")
+        << QStringList{"upload", "@soft.bin", "--simulate", "@a.bin", "--yes", "--device-memory", "@soft.bin"}
+        << QByteArray("soft.bin is also an input");
+    QTest::newRow("two outputs") << QStringList{"uddf", "-o", "@x.uddf", "--output", "@y.uddf", "@a.bin"}
+                                 << QByteArray("give one output");
+    QTest::newRow("the output forgotten") << QStringList{"subsurface", "@a.bin"}
+                                          << QByteArray("missing the output: name it with -o FILE");
+  }
+  void outputs_refusedBeforeAnythingIsRead() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, message);
+    TempDir dir;
+    const QString folder = QString::fromStdString(dir.Path().string());
+    QVERIFY(QFile::copy(kDemo, In(dir, "a.bin")));
+    QVERIFY(QFile::copy(kDemo, In(dir, "b.bin")));
+    std::filesystem::create_hard_link(dir / "a.bin", dir / "hard.bin");
+    std::filesystem::create_symlink("a.bin", dir / "link.txt");
+    std::filesystem::create_symlink("a.bin", dir / "link.svg");
+    std::filesystem::create_directory(dir / "sub");
+    WriteAll(In(dir, "soft.bin"), QByteArray(1000, 'f'));
+    WriteAll(In(dir, "kept.csv"), "kept");
+    std::filesystem::permissions(dir / "kept.csv", std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                                       std::filesystem::perms::others_read);
+    QMap<QString, QByteArray> before;
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) before[name] = ReadAll(folder + "/" + name);
+    for (QString& arg : args) {
+      if (arg.startsWith('@')) arg = folder + "/" + arg.mid(1);
+    }
+
+    const Result r = Run(args);
+    QCOMPARE(r.status, 2);
+    VerifyOneLineError(r);
+    QVERIFY2(r.err.contains(message), r.err.constData());
+    QVERIFY(r.out.isEmpty());  // no transfer was begun
+    QMap<QString, QByteArray> after;
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) after[name] = ReadAll(folder + "/" + name);
+    QVERIFY(after == before);
+    QVERIFY(std::filesystem::is_symlink(dir / "link.txt"));
+  }
+
+  // -o FILE and --output FILE name the output of every writing command, the same file the
+  // older form (the output last) writes; the download replaces an earlier one when told to, and
+  // the replaced file keeps its permission bits.
+  void output_optionNamesTheOutput() {
+    TempDir dir;
+    const QString folder = QString::fromStdString(dir.Path().string());
+    struct Case {
+      QStringList named;
+      QStringList positional;
+    };
+    const Case cases[] = {
+        {{"export", "-o", "@n.txt", kDemo, "2"}, {"export", kDemo, "2", "@p.txt"}},
+        {{"csv", "--output", "@n.csv", kDemo, "2"}, {"csv", kDemo, "2", "@p.csv"}},
+        {{"uddf", "--output=@n.uddf", kDemo, "2", "3"}, {"uddf", kDemo, "2", "3", "@p.uddf"}},
+        {{"subsurface", "-o", "@n.ssrf", kDemo}, {"subsurface", kDemo, "@p.ssrf"}},
+        {{"graph", "-o", "@n.svg", kDemo, "4"}, {"graph", kDemo, "4", "@p.svg"}},
+        {{"download", "-o", "@n.bin", "--simulate", kDemo}, {"download", "@p.bin", "--simulate", kDemo}},
+    };
+    for (Case c : cases) {
+      for (QStringList* args : {&c.named, &c.positional}) {
+        for (QString& arg : *args) arg.replace('@', folder + "/");
+        const Result r = Run(*args);
+        QVERIFY2(r.status == 0, r.err.constData());
+      }
+      const QString named = c.named[c.named.indexOf(QRegularExpression(".*/n\\..*"))].section('=', -1);
+      const QString positional = named.section('/', 0, -2) + "/p." + named.section('.', -1);
+      QVERIFY2(!ReadAll(named).isEmpty(), qPrintable(named));
+      QVERIFY2(ReadAll(named) == ReadAll(positional), qPrintable(named));
+    }
+    QCOMPARE(ReadAll(In(dir, "n.bin")), ReadAll(kDemo));
+
+    WriteAll(In(dir, "old.bin"), "an older logbook");
+    std::filesystem::permissions(dir / "old.bin", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const Result r = Run({"download", "--replace", "-o", In(dir, "old.bin"), "--simulate", kDemo});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(ReadAll(In(dir, "old.bin")), ReadAll(kDemo));
+    QCOMPARE(std::filesystem::status(dir / "old.bin").permissions() & std::filesystem::perms::all,
+             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  }
+
+  // One rule for reading a logbook: every command refuses a file of another size with the same
+  // message, an empty file included (it would list 122 phantom dives).
+  void logbookOfAnotherSize_isRefusedByEveryCommand() {
+    TempDir dir;
+    WriteAll(In(dir, "empty.bin"), QByteArray());
+    WriteAll(In(dir, "long.bin"), QByteArray(int(IMAGE_SIZE) + 1, '\0'));
+    for (const char* file : {"empty.bin", "long.bin"}) {
+      const QString path = In(dir, file);
+      const QByteArray size = QByteArray::number(QFileInfo(path).size());
+      const QStringList commands[] = {
+          {"dives", path},
+          {"profile", path, "1"},
+          {"export", path, "1"},
+          {"csv", "-o", In(dir, "o.csv"), path, "1"},
+          {"graph", path, "1", "--trace"},
+          {"uddf", "-o", In(dir, "o.uddf"), path},
+          {"subsurface", "-o", In(dir, "o.ssrf"), path},
+          {"devices", "--simulate", path},
+          {"download", "-o", In(dir, "o.bin"), "--simulate", path},
+      };
+      for (const QStringList& args : commands) {
+        const Result r = Run(args);
+        QCOMPARE(r.status, 2);
+        VerifyOneLineError(r);
+        QVERIFY2(r.err.endsWith(path.toUtf8() + " is not a logbook image (" + size +
+                                " bytes; a logbook image holds 307200)\n"),
+                 r.err.constData());
+        QVERIFY(r.out.isEmpty());
+      }
+    }
+    QCOMPARE(QDir(QString::fromStdString(dir.Path().string())).entryList(QDir::Files).size(), 2);
   }
 
   void writeFailures_areStatus1() {

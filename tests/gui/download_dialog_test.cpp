@@ -126,7 +126,9 @@ class DownloadDialogTest : public QObject {
     Scene scene;
     TDownloadLogForm& form = scene.form;
     WriteAll(scene.DefaultPath(), "an older logbook");
+    scene.ui.replaceAnswers = {true};
     scene.Start();
+    QCOMPARE(scene.ui.Count(Kind::Replace), 1);
     VerifyButtons(false, false, false);
     QCOMPARE(form.ButtonStartDownload->text(), QString("Downloading..."));
     QCOMPARE(scene.rq9.Counters().sets, 0u);  // the first block is read by the next timer event
@@ -207,6 +209,7 @@ class DownloadDialogTest : public QObject {
     TDownloadLogForm& form = scene.form;
     scene.rq9.AddFault({static_cast<Rq9Fault>(kind), request, 1});
     WriteAll(scene.DefaultPath(), "an older logbook");
+    scene.ui.replaceAnswers = {true};
     scene.Start();
     QCOMPARE(scene.RunToEnd(), int(request));
 
@@ -219,6 +222,63 @@ class DownloadDialogTest : public QObject {
     QCOMPARE(ReadAll(scene.DefaultPath()), QByteArray("an older logbook"));
     QCOMPARE(QDir(scene.Folder()).entryList(QDir::Files).size(), 1);
     QCOMPARE(scene.ui.Count(Kind::Question), 0);
+  }
+
+  // An existing file, the default or a picked one: Start asks before the first request. No leaves
+  // the file and the device alone and the dialog ready to start again; Yes downloads. The picker
+  // itself does not ask, so the question comes once.
+  void existingFileIsReplacedOnlyAfterYes_data() {
+    QTest::addColumn<bool>("picked");
+    QTest::newRow("default file") << false;
+    QTest::newRow("picked file") << true;
+  }
+  void existingFileIsReplacedOnlyAfterYes() {
+    QFETCH(bool, picked);
+    Scene scene;
+    TDownloadLogForm& form = scene.form;
+    const QString path = picked ? scene.Folder() + "/earlier.bin" : scene.DefaultPath();
+    WriteAll(path, "an earlier download");
+    scene.ui.fileAnswers = {path};
+    scene.ui.replaceAnswers = {false, true};
+    form.FormShow();
+    if (picked) {
+      form.ButtonSelectPathClick();
+      QVERIFY(!scene.ui.calls.back().request.confirmReplace);
+    }
+    form.TimerTimer();
+    form.ButtonStartDownloadClick();
+    QCOMPARE(scene.ui.Count(Kind::Replace), 1);
+    QCOMPARE(scene.ui.calls.back().text, path);
+    QCOMPARE(scene.ui.calls.back().title, QString("Save logbook to..."));
+    for (int i = 0; i < 5; ++i) form.TimerTimer();
+    QCOMPARE(scene.rq9.Counters().sets, 0u);  // no request reached the device
+    QCOMPARE(ReadAll(path), QByteArray("an earlier download"));
+    QCOMPARE(form.ButtonStartDownload->text(), QString("Start download"));
+    VerifyButtons(true, true, true);
+    QCOMPARE(LinkStatus, STATUS_SEARCHING);
+
+    form.ButtonStartDownloadClick();
+    QCOMPARE(scene.ui.Count(Kind::Replace), 2);
+    QCOMPARE(scene.RunToEnd(), DOWNLOAD_BLOCK_COUNT + 1);
+    QVERIFY(ReadAll(path) == Bytes(scene.rq9.Memory(LOGBOOK_BASE, IMAGE_SIZE)));
+  }
+
+  // A read-only file is refused when Start is pressed, before any request; it stays as it was.
+  void readOnlyFileIsRefusedAtStart() {
+    Scene scene;
+    TDownloadLogForm& form = scene.form;
+    WriteAll(scene.DefaultPath(), "kept");
+    QVERIFY(QFile::setPermissions(scene.DefaultPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    scene.ui.replaceAnswers = {true};
+    form.FormShow();
+    form.TimerTimer();
+    form.ButtonStartDownloadClick();
+    QCOMPARE(form.ButtonStartDownload->text(), QString("ERROR!"));
+    QCOMPARE(form.Label2->text(), TDownloadLogForm::kTextWriteFailed);
+    VerifyButtons(false, false, true);
+    QVERIFY(!form.Timer->isActive());
+    QCOMPARE(scene.rq9.Counters().sets, 0u);
+    QCOMPARE(ReadAll(scene.DefaultPath()), QByteArray("kept"));
   }
 
   // A file that cannot be written: "ERROR!" with its own label, no question, nothing replaced.

@@ -1,6 +1,8 @@
 // The Tools menu's UDDF, Subsurface and CSV exports: what they write for the selected dive and for every
 // dive, what they ask when nothing is selected, and how a file that cannot be created is told.
 #include <QAction>
+#include <QPrinter>
+#include <QPushButton>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTest>
@@ -58,9 +60,9 @@ class InterchangeMenuTest : public QObject {
   void selectedDiveExports_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("suggested");
-    QTest::newRow("uddf") << "ExportDiveUddf1" << "dive-44.uddf";
-    QTest::newRow("subsurface") << "ExportDiveSubsurface1" << "dive-44.ssrf";
-    QTest::newRow("csv") << "ExportDiveCsv1" << "dive-44.csv";
+    QTest::newRow("uddf") << "ExportDiveUddf1" << "demo-logbook dive 44.uddf";
+    QTest::newRow("subsurface") << "ExportDiveSubsurface1" << "demo-logbook dive 44.ssrf";
+    QTest::newRow("csv") << "ExportDiveCsv1" << "demo-logbook dive 44.csv";
   }
   void selectedDiveExports() {
     QFETCH(QString, action);
@@ -90,6 +92,7 @@ class InterchangeMenuTest : public QObject {
     const auto out = *dir_ / "all.uddf";
     ui_.fileAnswers.push_back(ToQString(out));
     Form1->ExportAllUddf1->trigger();
+    QCOMPARE(ui_.calls.back().request.fileName, QString("demo-logbook.uddf"));
     std::ostringstream expected;
     QCOMPARE(rq9::WriteUddf(Form1->Logbook(), rq9::AllDiveIndices(Form1->Logbook()), expected), 12);
     QVERIFY(ReadFile(out) == expected.str());
@@ -100,7 +103,7 @@ class InterchangeMenuTest : public QObject {
     const auto out = *dir_ / "all.ssrf";
     ui_.fileAnswers.push_back(ToQString(out));
     Form1->ExportAllSubsurface1->trigger();
-    QCOMPARE(ui_.calls.back().request.fileName, QString("logbook.ssrf"));
+    QCOMPARE(ui_.calls.back().request.fileName, QString("demo-logbook.ssrf"));
     std::ostringstream expected;
     QCOMPARE(rq9::WriteSubsurface(Form1->Logbook(), rq9::AllDiveIndices(Form1->Logbook()), expected), 12);
     QVERIFY(ReadFile(out) == expected.str());
@@ -136,6 +139,89 @@ class InterchangeMenuTest : public QObject {
     QCOMPARE(ui_.Count(Kind::SaveFile), 1);
     QVERIFY(std::filesystem::is_empty(dir_->Path()));
     QCOMPARE(ui_.Count(Kind::Warning), 0);
+  }
+
+  // Every save asks before it replaces a file: No keeps the file, Yes replaces it. The text
+  // export and the graph picture as the dive-log exports.
+  void everySaveAsksBeforeReplacing_data() {
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<QString>("suggested");  // the file name the dialog starts with
+    QTest::newRow("text export") << "ExpButton" << "logbook.txt";
+    QTest::newRow("graph picture") << "SaveGraph1" << "demo-logbook dive 44.png";
+    QTest::newRow("dive to UDDF") << "ExportDiveUddf1" << "demo-logbook dive 44.uddf";
+    QTest::newRow("all dives to UDDF") << "ExportAllUddf1" << "demo-logbook.uddf";
+    QTest::newRow("dive to Subsurface") << "ExportDiveSubsurface1" << "demo-logbook dive 44.ssrf";
+    QTest::newRow("all dives to Subsurface") << "ExportAllSubsurface1" << "demo-logbook.ssrf";
+    QTest::newRow("dive to CSV") << "ExportDiveCsv1" << "demo-logbook dive 44.csv";
+    QTest::newRow("PDF") << "PrintDive1" << "";  // named in the print dialog
+  }
+  void everySaveAsksBeforeReplacing() {
+    QFETCH(QString, save);
+    QFETCH(QString, suggested);
+    Form1->Logbook().Select(3);
+    const auto out = *dir_ / (save == "SaveGraph1" ? "kept.png" : "kept.out");
+    // The print dialog's answer: a PDF file of that name.
+    Form1->AskPrinter = [&out](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(ToQString(out));
+      return true;
+    };
+    const auto run = [&] {
+      if (save == "ExpButton") {
+        Form1->ExpButton->click();
+      } else {
+        Form1->findChild<QAction*>(save)->trigger();
+      }
+    };
+    { std::ofstream(out, std::ios::binary) << "kept"; }
+
+    ui_.fileAnswers = {ToQString(out)};
+    ui_.replaceAnswers = {false};
+    run();
+    if (save != "PrintDive1") {
+      QVERIFY(ui_.calls.front().request.confirmReplace);
+      QCOMPARE(ui_.calls.front().request.fileName, suggested);
+    }
+    QCOMPARE(ui_.Count(Kind::Replace), 1);
+    QCOMPARE(ReadFile(out), std::string("kept"));
+    QCOMPARE(ui_.Count(Kind::Warning), 0);
+
+    ui_.fileAnswers = {ToQString(out)};
+    ui_.replaceAnswers = {true};
+    run();
+    QCOMPARE(ui_.Count(Kind::Replace), 2);
+    QVERIFY(ReadFile(out) != "kept");
+    QVERIFY(!ReadFile(out).empty());
+  }
+
+  // What no save may replace even when the user says Yes: the open logbook (by any name), another
+  // logbook image, a .bin file, a read-only file. Told in a message; nothing is written.
+  void savesRefuseLogbooksAndReadOnlyFiles() {
+    const auto logbook = *dir_ / "open.bin";
+    std::filesystem::copy_file(kDemo.toStdString(), logbook);
+    std::filesystem::copy_file(kDemo.toStdString(), *dir_ / "other.bin");
+    { std::ofstream(*dir_ / "soft.bin", std::ios::binary) << "firmware"; }
+    { std::ofstream(*dir_ / "kept.csv", std::ios::binary) << "kept"; }
+    std::filesystem::permissions(*dir_ / "kept.csv", std::filesystem::perms::owner_read);
+    std::filesystem::create_symlink("open.bin", *dir_ / "link.csv");
+    OpenLogbookFile(*Form1, ToQString(logbook));
+    Form1->Logbook().Select(0);
+    const std::pair<const char*, const char*> cases[] = {
+        {"link.csv", "is also an input"},
+        {"other.bin", "is a logbook image"},
+        {"soft.bin", "is a .bin file"},
+        {"kept.csv", "kept.csv is read-only; nothing was written"},
+    };
+    for (const auto& [name, reason] : cases) {
+      ui_.fileAnswers = {ToQString(*dir_ / name)};
+      ui_.replaceAnswers = {true};
+      const std::string before = ReadFile(*dir_ / name);
+      Form1->ExportDiveCsv1->trigger();
+      QCOMPARE(ui_.calls.back().kind, Kind::Warning);
+      QVERIFY2(ui_.calls.back().text.contains(reason), qPrintable(ui_.calls.back().text));
+      QVERIFY(ReadFile(*dir_ / name) == before);
+    }
+    QVERIFY(std::filesystem::is_symlink(*dir_ / "link.csv"));
   }
 
   void fileThatCannotBeCreatedIsReported() {

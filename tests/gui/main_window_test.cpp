@@ -513,6 +513,25 @@ class MainWindowTest : public QObject {
     QCOMPARE(Shown(*Form1, 0, 1), QString("105"));  // the open logbook stays
   }
 
+  // The recent list keeps only files that opened as logbook images: a file of another size is
+  // still opened, with its warning, but not listed, and taken off the list when it was.
+  void recentLogbooksKeepOnlyLogbookImages() {
+    ImageBuilder image;
+    image.AddDive(Dive([](DiveSpec& d) { d.number = 7; }));
+    const QString path = WriteImage("log.bin", image);
+    ui_.fileAnswers = {path};
+    Form1->OpenLogbook1->trigger();
+    QCOMPARE(Form1->Recent().Paths(), QStringList{QFileInfo(path).absoluteFilePath()});
+
+    QFile file(path);
+    QVERIFY(file.resize(100));
+    ui_.fileAnswers = {path};
+    Form1->OpenLogbook1->trigger();
+    QCOMPARE(Warnings(), 1);
+    QCOMPARE(Form1->LogbookPath(), QFileInfo(path).absoluteFilePath());  // opened all the same
+    QVERIFY(Form1->Recent().Paths().isEmpty());
+  }
+
   void aDroppedFileOpens() {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(kDemo)});

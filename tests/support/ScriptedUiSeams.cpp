@@ -1,5 +1,6 @@
 #include "ScriptedUiSeams.h"
 
+#include <QFileInfo>
 #include <QUrl>
 #include <algorithm>
 
@@ -26,9 +27,21 @@ std::optional<QString> ScriptedUiSeams::OpenFileName(QWidget*, const FileDialogR
   return NextFile();
 }
 
-std::optional<QString> ScriptedUiSeams::SaveFileName(QWidget*, const FileDialogRequest& request) {
+bool ScriptedUiSeams::AskReplace(QWidget*, const QString& title, const QString& path) {
+  calls.push_back({Kind::Replace, title, path, {}});
+  if (replaceAnswers.empty()) return false;
+  const bool answer = replaceAnswers.front();
+  replaceAnswers.pop_front();
+  return answer;
+}
+
+std::optional<QString> ScriptedUiSeams::SaveFileName(QWidget* owner, const FileDialogRequest& request) {
   calls.push_back({Kind::SaveFile, request.title, {}, request});
-  return NextFile();
+  while (true) {
+    std::optional<QString> answer = NextFile();
+    if (!answer || !request.confirmReplace || !QFileInfo::exists(*answer)) return answer;
+    if (AskReplace(owner, request.title, *answer)) return answer;
+  }
 }
 
 bool ScriptedUiSeams::OpenUrl(const QUrl& url) {

@@ -13,7 +13,7 @@ namespace rq9 {
 // and "cannot open" when the script has run out) and is recorded with what it was shown.
 class ScriptedUiSeams : public UiSeams {
  public:
-  enum class Kind { Question, Information, Warning, OpenFile, SaveFile, Url };
+  enum class Kind { Question, Information, Warning, Replace, OpenFile, SaveFile, Url };
   struct Call {
     Kind kind;
     QString title;
@@ -23,12 +23,17 @@ class ScriptedUiSeams : public UiSeams {
 
   std::deque<bool> yesNoAnswers;
   std::deque<std::optional<QString>> fileAnswers;  // shared by open and save, in call order
+  // Answers to the question before a file is replaced (No when the script has run out). A save
+  // dialog asks it, as the platform's does, when the answered file exists and the request
+  // confirms; after No the dialog takes the next file answer, as a user who picks again.
+  std::deque<bool> replaceAnswers;
   bool urlResult = true;
   std::vector<Call> calls;
 
   bool AskYesNo(QWidget* owner, const QString& title, const QString& text) override;
   void Inform(QWidget* owner, const QString& title, const QString& text) override;
   void Warn(QWidget* owner, const QString& title, const QString& text) override;
+  bool AskReplace(QWidget* owner, const QString& title, const QString& path) override;
   std::optional<QString> OpenFileName(QWidget* owner, const FileDialogRequest& request) override;
   std::optional<QString> SaveFileName(QWidget* owner, const FileDialogRequest& request) override;
   bool OpenUrl(const QUrl& url) override;
