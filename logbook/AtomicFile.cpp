@@ -62,19 +62,19 @@ bool SyncToDisk(const fs::path& path) {
 #endif
 }
 
+#ifndef _WIN32
 // Pushes the folder's new entry to the disk after the rename, so that after a power cut the
 // name leads to the new file rather than to the old one or to nothing. Some file systems
 // cannot sync a folder; the file itself is on the disk by then, so that is no failure. Windows
 // does this within MoveFileEx (MOVEFILE_WRITE_THROUGH).
-void SyncFolderOf([[maybe_unused]] const fs::path& file) {
-#ifndef _WIN32
+void SyncFolderOf(const fs::path& file) {
   const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
-#endif
 }
+#endif
 
 // Gives the new file what the replaced one had: its owner and group where the user may set
 // them (root always; others their own file and a group they belong to), then its permission
