@@ -41,6 +41,12 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName("RQ9");  // where the recent logbooks are kept
     QApplication::setApplicationVersion(rq9::kVersionShort);
     QApplication::setWindowIcon(rq9::ProgramPicture("rq9-manager"));
+#ifdef Q_OS_WIN
+    // The window is laid out in pixels for Qt's own Fusion style, which Linux desktops give it;
+    // Windows' native style has wider scroll bars, which push the dives table's last column past
+    // the edge and scroll the number column out of sight.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+#endif
     rq9::RegisterAppFonts();
     QApplication::setFont(rq9::WindowFont());
     CreateForms();

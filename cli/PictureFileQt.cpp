@@ -36,6 +36,14 @@ QString FileName(const std::string& path) {
 
 int WriteGraphPicture(LoadedLogbook& logbook, PictureSize size, const std::string& path) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#if defined(_WIN32)
+  // The offscreen platform reads its fonts from a folder of font files, by default one inside
+  // Qt's own installation, which a program linked with Qt does not have: on Windows it is the
+  // system's font folder, where Tahoma is.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR") && !qEnvironmentVariableIsEmpty("WINDIR")) {
+    qputenv("QT_QPA_FONTDIR", QFile::encodeName(qEnvironmentVariable("WINDIR") + QStringLiteral("/Fonts")));
+  }
+#endif
   qInstallMessageHandler(QuietMessages);
   int argc = 1;
   char name[] = "rq9";
