@@ -177,6 +177,8 @@ TEST_F(SubsurfaceExportTest, DiveTimeIsTheLastSampleWithinTheRecordsMinute) {
       {0, 4, 40},
       {1, 4, 60},
       {-1, 3, 30},
+      {75, 450, 4500},  // past one hour: minutes go on counting
+      {194, 1165, 11650},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.recordMinutes) + " min, " + std::to_string(c.samples) + " samples");
@@ -195,6 +197,38 @@ TEST_F(SubsurfaceExportTest, DiveTimeIsTheLastSampleWithinTheRecordsMinute) {
     ASSERT_TRUE(u);
     const xmlNode* udive = Child(Child(Child(xmlDocGetRootElement(u.get()), "profiledata"), "repetitiongroup"), "dive");
     EXPECT_EQ(test::Text(Child(Child(udive, "informationafterdive"), "diveduration")), std::to_string(c.seconds));
+  }
+}
+
+// Subsurface keeps a sample's NDL and TTS until a later sample changes them: where one takes over
+// from the other, the other is ended with a zero, so that read back every sample holds only the
+// one the stream has in force.
+TEST_F(SubsurfaceExportTest, NdlAndTimeToSurfaceEndEachOther) {
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> stream;
+    std::vector<std::pair<int, int>> ndlAndTts;  // seconds, per sample as Subsurface reads it
+  };
+  const Case cases[] = {
+      {"limit, then time to surface, then limit again",
+       {10, TAG_NDL, 250, 20, TAG_NDL, 5, 15, TAG_NDL, 248, 5},
+       {{600, 0}, {0, 300}, {480, 0}, {480, 0}}},
+      {"time to surface first",
+       {30, TAG_NDL, 12, 20, TAG_NDL, 3, 6, TAG_NDL, 241},
+       {{0, 720}, {0, 180}, {60, 0}}},
+      {"time to surface of 0, then a limit",
+       {20, TAG_NDL, 0, 6, TAG_NDL, 255},
+       {{0, 0}, {900, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Load({DiveSpec{.stream = c.stream}});
+    const XmlDoc doc = ParseXml(Export({0}));
+    ASSERT_TRUE(doc);
+    const xmlNode* computer = Child(Child(Child(xmlDocGetRootElement(doc.get()), "dives"), "dive"), "divecomputer");
+    std::vector<std::pair<int, int>> read;
+    for (const auto& s : test::ReadSubsurfaceSamples(computer)) read.emplace_back(s.ndlSeconds, s.ttsSeconds);
+    EXPECT_EQ(read, c.ndlAndTts);
   }
 }
 
