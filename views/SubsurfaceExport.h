@@ -22,25 +22,20 @@
 // written as 0.001 bar, the lowest reading Subsurface keeps, never left out.
 #pragma once
 
-#include <filesystem>
-#include <ostream>
 #include <span>
 
-#include "logbook/CLogbook.h"
-#include "views/DiveList.h"
-#include "views/DiveText.h"
+#include "views/DiveLogFile.h"
+#include "views/XmlWriter.h"
 
 namespace rq9 {
 
-// Writes these dives in the order given. Returns the number of dives written; with none, writes
-// nothing at all.
-int WriteSubsurface(std::span<const DiveRef> dives, std::ostream& out);
-// The dives at these indices of one logbook (DivesAt).
-int WriteSubsurface(const CLogbook& store, std::span<const int> diveIndices, std::ostream& out);
+// The document of these dives (at least one).
+void WriteSubsurfaceDocument(XmlWriter& x, std::span<const DiveRef> dives);
 
-// The same into a file, written whole or not at all. Nothing is created when there is no dive.
-ExportResult WriteSubsurfaceFile(std::span<const DiveRef> dives, const std::filesystem::path& path);
-ExportResult WriteSubsurfaceFile(const CLogbook& store, std::span<const int> diveIndices,
-                                 const std::filesystem::path& path);
+// WriteSubsurface(dives, out), WriteSubsurface(store, indices, out): the document to a stream;
+// WriteSubsurfaceFile(dives, path), WriteSubsurfaceFile(store, indices, path): into a file
+// (DiveLogFile.h).
+inline constexpr DiveLogWriter WriteSubsurface{WriteSubsurfaceDocument};
+inline constexpr DiveLogFileWriter WriteSubsurfaceFile{WriteSubsurfaceDocument};
 
 }  // namespace rq9
