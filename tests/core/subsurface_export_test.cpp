@@ -11,7 +11,7 @@
 
 #include "ImageBuilder.h"
 #include "InterchangeImages.h"
-#include "NullCanvas.h"
+#include "StoreTest.h"
 #include "SubsurfaceReading.h"
 #include "XmlCheck.h"
 #include "logbook/EventNames.h"
@@ -34,13 +34,8 @@ using test::ImageBuilder;
 using test::ParseXml;
 using test::XmlDoc;
 
-class SubsurfaceExportTest : public ::testing::Test {
+class SubsurfaceExportTest : public test::StoreTest {
  protected:
-  void Load(const std::vector<DiveSpec>& dives) {
-    ImageBuilder b;
-    for (const auto& d : dives) b.AddDive(d);
-    store.LoadBytes(b.Bytes().data(), b.Bytes().size());
-  }
   std::string Export(std::vector<int> indices) {
     std::ostringstream out;
     WriteSubsurface(store, indices, out);
@@ -51,9 +46,6 @@ class SubsurfaceExportTest : public ::testing::Test {
     const auto dives = Children(Child(xmlDocGetRootElement(doc.get()), "dives"), "dive");
     return i < dives.size() ? Flat(dives[i]) : std::vector<std::string>{};
   }
-
-  test::NullCanvas canvas;
-  CLogbook store{canvas};
 };
 
 // A closed-circuit dive with a bail-out, every attribute worked out by hand.

@@ -10,7 +10,7 @@
 
 #include "ImageBuilder.h"
 #include "InterchangeImages.h"
-#include "NullCanvas.h"
+#include "StoreTest.h"
 #include "SubsurfaceReading.h"
 #include "XmlCheck.h"
 #include "logbook/ProfileStream.h"
@@ -24,6 +24,7 @@ namespace {
 using test::Attr;
 using test::Child;
 using test::Children;
+using test::Dive;
 using test::DiveSpec;
 using test::Flat;
 using test::ImageBuilder;
@@ -32,14 +33,6 @@ using test::ParseXml;
 using test::TempDir;
 using test::Text;
 using test::XmlDoc;
-using rq9::test::NullCanvas;
-
-DiveSpec Dive(std::vector<std::uint8_t> stream, std::uint32_t number = 1) {
-  DiveSpec d;
-  d.number = number;
-  d.stream = std::move(stream);
-  return d;
-}
 
 // The schema the documents declare, from the project's test data.
 const test::XmlSchema& Schema() {
@@ -47,21 +40,13 @@ const test::XmlSchema& Schema() {
   return schema;
 }
 
-class UddfExportTest : public ::testing::Test {
+class UddfExportTest : public test::StoreTest {
  protected:
-  void Load(const std::vector<DiveSpec>& dives) {
-    ImageBuilder b;
-    for (const auto& d : dives) b.AddDive(d);
-    store.LoadBytes(b.Bytes().data(), b.Bytes().size());
-  }
   std::string Uddf(std::vector<int> indices) {
     std::ostringstream out;
     WriteUddf(store, indices, out);
     return out.str();
   }
-
-  NullCanvas canvas;
-  CLogbook store{canvas};
 };
 
 // A small closed-circuit dive, every value worked out by hand, every element where the schema
