@@ -35,6 +35,8 @@ std::vector<std::string> DefaultHidapiLibraryNames() {
 // The entry points of hidapi this backend uses; all of them or the backend stays unavailable.
 struct HidapiPlatform::Binding {
   explicit Binding(const std::string& name) : library(name) {}
+  Binding(const Binding&) = delete;
+  Binding& operator=(const Binding&) = delete;
 
   SharedLibrary library;
   decltype(&::hid_init) init = nullptr;

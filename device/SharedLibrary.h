@@ -1,16 +1,22 @@
 // A shared library loaded by name at run time and its entry points looked up by name
-// (LoadLibraryA / GetProcAddress on Windows, dlopen / dlsym elsewhere). Stays loaded until
-// the process ends.
+// (LoadLibraryW with the wide name and GetProcAddress on Windows, dlopen and dlsym elsewhere).
+// The object owns the library: it is freed (FreeLibrary, dlclose) when the object goes, so the
+// entry points looked up in it must not be called after that. Not copyable: one owner.
 #pragma once
 
-#include <string>
+#include <filesystem>
 
 namespace rq9 {
 
 class SharedLibrary {
  public:
-  // Loads the library; Loaded() tells whether it worked. Never throws, never prints.
-  explicit SharedLibrary(const std::string& name);
+  // Loads the library; Loaded() tells whether it worked. Never throws, never prints. On Windows
+  // the name is taken as the wide text a path holds there, never through the 8-bit code page.
+  explicit SharedLibrary(const std::filesystem::path& name);
+  ~SharedLibrary();
+  SharedLibrary(const SharedLibrary&) = delete;
+  SharedLibrary& operator=(const SharedLibrary&) = delete;
+
   bool Loaded() const { return handle_ != nullptr; }
   // The entry point, or null when the library is not loaded or has no such symbol.
   void* Symbol(const char* name) const;

@@ -17,7 +17,9 @@ struct WindowsHidSystem::Binding {
   using GetHidGuidCall = void(WINAPI*)(GUID*);
   using BufferCall = BOOLEAN(WINAPI*)(HANDLE, PVOID, ULONG);
 
-  explicit Binding(const std::string& name) : library(name) {}
+  explicit Binding(const std::filesystem::path& name) : library(name) {}
+  Binding(const Binding&) = delete;
+  Binding& operator=(const Binding&) = delete;
 
   SharedLibrary library;
   GetHidGuidCall getHidGuid = nullptr;
@@ -64,7 +66,7 @@ ULONG ByteLength(std::size_t bytes) { return static_cast<ULONG>(bytes); }
 
 }  // namespace
 
-WindowsHidSystem::WindowsHidSystem(std::string libraryName) : libraryName_(std::move(libraryName)) {}
+WindowsHidSystem::WindowsHidSystem(std::filesystem::path libraryName) : libraryName_(std::move(libraryName)) {}
 
 WindowsHidSystem::~WindowsHidSystem() = default;
 
