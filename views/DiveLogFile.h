@@ -44,6 +44,18 @@ class DiveLogFileWriter {
   DiveDocument document_;
 };
 
+// The two documents: UddfExport.h and SubsurfaceExport.h describe what each holds.
+void WriteUddfDocument(XmlWriter& x, std::span<const DiveRef> dives);
+void WriteSubsurfaceDocument(XmlWriter& x, std::span<const DiveRef> dives);
+
+// WriteUddf(dives, out), WriteUddf(store, indices, out): a document to a stream;
+// WriteUddfFile(dives, path), WriteUddfFile(store, indices, path): into a file. The same for
+// the Subsurface dive log.
+inline constexpr DiveLogWriter WriteUddf{WriteUddfDocument};
+inline constexpr DiveLogFileWriter WriteUddfFile{WriteUddfDocument};
+inline constexpr DiveLogWriter WriteSubsurface{WriteSubsurfaceDocument};
+inline constexpr DiveLogFileWriter WriteSubsurfaceFile{WriteSubsurfaceDocument};
+
 // The indices 0 .. DiveCount() - 1: every dive of the logbook, in table order.
 std::vector<int> AllDiveIndices(const CLogbook& store);
 

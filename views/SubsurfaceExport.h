@@ -20,22 +20,8 @@
 // Subsurface keeps each sample value until a sample changes it, and its profile takes a cell
 // reading of 0 for "no reading" and shows the last one instead: a cell that is off is therefore
 // written as 0.001 bar, the lowest reading Subsurface keeps, never left out.
+//
+// WriteSubsurface and WriteSubsurfaceFile (DiveLogFile.h) write the document to a stream or into a file.
 #pragma once
 
-#include <span>
-
 #include "views/DiveLogFile.h"
-#include "views/XmlWriter.h"
-
-namespace rq9 {
-
-// The document of these dives (at least one).
-void WriteSubsurfaceDocument(XmlWriter& x, std::span<const DiveRef> dives);
-
-// WriteSubsurface(dives, out), WriteSubsurface(store, indices, out): the document to a stream;
-// WriteSubsurfaceFile(dives, path), WriteSubsurfaceFile(store, indices, path): into a file
-// (DiveLogFile.h).
-inline constexpr DiveLogWriter WriteSubsurface{WriteSubsurfaceDocument};
-inline constexpr DiveLogFileWriter WriteSubsurfaceFile{WriteSubsurfaceDocument};
-
-}  // namespace rq9

@@ -27,21 +27,8 @@
 //     temperature) and dive time (DiveSeconds: the last sample's time when it lies within the
 //     record's whole minute); the dive
 //     computer used; notes with the record's CNS, its warnings and the gradient factors.
+//
+// WriteUddf and WriteUddfFile (DiveLogFile.h) write the document to a stream or into a file.
 #pragma once
 
-#include <span>
-
 #include "views/DiveLogFile.h"
-#include "views/XmlWriter.h"
-
-namespace rq9 {
-
-// The document of these dives (at least one).
-void WriteUddfDocument(XmlWriter& x, std::span<const DiveRef> dives);
-
-// WriteUddf(dives, out), WriteUddf(store, indices, out): the document to a stream;
-// WriteUddfFile(dives, path), WriteUddfFile(store, indices, path): into a file (DiveLogFile.h).
-inline constexpr DiveLogWriter WriteUddf{WriteUddfDocument};
-inline constexpr DiveLogFileWriter WriteUddfFile{WriteUddfDocument};
-
-}  // namespace rq9
