@@ -34,10 +34,11 @@ struct DiveSpec {
   std::optional<std::uint32_t> profileLast{};
 };
 
-// A dive of this sample stream with this number; everything else as DiveSpec has it.
-inline DiveSpec Dive(std::vector<std::uint8_t> stream, std::uint32_t number = 1) {
+// A dive of this sample stream with this number and start; everything else as DiveSpec has it.
+inline DiveSpec Dive(std::vector<std::uint8_t> stream, std::uint32_t number = 1, std::uint32_t startTime = 0) {
   DiveSpec d;
   d.number = number;
+  d.startTime = startTime;
   d.stream = std::move(stream);
   return d;
 }
