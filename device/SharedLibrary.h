@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 
 namespace rq9 {
 
@@ -20,12 +21,27 @@ class SharedLibrary {
   bool Loaded() const { return handle_ != nullptr; }
   // The entry point, or null when the library is not loaded or has no such symbol.
   void* Symbol(const char* name) const;
-  // Sets `entry` to the entry point of that name cast to its function type (null when missing);
-  // true when it was found.
-  template <typename F>
-  bool Bind(F& entry, const char* name) const {
-    entry = reinterpret_cast<F>(Symbol(name));
-    return entry != nullptr;
+  // A function pointer to set, and the name of its entry point.
+  struct EntryPoint {
+    template <typename F>
+    EntryPoint(F& entry, const char* entryName)
+        : target(&entry),
+          name(entryName),
+          assign([](void* to, void* symbol) { *static_cast<F*>(to) = reinterpret_cast<F>(symbol); }) {}
+    void* target;
+    const char* name;
+    void (*assign)(void* to, void* symbol);
+  };
+  // Sets each function pointer to its entry point cast to its type; every lookup runs, so that
+  // each missing one is left null. True when the library is loaded and none is missing.
+  bool BindAll(std::initializer_list<EntryPoint> entries) const {
+    bool ok = Loaded();
+    for (const EntryPoint& entry : entries) {
+      void* const symbol = Symbol(entry.name);
+      entry.assign(entry.target, symbol);
+      ok &= symbol != nullptr;
+    }
+    return ok;
   }
 
  private:
