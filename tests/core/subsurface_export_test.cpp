@@ -50,27 +50,7 @@ class SubsurfaceExportTest : public test::StoreTest {
 
 // A closed-circuit dive with a bail-out, every attribute worked out by hand.
 TEST_F(SubsurfaceExportTest, HandMadeClosedCircuitDive) {
-  DiveSpec d;
-  d.number = 42;
-  d.startTime = 123456789;  // 29/11/2013 21:33:09
-  d.airPressure = 1.013f;
-  d.cnsPercent = 12.4f;
-  d.warningFlags = WARN_DECO | WARN_PO2;
-  d.diveTimeMin = 1;
-  d.maxDepth = 12;
-  d.avgDepthDm = 68;
-  d.temperature = 20;
-  d.stream = {
-      TAG_GF, 30, 0, 85, TAG_DIVEMODE, 2, TAG_GAS, 20, 0, 21, TAG_TEMP, 24, TAG_SP, 130, TAG_CELLS, 121, 250, 99,
-      3, TAG_NDL, 245,                                                   // 0:10, NDL 5 min
-      10,                                                                // 0:20
-      TAG_TEMP, 20, TAG_CEILING, 3, TAG_ALERT, 2, TAG_ALERT, 4,
-      12, TAG_NDL, 12,                                                   // 0:30, time to surface 12 min
-      TAG_GAS, 0, 0, 100, TAG_DIVEMODE, 1,                               // bail-out to open circuit
-      2,                                                                 // 0:40
-      TAG_ALERT, 1, TAG_TEMP, 18,                                        // after the last sample
-  };
-  Load({d});
+  Load({test::HandMadeDive()});
   const std::string text = Export({0});
   const XmlDoc doc = ParseXml(text);
   ASSERT_TRUE(doc) << text;
