@@ -35,6 +35,8 @@ std::vector<std::string> DefaultHidapiLibraryNames() {
 // The entry points of hidapi this backend uses; all of them or the backend stays unavailable.
 struct HidapiPlatform::Binding {
   explicit Binding(const std::string& name) : library(name) {}
+  Binding(const Binding&) = delete;
+  Binding& operator=(const Binding&) = delete;
 
   SharedLibrary library;
   decltype(&::hid_init) init = nullptr;
@@ -47,19 +49,18 @@ struct HidapiPlatform::Binding {
   decltype(&::hid_send_feature_report) sendFeature = nullptr;
   decltype(&::hid_get_feature_report) getFeature = nullptr;
 
-  // Every lookup runs, so that each missing symbol is left null; true when none is missing.
+  // True when every symbol is there and hidapi starts.
   bool BindAll() {
-    bool ok = library.Loaded();
-    ok &= library.Bind(init, "hid_init");
-    ok &= library.Bind(enumerate, "hid_enumerate");
-    ok &= library.Bind(freeEnumeration, "hid_free_enumeration");
-    ok &= library.Bind(openPath, "hid_open_path");
-    ok &= library.Bind(close, "hid_close");
-    ok &= library.Bind(manufacturer, "hid_get_manufacturer_string");
-    ok &= library.Bind(product, "hid_get_product_string");
-    ok &= library.Bind(sendFeature, "hid_send_feature_report");
-    ok &= library.Bind(getFeature, "hid_get_feature_report");
-    return ok && init() == 0;
+    const bool bound = library.BindAll({{init, "hid_init"},
+                                        {enumerate, "hid_enumerate"},
+                                        {freeEnumeration, "hid_free_enumeration"},
+                                        {openPath, "hid_open_path"},
+                                        {close, "hid_close"},
+                                        {manufacturer, "hid_get_manufacturer_string"},
+                                        {product, "hid_get_product_string"},
+                                        {sendFeature, "hid_send_feature_report"},
+                                        {getFeature, "hid_get_feature_report"}});
+    return bound && init() == 0;
   }
 };
 

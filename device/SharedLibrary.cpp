@@ -10,8 +10,12 @@ namespace rq9 {
 
 #if defined(_WIN32)
 
-SharedLibrary::SharedLibrary(const std::string& name)
-    : handle_(reinterpret_cast<void*>(::LoadLibraryA(name.c_str()))) {}
+SharedLibrary::SharedLibrary(const std::filesystem::path& name)
+    : handle_(reinterpret_cast<void*>(::LoadLibraryW(name.c_str()))) {}
+
+SharedLibrary::~SharedLibrary() {
+  if (handle_) ::FreeLibrary(static_cast<HMODULE>(handle_));
+}
 
 void* SharedLibrary::Symbol(const char* name) const {
   if (!handle_) return nullptr;
@@ -20,7 +24,12 @@ void* SharedLibrary::Symbol(const char* name) const {
 
 #else
 
-SharedLibrary::SharedLibrary(const std::string& name) : handle_(::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL)) {}
+SharedLibrary::SharedLibrary(const std::filesystem::path& name)
+    : handle_(::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL)) {}
+
+SharedLibrary::~SharedLibrary() {
+  if (handle_) ::dlclose(handle_);
+}
 
 void* SharedLibrary::Symbol(const char* name) const {
   if (!handle_) return nullptr;

@@ -17,7 +17,9 @@ struct WindowsHidSystem::Binding {
   using GetHidGuidCall = void(WINAPI*)(GUID*);
   using BufferCall = BOOLEAN(WINAPI*)(HANDLE, PVOID, ULONG);
 
-  explicit Binding(const std::string& name) : library(name) {}
+  explicit Binding(const std::filesystem::path& name) : library(name) {}
+  Binding(const Binding&) = delete;
+  Binding& operator=(const Binding&) = delete;
 
   SharedLibrary library;
   GetHidGuidCall getHidGuid = nullptr;
@@ -27,16 +29,15 @@ struct WindowsHidSystem::Binding {
   BufferCall setFeature = nullptr;
   GUID hidGuid{};
 
-  // Every lookup runs, so that each missing entry point is left null; true when none is missing.
+  // True when every entry point is there.
   bool BindAll() {
-    bool ok = library.Loaded();
-    ok &= library.Bind(getHidGuid, "HidD_GetHidGuid");
-    ok &= library.Bind(getManufacturerString, "HidD_GetManufacturerString");
-    ok &= library.Bind(getProductString, "HidD_GetProductString");
-    ok &= library.Bind(getFeature, "HidD_GetFeature");
-    ok &= library.Bind(setFeature, "HidD_SetFeature");
-    if (ok) getHidGuid(&hidGuid);
-    return ok;
+    const bool bound = library.BindAll({{getHidGuid, "HidD_GetHidGuid"},
+                                        {getManufacturerString, "HidD_GetManufacturerString"},
+                                        {getProductString, "HidD_GetProductString"},
+                                        {getFeature, "HidD_GetFeature"},
+                                        {setFeature, "HidD_SetFeature"}});
+    if (bound) getHidGuid(&hidGuid);
+    return bound;
   }
 };
 
@@ -64,7 +65,7 @@ ULONG ByteLength(std::size_t bytes) { return static_cast<ULONG>(bytes); }
 
 }  // namespace
 
-WindowsHidSystem::WindowsHidSystem(std::string libraryName) : libraryName_(std::move(libraryName)) {}
+WindowsHidSystem::WindowsHidSystem(std::filesystem::path libraryName) : libraryName_(std::move(libraryName)) {}
 
 WindowsHidSystem::~WindowsHidSystem() = default;
 

@@ -1,9 +1,11 @@
-// HidDllCalls made on Windows: HID.DLL is bound by name at run time (LoadLibraryA and
-// GetProcAddress), SetupAPI and the kernel's file calls are linked. Binding happens at the
-// first call, once; when HID.DLL cannot be loaded or lacks one of the five entry points, the
-// calls report themselves unbound and WindowsHidPlatform lists no interface. Windows only.
+// HidDllCalls made on Windows: HID.DLL is bound by its wide name at run time (LoadLibraryW and
+// GetProcAddress, through SharedLibrary), SetupAPI and the kernel's file calls are linked.
+// Binding happens at the first call, once; when HID.DLL cannot be loaded or lacks one of the
+// five entry points, the calls report themselves unbound and WindowsHidPlatform lists no
+// interface. The binding owns the library and frees it when this object goes. Windows only.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +16,7 @@ namespace rq9 {
 
 class WindowsHidSystem final : public HidDllCalls {
  public:
-  explicit WindowsHidSystem(std::string libraryName = "HID.DLL");
+  explicit WindowsHidSystem(std::filesystem::path libraryName = L"HID.DLL");
   ~WindowsHidSystem() override;
   WindowsHidSystem(const WindowsHidSystem&) = delete;
   WindowsHidSystem& operator=(const WindowsHidSystem&) = delete;
@@ -31,7 +33,7 @@ class WindowsHidSystem final : public HidDllCalls {
  private:
   struct Binding;
   std::unique_ptr<Binding> binding_;
-  std::string libraryName_;
+  std::filesystem::path libraryName_;
   bool tried_ = false;
 };
 

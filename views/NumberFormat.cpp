@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <system_error>
 
 namespace rq9 {
 
@@ -39,7 +40,7 @@ std::string ExponentForm(double value, int significant) {
     if (mantissa.back() == '.') mantissa.pop_back();
   }
   const int exponent = std::stoi(text.substr(e + 1));
-  return mantissa + (exponent < 0 ? "E-" : "E+") + std::to_string(std::abs(exponent));
+  return mantissa + (exponent < 0 ? "E-" : "E+") + FormatInteger(std::abs(exponent));
 }
 
 }  // namespace
@@ -82,6 +83,35 @@ std::string FormatFixed0(double value, std::string_view decimalSeparator) {
   char buf[32];
   const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(rounded));
   return std::string(buf, ec == std::errc() ? end : buf);
+}
+
+void AppendInteger(std::string& out, long long value) {
+  char buf[24];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  out.append(buf, ec == std::errc() ? end : buf);
+}
+
+std::string FormatInteger(long long value) {
+  std::string out;
+  AppendInteger(out, value);
+  return out;
+}
+
+void AppendDecimal(std::string& out, double value, int decimals) {
+  if (!std::isfinite(value)) value = 0;
+  char buf[400];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+  if (ec == std::errc()) {
+    out.append(buf, end);
+  } else {
+    out += '0';
+  }
+}
+
+std::string FormatDecimal(double value, int decimals) {
+  std::string out;
+  AppendDecimal(out, value, decimals);
+  return out;
 }
 
 }  // namespace rq9

@@ -1,5 +1,6 @@
-// Number texts of the tables and the graph. The decimal separator is a parameter: the window
-// passes the user's, the text export always a point.
+// Every number text of the program. The tables and the graph: the decimal separator is a
+// parameter (the window passes the user's, the text export always a point). The interchange
+// files (UDDF, Subsurface, CSV, SVG): always a point, whatever the locale.
 #pragma once
 
 #include <string>
@@ -16,5 +17,14 @@ std::string FormatGeneral(double value, std::string_view decimalSeparator = ".")
 // halves away from zero (12.5 gives 13). Values of 10,000 and more (in magnitude) need more
 // than 4 digits and come out in exponent form with a 4-digit mantissa ("1.235E+4").
 std::string FormatFixed0(double value, std::string_view decimalSeparator = ".");
+
+// A whole number in plain decimal ("130000", "-3").
+std::string FormatInteger(long long value);
+void AppendInteger(std::string& out, long long value);
+// A number with exactly `decimals` digits after a point ("293.15", "0.32", "12.0"). A value that
+// is not finite is written as 0: no interchange file can carry it, and callers leave such values
+// out.
+std::string FormatDecimal(double value, int decimals);
+void AppendDecimal(std::string& out, double value, int decimals);
 
 }  // namespace rq9

@@ -1,5 +1,7 @@
 #include "views/RecordingCanvas.h"
 
+#include "views/NumberFormat.h"
+
 namespace rq9 {
 
 std::string HexColour(TColor colour) {
@@ -45,13 +47,13 @@ std::vector<CanvasCall> RecordingCanvas::Texts() const {
 }
 
 std::string RecordingCanvas::TraceLine(const CanvasCall& call) {
-  using std::to_string;
   if (call.kind == CanvasCall::Kind::Line) {
-    return "line " + to_string(call.x1) + ' ' + to_string(call.y1) + ' ' + to_string(call.x2) + ' ' +
-           to_string(call.y2) + ' ' + HexColour(call.colour) + ' ' + to_string(call.width);
+    return "line " + FormatInteger(call.x1) + ' ' + FormatInteger(call.y1) + ' ' + FormatInteger(call.x2) + ' ' +
+           FormatInteger(call.y2) + ' ' + HexColour(call.colour) + ' ' + FormatInteger(call.width);
   }
   if (call.kind == CanvasCall::Kind::Text) {
-    return "text " + to_string(call.x1) + ' ' + to_string(call.y1) + ' ' + HexColour(call.colour) + ' ' + call.text;
+    return "text " + FormatInteger(call.x1) + ' ' + FormatInteger(call.y1) + ' ' + HexColour(call.colour) + ' ' +
+           call.text;
   }
   return {};
 }

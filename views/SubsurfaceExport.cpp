@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "logbook/AtomicFile.h"
 #include "logbook/EventNames.h"
 #include "views/CalendarDate.h"
 #include "views/DiveOverview.h"
@@ -176,7 +175,7 @@ void WriteDive(XmlWriter& x, const DiveRef& ref) {
   std::uint8_t startMode = MODE_OPEN_CIRCUIT;
   const std::vector<Event> events = CollectEvents(ref, startMode);
 
-  x.Open("dive");
+  const auto diveElement = x.Scoped("dive");
   if (dive.DiveNumber() > 0) x.Attribute("number", static_cast<long long>(dive.DiveNumber()));
   const CalendarDateTime when = DeviceTimeToCalendar(dive.StartTime());
   x.Attribute("date", FormatInteger(when.year) + "-" + TwoDigits(when.month) + "-" + TwoDigits(when.day));
@@ -192,7 +191,7 @@ void WriteDive(XmlWriter& x, const DiveRef& ref) {
     x.Close();
   }
 
-  x.Open("divecomputer");
+  const auto computer = x.Scoped("divecomputer");
   x.Attribute("model", kDeviceModel);
   if (startMode == MODE_CLOSED_CIRCUIT) {
     x.Attribute("dctype", "CCR");
@@ -235,42 +234,16 @@ void WriteDive(XmlWriter& x, const DiveRef& ref) {
   ForEachSample(ref.Image(), dive, [&](const ProfileSample& s) {
     WriteSample(x, s, previousNdl, s.number == overview.samples ? cns : none);
   }, TrailingTags::JoinLast);
-  x.Close();  // divecomputer
-  x.Close();  // dive
 }
 
 }  // namespace
 
-int WriteSubsurface(std::span<const DiveRef> dives, std::ostream& out) {
-  if (dives.empty()) return 0;
-  XmlWriter x(out);
-  x.Declaration();
-  x.Open("divelog");
+void WriteSubsurfaceDocument(XmlWriter& x, std::span<const DiveRef> dives) {
+  const auto divelog = x.Scoped("divelog");
   x.Attribute("program", "subsurface");
   x.Attribute("version", 3LL);
-  x.Open("dives");
+  const auto list = x.Scoped("dives");
   for (const DiveRef& dive : dives) WriteDive(x, dive);
-  x.CloseAll();
-  x.Flush();
-  return static_cast<int>(dives.size());
-}
-
-int WriteSubsurface(const CLogbook& store, std::span<const int> diveIndices, std::ostream& out) {
-  return WriteSubsurface(DivesAt(store, diveIndices), out);
-}
-
-ExportResult WriteSubsurfaceFile(std::span<const DiveRef> dives, const std::filesystem::path& path) {
-  if (dives.empty()) return ExportResult::NoDive;
-  const bool written = WriteFileAtomicallyWith(path, [&](std::ostream& out) {
-    WriteSubsurface(dives, out);
-    return static_cast<bool>(out);
-  });
-  return written ? ExportResult::Written : ExportResult::CannotCreate;
-}
-
-ExportResult WriteSubsurfaceFile(const CLogbook& store, std::span<const int> diveIndices,
-                                 const std::filesystem::path& path) {
-  return WriteSubsurfaceFile(DivesAt(store, diveIndices), path);
 }
 
 }  // namespace rq9

@@ -20,27 +20,8 @@
 // Subsurface keeps each sample value until a sample changes it, and its profile takes a cell
 // reading of 0 for "no reading" and shows the last one instead: a cell that is off is therefore
 // written as 0.001 bar, the lowest reading Subsurface keeps, never left out.
+//
+// WriteSubsurface and WriteSubsurfaceFile (DiveLogFile.h) write the document to a stream or into a file.
 #pragma once
 
-#include <filesystem>
-#include <ostream>
-#include <span>
-
-#include "logbook/CLogbook.h"
-#include "views/DiveList.h"
-#include "views/DiveText.h"
-
-namespace rq9 {
-
-// Writes these dives in the order given. Returns the number of dives written; with none, writes
-// nothing at all.
-int WriteSubsurface(std::span<const DiveRef> dives, std::ostream& out);
-// The dives at these indices of one logbook (DivesAt).
-int WriteSubsurface(const CLogbook& store, std::span<const int> diveIndices, std::ostream& out);
-
-// The same into a file, written whole or not at all. Nothing is created when there is no dive.
-ExportResult WriteSubsurfaceFile(std::span<const DiveRef> dives, const std::filesystem::path& path);
-ExportResult WriteSubsurfaceFile(const CLogbook& store, std::span<const int> diveIndices,
-                                 const std::filesystem::path& path);
-
-}  // namespace rq9
+#include "views/DiveLogFile.h"

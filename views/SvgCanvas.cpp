@@ -1,5 +1,6 @@
 #include "views/SvgCanvas.h"
 
+#include "views/NumberFormat.h"
 #include "views/RecordingCanvas.h"
 
 namespace rq9 {
@@ -91,7 +92,7 @@ void SvgCanvas::WriteLine(int x1, int y1, int x2, int y2) {
 
 std::string SvgCanvas::Document() {
   Flush();
-  const std::string w = std::to_string(width_), h = std::to_string(height_);
+  const std::string w = FormatInteger(width_), h = FormatInteger(height_);
   XmlWriter doc(false);
   doc.Declaration();
   doc.Open("svg");
@@ -108,12 +109,12 @@ std::string SvgCanvas::Document() {
   doc.Close();
   doc.Open("g");
   doc.Attribute("font-family", text_.family + ", 'DejaVu Sans', sans-serif");
-  doc.Attribute("font-size", std::to_string(text_.pixelSize) + "px");
+  doc.Attribute("font-size", FormatInteger(text_.pixelSize) + "px");
   doc.Attribute("shape-rendering", "crispEdges");
   doc.Attribute("xml:space", "preserve");
-  doc.Raw(body_.Text());
+  doc.Raw(body_.Markup());
   doc.CloseAll();
-  return doc.Text();
+  return doc.Markup();
 }
 
 }  // namespace rq9

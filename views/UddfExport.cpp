@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "logbook/AtomicFile.h"
 #include "views/CalendarDate.h"
 #include "views/DiveOverview.h"
 #include "views/InterchangeSupport.h"
@@ -44,57 +43,50 @@ std::vector<GasMix> CollectMixes(const std::vector<DiveOverview>& overviews) {
   return mixes;
 }
 
+// What comes before the dives: generator, diver with the equipment, gas definitions.
 void WriteHead(XmlWriter& x, const std::vector<GasMix>& mixes) {
-  x.Declaration();
-  x.Open("uddf");
-  x.Attribute("xmlns", kNamespace);
-  x.Attribute("version", "3.2.0");
-  x.Open("generator");
-  x.Leaf("name", kGeneratorName);
-  x.Leaf("type", "converter");
-  x.Leaf("version", kGeneratorVersion);
-  x.Close();
-
-  x.Open("diver");
-  x.Open("owner");
-  x.Attribute("id", "owner");
-  x.Open("personal");
-  x.Leaf("firstname", "");
-  x.Leaf("lastname", "");
-  x.Close();
-  x.Open("equipment");
-  x.Open("divecomputer");
-  x.Attribute("id", kDiveComputerId);
-  x.Leaf("name", kDeviceModel);
-  x.Leaf("model", kDeviceModel);
-  x.Close();
-  x.Open("rebreather");
-  x.Attribute("id", "rebreather");
-  x.Leaf("name", kDeviceModel);
-  for (int c = 0; c < 3; ++c) {
-    x.Open("o2sensor");
-    x.Attribute("id", kSensorIds[c]);
-    x.Leaf("name", "Cell " + FormatInteger(c + 1));
-    x.Close();
+  {
+    const auto generator = x.Scoped("generator");
+    x.Leaf("name", kGeneratorName);
+    x.Leaf("type", "converter");
+    x.Leaf("version", kGeneratorVersion);
   }
-  x.Close();  // rebreather
-  x.Close();  // equipment
-  x.Close();  // owner
-  x.Close();  // diver
-
+  {
+    const auto diver = x.Scoped("diver");
+    const auto owner = x.Scoped("owner");
+    x.Attribute("id", "owner");
+    {
+      const auto personal = x.Scoped("personal");
+      x.Leaf("firstname", "");
+      x.Leaf("lastname", "");
+    }
+    const auto equipment = x.Scoped("equipment");
+    {
+      const auto computer = x.Scoped("divecomputer");
+      x.Attribute("id", kDiveComputerId);
+      x.Leaf("name", kDeviceModel);
+      x.Leaf("model", kDeviceModel);
+    }
+    const auto rebreather = x.Scoped("rebreather");
+    x.Attribute("id", "rebreather");
+    x.Leaf("name", kDeviceModel);
+    for (int c = 0; c < 3; ++c) {
+      const auto sensor = x.Scoped("o2sensor");
+      x.Attribute("id", kSensorIds[c]);
+      x.Leaf("name", "Cell " + FormatInteger(c + 1));
+    }
+  }
   if (!mixes.empty()) {
-    x.Open("gasdefinitions");
+    const auto definitions = x.Scoped("gasdefinitions");
     for (const GasMix& gas : mixes) {
-      x.Open("mix");
+      const auto mix = x.Scoped("mix");
       x.Attribute("id", MixId(gas));
       x.Leaf("name", FormatInteger(gas.oxygen) + "/" + FormatInteger(gas.helium));
       x.Leaf("o2", Fraction(gas.oxygen), 2);
       const int nitrogen = 100 - gas.oxygen - gas.helium;
       if (nitrogen >= 0) x.Leaf("n2", Fraction(nitrogen), 2);
       x.Leaf("he", Fraction(gas.helium), 2);
-      x.Close();
     }
-    x.Close();
   }
 }
 
@@ -111,12 +103,11 @@ const char* AlarmKind(std::uint8_t code) {
 // sample. A decostop of kind "safety" at 0 m for 0 s says that no mandatory stop is left, so that
 // an importer that keeps the last stop until told otherwise ends the deco there.
 void WriteWaypoint(XmlWriter& x, const ProfileSample& s, bool last, bool ceilingCleared, const DiveRecord& record) {
-  x.Open("waypoint");
+  const auto waypoint = x.Scoped("waypoint");
   for (const std::uint8_t code : s.alerts) {
-    x.Open("alarm");
+    const auto alarm = x.Scoped("alarm");
     x.Attribute("level", static_cast<long long>(code));
     x.Text(AlarmKind(code));
-    x.Close();
   }
   if (last && Writable(record.CnsPercent())) x.Leaf("cns", static_cast<double>(record.CnsPercent()), 1);
   if (s.ceiling && *s.ceiling > 0) {
@@ -164,98 +155,67 @@ void WriteWaypoint(XmlWriter& x, const ProfileSample& s, bool last, bool ceiling
     }
   }
   if (const auto ndl = s.NdlMinutes()) x.Leaf("nodecotime", *ndl * 60LL);
-  x.Close();
 }
 
 void WriteDive(XmlWriter& x, const DiveRef& ref, const DiveOverview& overview, int number) {
   const DiveRecord& dive = ref.Record();
-  x.Open("dive");
+  const auto diveElement = x.Scoped("dive");
   x.Attribute("id", "dive" + FormatInteger(number));
-  x.Open("informationbeforedive");
-  if (dive.DiveNumber() > 0) x.Leaf("divenumber", static_cast<long long>(dive.DiveNumber()));
-  x.Leaf("datetime", FormatIsoDateTime(DeviceTimeToCalendar(dive.StartTime())));
-  const double pascal = static_cast<double>(dive.AirPressure()) * 100000.0;
-  if (Writable(pascal)) x.Leaf("surfacepressure", pascal, 0);
-  x.Close();
-
+  {
+    const auto before = x.Scoped("informationbeforedive");
+    if (dive.DiveNumber() > 0) x.Leaf("divenumber", static_cast<long long>(dive.DiveNumber()));
+    x.Leaf("datetime", FormatIsoDateTime(DeviceTimeToCalendar(dive.StartTime())));
+    const double pascal = static_cast<double>(dive.AirPressure()) * 100000.0;
+    if (Writable(pascal)) x.Leaf("surfacepressure", pascal, 0);
+  }
   if (overview.samples > 0) {
-    x.Open("samples");
+    const auto samples = x.Scoped("samples");
     bool inDeco = false;
     ForEachSample(ref.Image(), dive, [&](const ProfileSample& s) {
       const bool nowInDeco = s.ceiling && *s.ceiling > 0;
       WriteWaypoint(x, s, s.number == overview.samples, inDeco && !nowInDeco, dive);
       inDeco = nowInDeco;
     }, TrailingTags::JoinLast);
-    x.Close();
   }
   for (const GasUse& use : overview.gases) {
-    x.Open("tankdata");
-    x.Open("link");
-    x.Attribute("ref", MixId(use.gas));
-    x.Close();
+    const auto tank = x.Scoped("tankdata");
+    {
+      const auto link = x.Scoped("link");
+      x.Attribute("ref", MixId(use.gas));
+    }
     x.Leaf("tankpressurebegin", 0LL);
-    x.Close();
   }
 
-  x.Open("informationafterdive");
+  const auto after = x.Scoped("informationafterdive");
   x.Leaf("lowesttemperature", Kelvin(dive.Temperature()), 2);
   x.Leaf("greatestdepth", static_cast<long long>(dive.MaxDepth()));
   x.Leaf("averagedepth", dive.AvgDepthDm() / 10.0, 1);
   x.Leaf("diveduration", DiveSeconds(dive, overview));
-  x.Open("equipmentused");
-  x.Open("link");
-  x.Attribute("ref", kDiveComputerId);
-  x.Close();
-  x.Close();
-  if (const std::string notes = DiveNotes(dive, overview); !notes.empty()) {
-    x.Open("notes");
-    x.Leaf("para", notes);
-    x.Close();
+  {
+    const auto used = x.Scoped("equipmentused");
+    const auto link = x.Scoped("link");
+    x.Attribute("ref", kDiveComputerId);
   }
-  x.Close();  // informationafterdive
-  x.Close();  // dive
+  if (const std::string notes = DiveNotes(dive, overview); !notes.empty()) {
+    const auto notesElement = x.Scoped("notes");
+    x.Leaf("para", notes);
+  }
 }
 
 }  // namespace
 
-std::vector<int> AllDiveIndices(const CLogbook& store) {
-  std::vector<int> out(static_cast<std::size_t>(std::max(store.DiveCount(), 0)));
-  for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<int>(i);
-  return out;
-}
-
-int WriteUddf(std::span<const DiveRef> dives, std::ostream& out) {
-  if (dives.empty()) return 0;
+void WriteUddfDocument(XmlWriter& x, std::span<const DiveRef> dives) {
   std::vector<DiveOverview> overviews;
   overviews.reserve(dives.size());
   for (const DiveRef& d : dives) overviews.push_back(OverviewOf(d));
-  XmlWriter x(out);
+  const auto uddf = x.Scoped("uddf");
+  x.Attribute("xmlns", kNamespace);
+  x.Attribute("version", "3.2.0");
   WriteHead(x, CollectMixes(overviews));
-  x.Open("profiledata");
-  x.Open("repetitiongroup");
+  const auto profile = x.Scoped("profiledata");
+  const auto group = x.Scoped("repetitiongroup");
   x.Attribute("id", "rg1");
   for (std::size_t i = 0; i < dives.size(); ++i) WriteDive(x, dives[i], overviews[i], static_cast<int>(i) + 1);
-  x.CloseAll();
-  x.Flush();
-  return static_cast<int>(dives.size());
-}
-
-int WriteUddf(const CLogbook& store, std::span<const int> diveIndices, std::ostream& out) {
-  return WriteUddf(DivesAt(store, diveIndices), out);
-}
-
-ExportResult WriteUddfFile(std::span<const DiveRef> dives, const std::filesystem::path& path) {
-  if (dives.empty()) return ExportResult::NoDive;
-  const bool written = WriteFileAtomicallyWith(path, [&](std::ostream& out) {
-    WriteUddf(dives, out);
-    return static_cast<bool>(out);
-  });
-  return written ? ExportResult::Written : ExportResult::CannotCreate;
-}
-
-ExportResult WriteUddfFile(const CLogbook& store, std::span<const int> diveIndices,
-                           const std::filesystem::path& path) {
-  return WriteUddfFile(DivesAt(store, diveIndices), path);
 }
 
 }  // namespace rq9

@@ -27,35 +27,8 @@
 //     temperature) and dive time (DiveSeconds: the last sample's time when it lies within the
 //     record's whole minute); the dive
 //     computer used; notes with the record's CNS, its warnings and the gradient factors.
+//
+// WriteUddf and WriteUddfFile (DiveLogFile.h) write the document to a stream or into a file.
 #pragma once
 
-#include <filesystem>
-#include <ostream>
-#include <span>
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include "logbook/CLogbook.h"
-#include "views/DiveList.h"
-#include "views/DiveText.h"
-#include "views/XmlWriter.h"
-
-namespace rq9 {
-
-// The indices 0 .. DiveCount() - 1: every dive of the logbook, in table order.
-std::vector<int> AllDiveIndices(const CLogbook& store);
-
-// Writes these dives in the order given. Returns the number of dives written; with none, writes
-// nothing at all.
-int WriteUddf(std::span<const DiveRef> dives, std::ostream& out);
-// The dives at these indices of one logbook (DivesAt).
-int WriteUddf(const CLogbook& store, std::span<const int> diveIndices, std::ostream& out);
-
-// The same into a file, written whole or not at all: an existing file of that name is replaced
-// only when the new one was written completely. Nothing is created when there is no dive.
-ExportResult WriteUddfFile(std::span<const DiveRef> dives, const std::filesystem::path& path);
-ExportResult WriteUddfFile(const CLogbook& store, std::span<const int> diveIndices,
-                           const std::filesystem::path& path);
-
-}  // namespace rq9
+#include "views/DiveLogFile.h"

@@ -1,8 +1,6 @@
 #include "views/XmlWriter.h"
 
-#include <charconv>
-#include <cmath>
-#include <system_error>
+#include "views/NumberFormat.h"
 
 namespace rq9 {
 
@@ -85,24 +83,6 @@ std::string EscapeXml(std::string_view text) {
   out.reserve(text.size());
   AppendEscapedXml(out, text);
   return out;
-}
-
-void AppendInteger(std::string& out, long long value) {
-  char buf[24];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-  out.append(buf, ec == std::errc() ? end : buf);
-}
-
-void AppendDecimal(std::string& out, double value, int decimals) {
-  // Numbers a document cannot carry (not finite) are written as 0; callers leave such values out.
-  if (!std::isfinite(value)) value = 0;
-  char buf[400];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-  if (ec == std::errc()) {
-    out.append(buf, end);
-  } else {
-    out += '0';
-  }
 }
 
 XmlWriter::XmlWriter(std::ostream& out, bool indent) : out_(&out), indent_(indent) {

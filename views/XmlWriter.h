@@ -24,13 +24,28 @@ class XmlWriter {
   // Writes to out. With indent, each element starts a line of its own, two spaces a level;
   // without, each element ends its line and nothing is indented.
   explicit XmlWriter(std::ostream& out, bool indent = true);
-  // Keeps the whole document in memory: Text() holds it.
+  // Keeps the whole document in memory: Markup() holds it.
   explicit XmlWriter(bool indent);
   XmlWriter(const XmlWriter&) = delete;
   XmlWriter& operator=(const XmlWriter&) = delete;
 
   // <?xml version="1.0" encoding="UTF-8"?>
   void Declaration();
+  // An element open for as long as this object lives: attributes, text and child elements
+  // written meanwhile are its own; the end tag is written when it goes out of scope.
+  class [[nodiscard]] ScopedElement {
+   public:
+    ScopedElement(XmlWriter& writer, std::string_view name) : writer_(writer) { writer_.Open(name); }
+    ~ScopedElement() { writer_.Close(); }
+    ScopedElement(const ScopedElement&) = delete;
+    ScopedElement& operator=(const ScopedElement&) = delete;
+
+   private:
+    XmlWriter& writer_;
+  };
+  // `const auto dive = x.Scoped("dive");` opens <dive> until the end of the block.
+  ScopedElement Scoped(std::string_view name) { return ScopedElement(*this, name); }
+
   // Starts an element; attributes may follow until its content or its end.
   void Open(std::string_view name);
   void Attribute(std::string_view name, std::string_view value);
@@ -53,8 +68,9 @@ class XmlWriter {
 
   // Hands what is collected to the stream. False once the stream has failed.
   bool Flush();
-  // The document so far, when the writer has no stream.
-  const std::string& Text() const { return buffer_; }
+  // The markup written so far (the whole document once it is complete), when the writer has no
+  // stream.
+  const std::string& Markup() const { return buffer_; }
   int Depth() const { return static_cast<int>(open_.size()); }
 
  private:
@@ -86,9 +102,5 @@ class XmlWriter {
 void AppendEscapedXml(std::string& out, std::string_view text);
 // The same as a new string.
 std::string EscapeXml(std::string_view text);
-
-// Numbers with a point whatever the locale: "297.15", "-3", "0.21".
-void AppendInteger(std::string& out, long long value);
-void AppendDecimal(std::string& out, double value, int decimals);
 
 }  // namespace rq9

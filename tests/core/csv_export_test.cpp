@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "ImageBuilder.h"
-#include "NullCanvas.h"
+#include "StoreTest.h"
 #include "SubsurfaceReading.h"
 #include "XmlCheck.h"
 #include "logbook/AtomicFile.h"
@@ -18,38 +18,22 @@
 namespace rq9 {
 namespace {
 
+using test::Dive;
 using test::DiveSpec;
 using test::ImageBuilder;
 using test::TempDir;
-
-using rq9::test::NullCanvas;
-
-DiveSpec Dive(std::vector<std::uint8_t> stream, std::uint32_t number = 1) {
-  DiveSpec d;
-  d.number = number;
-  d.stream = std::move(stream);
-  return d;
-}
 
 constexpr const char* kHeader =
     "sample time (s),depth (m),temperature (\xC2\xB0" "C),set point (bar),cell 1 (bar),cell 2 (bar),cell 3 (bar),"
     "ceiling (m),NDL (min:s),TTS (min:s),alarms\r\n";
 
-class CsvExportTest : public ::testing::Test {
+class CsvExportTest : public test::StoreTest {
  protected:
-  void Load(const std::vector<DiveSpec>& dives) {
-    ImageBuilder b;
-    for (const auto& d : dives) b.AddDive(d);
-    store.LoadBytes(b.Bytes().data(), b.Bytes().size());
-  }
   std::string Csv(int index) {
     std::ostringstream out;
     EXPECT_TRUE(WriteCsvProfile(store, index, out));
     return out.str();
   }
-
-  NullCanvas canvas;
-  CLogbook store{canvas};
 };
 
 std::string ReadFile(const std::filesystem::path& path) {

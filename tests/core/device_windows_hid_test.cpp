@@ -16,6 +16,9 @@
 #include "device/WindowsHidPlatform.h"
 
 #if defined(_WIN32)
+#include <windows.h>
+#undef interface  // windows.h's macro; the tests' own variables carry that name
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -221,6 +224,18 @@ TEST(WindowsHidSystem, BindsHidDllOnlyWithAllItsEntryPoints) {
   WindowsHidSystem unbound("no-such-hid.dll");
   WindowsHidPlatform platform(unbound);
   EXPECT_TRUE(platform.Enumerate().empty());
+}
+
+// The binding owns HID.DLL: loaded at the first call, freed when the object goes.
+TEST(WindowsHidSystem, FreesHidDllWhenItGoes) {
+  if (GetModuleHandleW(L"hid.dll") != nullptr) GTEST_SKIP() << "HID.DLL is held by something else";
+  {
+    WindowsHidSystem system;
+    EXPECT_EQ(GetModuleHandleW(L"hid.dll"), nullptr) << "loaded before the first call";
+    ASSERT_TRUE(system.Bound());
+    EXPECT_NE(GetModuleHandleW(L"hid.dll"), nullptr);
+  }
+  EXPECT_EQ(GetModuleHandleW(L"hid.dll"), nullptr);
 }
 
 TEST(WindowsHidSystem, AnOpenIsExclusive) {

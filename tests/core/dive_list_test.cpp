@@ -12,15 +12,8 @@
 namespace rq9 {
 namespace {
 
+using test::Dive;
 using test::DiveSpec;
-
-DiveSpec Dive(std::uint32_t number, std::uint32_t start, std::vector<std::uint8_t> stream) {
-  DiveSpec d;
-  d.number = number;
-  d.startTime = start;
-  d.stream = std::move(stream);
-  return d;
-}
 
 struct Logbook {
   test::NullCanvas canvas;
@@ -28,7 +21,7 @@ struct Logbook {
   // Each dive at its own place in the data area, so that equal dives lie at other offsets.
   Logbook(const std::vector<DiveSpec>& dives, std::uint32_t gap) {
     test::ImageBuilder b;
-    b.AddDive(Dive(999, 0, std::vector<std::uint8_t>(gap, 1)));  // filler, never merged with others
+    b.AddDive(Dive(std::vector<std::uint8_t>(gap, 1), 999, 0));  // filler, never merged with others
     for (const auto& d : dives) b.AddDive(d);
     store.LoadBytes(b.Bytes().data(), b.Bytes().size());
   }
@@ -42,12 +35,12 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> Keys(const std::vector<Dive
 }
 
 TEST(MergeLogbooks, OverlappingDownloadsGiveEachDiveOnceByStartTime) {
-  const DiveSpec a = Dive(10, 5000, {3, 6, 9});
-  const DiveSpec b = Dive(11, 9000, {TAG_TEMP, 20, 4, 8});
-  const DiveSpec c = Dive(12, 7000, {5});
+  const DiveSpec a = Dive({3, 6, 9}, 10, 5000);
+  const DiveSpec b = Dive({TAG_TEMP, 20, 4, 8}, 11, 9000);
+  const DiveSpec c = Dive({5}, 12, 7000);
   DiveSpec bOther = b;  // same number and start, other samples: another dive, kept
   bOther.stream = {TAG_TEMP, 20, 4, 9};
-  const DiveSpec d = Dive(13, 7000, {6});  // starts with c: after it, as the files come
+  const DiveSpec d = Dive({6}, 13, 7000);  // starts with c: after it, as the files come
 
   Logbook first({a, b, c}, 5);
   Logbook second({c, d, b, a}, 17);   // overlaps with the first: a, b and c again
@@ -66,8 +59,8 @@ TEST(MergeLogbooks, OverlappingDownloadsGiveEachDiveOnceByStartTime) {
 }
 
 TEST(MergeLogbooks, EmptyAndReversedStreamsCompareByRecord) {
-  DiveSpec empty = Dive(20, 100, {});
-  DiveSpec outside = Dive(20, 100, {});
+  DiveSpec empty = Dive({}, 20, 100);
+  DiveSpec outside = Dive({}, 20, 100);
   outside.profileFirst = IMAGE_SIZE + 1;
   outside.profileLast = IMAGE_SIZE + 9;
   Logbook one({empty}, 1);
@@ -79,7 +72,7 @@ TEST(MergeLogbooks, EmptyAndReversedStreamsCompareByRecord) {
 }
 
 TEST(DivesAt, KeepsTheOrderGivenAndSkipsRepeatsAndNonDives) {
-  Logbook one({Dive(1, 1, {1}), Dive(2, 2, {2})}, 1);
+  Logbook one({Dive({1}, 1, 1), Dive({2}, 2, 2)}, 1);
   const int indices[] = {2, 0, 2, 7, -1, 1};
   const auto dives = DivesAt(one.store, indices);
   ASSERT_EQ(dives.size(), 3u);

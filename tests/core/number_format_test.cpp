@@ -1,4 +1,5 @@
-// Number texts: the general form of real numbers and the whole-number fixed form.
+// Number texts: the general form of real numbers, the whole-number fixed form, and the plain
+// forms of the interchange files.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -70,6 +71,31 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{-12345, ".", "-1.235E+4"}, FormatCase{4294967295.0, ".", "4.295E+9"},
         FormatCase{std::numeric_limits<double>::quiet_NaN(), ".", "NAN"},
         FormatCase{-std::numeric_limits<double>::infinity(), ".", "-INF"}));
+
+// The interchange files' forms: a point whatever the locale, exactly the decimals asked for, and
+// 0 for a value no file can carry.
+TEST(FormatPlain, IntegersAndFixedDecimals) {
+  EXPECT_EQ(FormatInteger(130000), "130000");
+  EXPECT_EQ(FormatInteger(-3), "-3");
+  EXPECT_EQ(FormatInteger(std::numeric_limits<long long>::min()), "-9223372036854775808");
+  struct Case {
+    double value;
+    int decimals;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {293.15, 2, "293.15"}, {0.32, 2, "0.32"},   {12, 1, "12.0"},  {-0.5, 0, "-0"}, {2.5, 0, "2"},
+      {1e300, 1, nullptr},   {NAN, 2, "0.00"},    {-INFINITY, 1, "0.0"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = FormatDecimal(c.value, c.decimals);
+    if (c.expected) EXPECT_EQ(text, c.expected) << c.value;
+    else EXPECT_EQ(text.size(), 303u) << "1e300 in full, with its decimal";
+    std::string appended = "x=";
+    AppendDecimal(appended, c.value, c.decimals);
+    EXPECT_EQ(appended, "x=" + text);
+  }
+}
 
 }  // namespace
 }  // namespace rq9

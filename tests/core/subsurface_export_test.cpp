@@ -11,7 +11,7 @@
 
 #include "ImageBuilder.h"
 #include "InterchangeImages.h"
-#include "NullCanvas.h"
+#include "StoreTest.h"
 #include "SubsurfaceReading.h"
 #include "XmlCheck.h"
 #include "logbook/EventNames.h"
@@ -34,13 +34,8 @@ using test::ImageBuilder;
 using test::ParseXml;
 using test::XmlDoc;
 
-class SubsurfaceExportTest : public ::testing::Test {
+class SubsurfaceExportTest : public test::StoreTest {
  protected:
-  void Load(const std::vector<DiveSpec>& dives) {
-    ImageBuilder b;
-    for (const auto& d : dives) b.AddDive(d);
-    store.LoadBytes(b.Bytes().data(), b.Bytes().size());
-  }
   std::string Export(std::vector<int> indices) {
     std::ostringstream out;
     WriteSubsurface(store, indices, out);
@@ -51,34 +46,11 @@ class SubsurfaceExportTest : public ::testing::Test {
     const auto dives = Children(Child(xmlDocGetRootElement(doc.get()), "dives"), "dive");
     return i < dives.size() ? Flat(dives[i]) : std::vector<std::string>{};
   }
-
-  test::NullCanvas canvas;
-  CLogbook store{canvas};
 };
 
 // A closed-circuit dive with a bail-out, every attribute worked out by hand.
 TEST_F(SubsurfaceExportTest, HandMadeClosedCircuitDive) {
-  DiveSpec d;
-  d.number = 42;
-  d.startTime = 123456789;  // 29/11/2013 21:33:09
-  d.airPressure = 1.013f;
-  d.cnsPercent = 12.4f;
-  d.warningFlags = WARN_DECO | WARN_PO2;
-  d.diveTimeMin = 1;
-  d.maxDepth = 12;
-  d.avgDepthDm = 68;
-  d.temperature = 20;
-  d.stream = {
-      TAG_GF, 30, 0, 85, TAG_DIVEMODE, 2, TAG_GAS, 20, 0, 21, TAG_TEMP, 24, TAG_SP, 130, TAG_CELLS, 121, 250, 99,
-      3, TAG_NDL, 245,                                                   // 0:10, NDL 5 min
-      10,                                                                // 0:20
-      TAG_TEMP, 20, TAG_CEILING, 3, TAG_ALERT, 2, TAG_ALERT, 4,
-      12, TAG_NDL, 12,                                                   // 0:30, time to surface 12 min
-      TAG_GAS, 0, 0, 100, TAG_DIVEMODE, 1,                               // bail-out to open circuit
-      2,                                                                 // 0:40
-      TAG_ALERT, 1, TAG_TEMP, 18,                                        // after the last sample
-  };
-  Load({d});
+  Load({test::HandMadeDive()});
   const std::string text = Export({0});
   const XmlDoc doc = ParseXml(text);
   ASSERT_TRUE(doc) << text;
@@ -177,6 +149,8 @@ TEST_F(SubsurfaceExportTest, DiveTimeIsTheLastSampleWithinTheRecordsMinute) {
       {0, 4, 40},
       {1, 4, 60},
       {-1, 3, 30},
+      {75, 450, 4500},  // past one hour: minutes go on counting
+      {194, 1165, 11650},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.recordMinutes) + " min, " + std::to_string(c.samples) + " samples");
@@ -195,6 +169,38 @@ TEST_F(SubsurfaceExportTest, DiveTimeIsTheLastSampleWithinTheRecordsMinute) {
     ASSERT_TRUE(u);
     const xmlNode* udive = Child(Child(Child(xmlDocGetRootElement(u.get()), "profiledata"), "repetitiongroup"), "dive");
     EXPECT_EQ(test::Text(Child(Child(udive, "informationafterdive"), "diveduration")), std::to_string(c.seconds));
+  }
+}
+
+// Subsurface keeps a sample's NDL and TTS until a later sample changes them: where one takes over
+// from the other, the other is ended with a zero, so that read back every sample holds only the
+// one the stream has in force.
+TEST_F(SubsurfaceExportTest, NdlAndTimeToSurfaceEndEachOther) {
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> stream;
+    std::vector<std::pair<int, int>> ndlAndTts;  // seconds, per sample as Subsurface reads it
+  };
+  const Case cases[] = {
+      {"limit, then time to surface, then limit again",
+       {10, TAG_NDL, 250, 20, TAG_NDL, 5, 15, TAG_NDL, 248, 5},
+       {{600, 0}, {0, 300}, {480, 0}, {480, 0}}},
+      {"time to surface first",
+       {30, TAG_NDL, 12, 20, TAG_NDL, 3, 6, TAG_NDL, 241},
+       {{0, 720}, {0, 180}, {60, 0}}},
+      {"time to surface of 0, then a limit",
+       {20, TAG_NDL, 0, 6, TAG_NDL, 255},
+       {{0, 0}, {900, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Load({DiveSpec{.stream = c.stream}});
+    const XmlDoc doc = ParseXml(Export({0}));
+    ASSERT_TRUE(doc);
+    const xmlNode* computer = Child(Child(Child(xmlDocGetRootElement(doc.get()), "dives"), "dive"), "divecomputer");
+    std::vector<std::pair<int, int>> read;
+    for (const auto& s : test::ReadSubsurfaceSamples(computer)) read.emplace_back(s.ndlSeconds, s.ttsSeconds);
+    EXPECT_EQ(read, c.ndlAndTts);
   }
 }
 

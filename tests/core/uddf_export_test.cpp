@@ -10,7 +10,7 @@
 
 #include "ImageBuilder.h"
 #include "InterchangeImages.h"
-#include "NullCanvas.h"
+#include "StoreTest.h"
 #include "SubsurfaceReading.h"
 #include "XmlCheck.h"
 #include "logbook/ProfileStream.h"
@@ -24,6 +24,7 @@ namespace {
 using test::Attr;
 using test::Child;
 using test::Children;
+using test::Dive;
 using test::DiveSpec;
 using test::Flat;
 using test::ImageBuilder;
@@ -32,14 +33,6 @@ using test::ParseXml;
 using test::TempDir;
 using test::Text;
 using test::XmlDoc;
-using rq9::test::NullCanvas;
-
-DiveSpec Dive(std::vector<std::uint8_t> stream, std::uint32_t number = 1) {
-  DiveSpec d;
-  d.number = number;
-  d.stream = std::move(stream);
-  return d;
-}
 
 // The schema the documents declare, from the project's test data.
 const test::XmlSchema& Schema() {
@@ -47,49 +40,19 @@ const test::XmlSchema& Schema() {
   return schema;
 }
 
-class UddfExportTest : public ::testing::Test {
+class UddfExportTest : public test::StoreTest {
  protected:
-  void Load(const std::vector<DiveSpec>& dives) {
-    ImageBuilder b;
-    for (const auto& d : dives) b.AddDive(d);
-    store.LoadBytes(b.Bytes().data(), b.Bytes().size());
-  }
   std::string Uddf(std::vector<int> indices) {
     std::ostringstream out;
     WriteUddf(store, indices, out);
     return out.str();
   }
-
-  NullCanvas canvas;
-  CLogbook store{canvas};
 };
 
 // A small closed-circuit dive, every value worked out by hand, every element where the schema
 // puts it.
 TEST_F(UddfExportTest, HandMadeDiveElementByElement) {
-  DiveSpec handMade = Dive({
-             TAG_GF, 30, 0, 85,
-             TAG_DIVEMODE, 2, TAG_GAS, 20, 0, 21,  // closed circuit, trimix 21/20 (He first)
-             TAG_TEMP, 24, TAG_SP, 130, TAG_CELLS, 121, 250, 99,
-             3,              // 10 s
-             TAG_NDL, 245,   // NDL 5 min, belongs to the sample before
-             10,             // 20 s
-             TAG_TEMP, 20, TAG_CEILING, 3, TAG_ALERT, 2, TAG_ALERT, 4,
-             12,             // 30 s
-             TAG_NDL, 12,    // time to surface 12 min
-             TAG_GAS, 0, 0, 100, TAG_DIVEMODE, 1,
-             2,              // 40 s
-             TAG_ALERT, 1, TAG_TEMP, 18,  // after the last sample: given to it
-         }, 42);
-  handMade.startTime = 123456789;  // the dives table shows 29/11/2013 21:33
-  handMade.airPressure = 1.013f;
-  handMade.cnsPercent = 12.4f;
-  handMade.warningFlags = WARN_DECO | WARN_PO2;
-  handMade.diveTimeMin = 1;
-  handMade.maxDepth = 12;
-  handMade.avgDepthDm = 68;
-  handMade.temperature = 20;
-  Load({handMade});
+  Load({test::HandMadeDive()});  // the dives table shows 29/11/2013 21:33
   const std::string text = Uddf({0});
   EXPECT_EQ(Schema().Errors(text), std::vector<std::string>{});
   const XmlDoc doc = ParseXml(text);

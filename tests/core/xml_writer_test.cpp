@@ -36,18 +36,18 @@ TEST(EscapeXml, MakesAnyTextSafe) {
     x.Attribute("b", c.in);
     x.Text(c.in);
     x.Close();
-    EXPECT_TRUE(test::ParseXml(x.Text())) << x.Text();
+    EXPECT_TRUE(test::ParseXml(x.Markup())) << x.Markup();
   }
   XmlWriter x(false);
   x.Open("a");
   x.Attribute("b", "x\ty\"z");
   x.Close();
-  const test::XmlDoc doc = test::ParseXml(x.Text());
+  const test::XmlDoc doc = test::ParseXml(x.Markup());
   ASSERT_TRUE(doc);
   EXPECT_EQ(test::Attr(xmlDocGetRootElement(doc.get()), "b"), "x\ty\"z");  // survives normalising
 }
 
-// Nesting, empty elements, numbers and indentation, kept in memory and streamed in pieces.
+// Nesting (scoped elements too), empty elements, numbers and indentation, kept in memory and streamed in pieces.
 TEST(XmlWriter, NestsIndentsAndStreamsTheSameBytes) {
   const auto write = [](XmlWriter& x) {
     x.Declaration();
@@ -57,17 +57,21 @@ TEST(XmlWriter, NestsIndentsAndStreamsTheSameBytes) {
     x.Close();
     x.Leaf("value", 293.15, 2);
     for (int i = 0; i < 5000; ++i) x.Leaf("i", static_cast<long long>(i));  // more than one flush
-    x.Open("inner");
-    x.Leaf("text", "a & b");
+    {
+      const auto inner = x.Scoped("inner");  // ends with the block
+      x.Leaf("text", "a & b");
+    }
+    x.Leaf("after", 1LL);
     x.CloseAll();
   };
   XmlWriter memory(true);
   write(memory);
-  const std::string& text = memory.Text();
+  const std::string& text = memory.Markup();
   const std::string head =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root n=\"3\">\n  <empty/>\n  <value>293.15</value>\n"
       "  <i>0</i>\n  <i>1</i>\n";
-  const std::string tail = "  <i>4999</i>\n  <inner>\n    <text>a &amp; b</text>\n  </inner>\n</root>\n";
+  const std::string tail =
+      "  <i>4999</i>\n  <inner>\n    <text>a &amp; b</text>\n  </inner>\n  <after>1</after>\n</root>\n";
   ASSERT_GT(text.size(), head.size() + tail.size());
   EXPECT_EQ(text.substr(0, head.size()), head);
   EXPECT_EQ(text.substr(text.size() - tail.size()), tail);

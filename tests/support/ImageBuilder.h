@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "logbook/LogbookImage.h"
@@ -32,6 +33,15 @@ struct DiveSpec {
   std::optional<std::uint32_t> profileFirst{};
   std::optional<std::uint32_t> profileLast{};
 };
+
+// A dive of this sample stream with this number and start; everything else as DiveSpec has it.
+inline DiveSpec Dive(std::vector<std::uint8_t> stream, std::uint32_t number = 1, std::uint32_t startTime = 0) {
+  DiveSpec d;
+  d.number = number;
+  d.startTime = startTime;
+  d.stream = std::move(stream);
+  return d;
+}
 
 class ImageBuilder {
  public:

@@ -5,6 +5,7 @@
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/xmlreader.h>
 #include <libxml/xmlschemas.h>
 #include <libxslt/transform.h>
 #include <libxslt/xsltInternals.h>
@@ -108,27 +109,38 @@ class XmlSchema {
   XmlSchema& operator=(const XmlSchema&) = delete;
   bool Loaded() const { return schema_ != nullptr; }
 
-  // The validation errors of the text ("not well-formed" when it does not parse); the first
-  // few, and how many there were.
+  // The validation errors of the text ("not well-formed" when it does not parse): the first
+  // few. Validation reads the document as a stream and stops once it has them, so that a fault
+  // repeated at every element of a document of a million elements fails at once.
   std::vector<std::string> Errors(const std::string& text) const {
+    if (!ParseXml(text)) return {"not well-formed XML"};
     std::vector<std::string> errors;
-    const XmlDoc doc = ParseXml(text);
-    if (!doc) return {"not well-formed XML"};
+    xmlTextReaderPtr reader = xmlReaderForMemory(text.data(), static_cast<int>(text.size()), "export.xml", nullptr,
+                                                 XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR |
+                                                     XML_PARSE_HUGE);
+    if (!reader) return {"cannot read"};
     xmlSchemaValidCtxtPtr ctxt = xmlSchemaNewValidCtxt(schema_);
     xmlSchemaSetValidStructuredErrors(
         ctxt,
         [](void* data, xmlErrorPtr error) {
           auto* list = static_cast<std::vector<std::string>*>(data);
-          if (list->size() < 10) list->push_back("line " + std::to_string(error->line) + ": " + error->message);
+          if (list->size() < kMostErrors) list->push_back("line " + std::to_string(error->line) + ": " + error->message);
         },
         &errors);
-    const int result = xmlSchemaValidateDoc(ctxt, doc.get());
+    int result = xmlTextReaderSchemaValidateCtxt(reader, ctxt, 0);
+    // 1 while there is more to read, 0 at the end, -1 on an error.
+    int read = result == 0 ? 1 : -1;
+    while (read == 1 && errors.size() < kMostErrors) read = xmlTextReaderRead(reader);
+    const bool valid = read == 0 && errors.empty() && xmlTextReaderIsValid(reader) == 1;
+    if (read < 0) result = read;
+    xmlFreeTextReader(reader);
     xmlSchemaFreeValidCtxt(ctxt);
-    if (result != 0 && errors.empty()) errors.push_back("invalid (code " + std::to_string(result) + ")");
+    if (!valid && errors.empty()) errors.push_back("invalid (code " + std::to_string(result) + ")");
     return errors;
   }
 
  private:
+  static constexpr std::size_t kMostErrors = 10;
   xmlSchemaPtr schema_ = nullptr;
 };
 
