@@ -47,8 +47,10 @@ std::vector<std::string> CommandLineWords(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
   using namespace rq9::cli;
 #if defined(_WIN32)
-  // The text export's CRLF line ends and the UTF-8 tables go out unchanged.
+  // The text export's CRLF line ends and the UTF-8 tables go out unchanged; the messages end
+  // their lines as on every other system.
   _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
   SetConsoleOutputCP(CP_UTF8);
 #endif
   try {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <span>
 
+#include "ui/FilePath.h"
 #include "ImageBuilder.h"
 #include "ScriptedUiSeams.h"
 #include "app/MainFormSrc.h"
@@ -59,7 +60,7 @@ struct TransferScene {
   TransferScene(const TransferScene&) = delete;
   TransferScene& operator=(const TransferScene&) = delete;
 
-  QString Folder() const { return QString::fromStdString(dir.Path().string()); }
+  QString Folder() const { return rq9::FromFilePath(dir.Path()); }
   // Writes a file of the scratch folder and gives its path.
   QString File(const QString& name, const QByteArray& bytes) const {
     const QString path = Folder() + "/" + name;

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "ui/FilePath.h"
 #include "ImageBuilder.h"
 #include "ui/AppFonts.h"
 #include "app/GraphPicture.h"
@@ -607,12 +608,15 @@ class CliTest : public QObject {
     QFETCH(QStringList, args);
     QFETCH(QByteArray, message);
     TempDir dir;
-    const QString folder = QString::fromStdString(dir.Path().string());
+    const QString folder = rq9::FromFilePath(dir.Path());
     QVERIFY(QFile::copy(kDemo, In(dir, "a.bin")));
     QVERIFY(QFile::copy(kDemo, In(dir, "b.bin")));
     std::filesystem::create_hard_link(dir / "a.bin", dir / "hard.bin");
-    std::filesystem::create_symlink("a.bin", dir / "link.txt");
-    std::filesystem::create_symlink("a.bin", dir / "link.svg");
+    // Windows lets only a privileged user make symbolic links: there the rows with links go.
+    std::error_code linkError;
+    std::filesystem::create_symlink("a.bin", dir / "link.txt", linkError);
+    if (!linkError) std::filesystem::create_symlink("a.bin", dir / "link.svg", linkError);
+    if (linkError && args.join(' ').contains("@link.")) QSKIP("this system makes no symbolic links for this user");
     std::filesystem::create_directory(dir / "sub");
     WriteAll(In(dir, "soft.bin"), QByteArray(1000, 'f'));
     WriteAll(In(dir, "kept.csv"), "kept");
@@ -632,7 +636,7 @@ class CliTest : public QObject {
     QMap<QString, QByteArray> after;
     for (const QString& name : QDir(folder).entryList(QDir::Files)) after[name] = ReadAll(folder + "/" + name);
     QVERIFY(after == before);
-    QVERIFY(std::filesystem::is_symlink(dir / "link.txt"));
+    QVERIFY(linkError || std::filesystem::is_symlink(dir / "link.txt"));
   }
 
   // -o FILE and --output FILE name the output of every writing command, the same file the

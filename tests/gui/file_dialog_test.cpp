@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "ui/FilePath.h"
 #include "ImageBuilder.h"
 #include "ui/UiSeams.h"
 
@@ -75,7 +76,7 @@ class FileDialogTest : public QObject {
     QFETCH(int, questions);
     QFETCH(bool, chosen);
     rq9::test::TempDir dir;
-    const QString folder = QString::fromStdString(dir.Path().string());
+    const QString folder = rq9::FromFilePath(dir.Path());
     if (exists) {
       QFile file(folder + "/kept.txt");
       QVERIFY(file.open(QIODevice::WriteOnly));

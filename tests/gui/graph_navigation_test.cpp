@@ -3,6 +3,7 @@
 // The graph itself: the read-out under the mouse, zoom with the wheel, panning by dragging, and
 // Home or a double click back to the whole dive; the depth curve over the ceiling, off cells out
 // of the oxygen axis, a zoomed window that holds the values in force, the event markers.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -18,6 +19,8 @@
 #include "app/GraphPicture.h"
 #include "app/GraphView.h"
 #include "app/MainFormSrc.h"
+#include "ui/WindowFont.h"
+#include "ui/AppFonts.h"
 #include "app/StatusLine.h"
 #include "views/DiveMoments.h"
 #include "views/GraphWindow.h"
@@ -117,6 +120,9 @@ class GraphNavigationTest : public QObject {
     // Settings kept as the program keeps them, in a folder of the test's own.
     QCoreApplication::setOrganizationName("RQ9");
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+    // The graph's texts in the font the program gives its window, as the labels are placed for.
+    rq9::RegisterAppFonts();
+    QApplication::setFont(rq9::WindowFont());
   }
 
   void init() {

@@ -1,5 +1,6 @@
 // The Tools menu's UDDF, Subsurface and CSV exports: what they write for the selected dive and for every
 // dive, what they ask when nothing is selected, and how a file that cannot be created is told.
+#include <string_view>
 #include <QAction>
 #include <QPrinter>
 #include <QPushButton>
@@ -203,7 +204,9 @@ class InterchangeMenuTest : public QObject {
     { std::ofstream(*dir_ / "soft.bin", std::ios::binary) << "firmware"; }
     { std::ofstream(*dir_ / "kept.csv", std::ios::binary) << "kept"; }
     std::filesystem::permissions(*dir_ / "kept.csv", std::filesystem::perms::owner_read);
-    std::filesystem::create_symlink("open.bin", *dir_ / "link.csv");
+    // Windows lets only a privileged user make symbolic links: there the link's case goes.
+    std::error_code linkError;
+    std::filesystem::create_symlink("open.bin", *dir_ / "link.csv", linkError);
     OpenLogbookFile(*Form1, ToQString(logbook));
     Form1->Logbook().Select(0);
     const std::pair<const char*, const char*> cases[] = {
@@ -213,6 +216,7 @@ class InterchangeMenuTest : public QObject {
         {"kept.csv", "kept.csv is read-only; nothing was written"},
     };
     for (const auto& [name, reason] : cases) {
+      if (linkError && std::string_view(name) == "link.csv") continue;
       ui_.fileAnswers = {ToQString(*dir_ / name)};
       ui_.replaceAnswers = {true};
       const std::string before = ReadFile(*dir_ / name);
@@ -221,7 +225,7 @@ class InterchangeMenuTest : public QObject {
       QVERIFY2(ui_.calls.back().text.contains(reason), qPrintable(ui_.calls.back().text));
       QVERIFY(ReadFile(*dir_ / name) == before);
     }
-    QVERIFY(std::filesystem::is_symlink(*dir_ / "link.csv"));
+    QVERIFY(linkError || std::filesystem::is_symlink(*dir_ / "link.csv"));
   }
 
   void fileThatCannotBeCreatedIsReported() {
