@@ -675,8 +675,10 @@ class CliTest : public QObject {
     const Result r = Run({"download", "--replace", "-o", In(dir, "old.bin"), "--simulate", kDemo});
     QCOMPARE(r.status, 0);
     QCOMPARE(ReadAll(In(dir, "old.bin")), ReadAll(kDemo));
+#ifndef _WIN32  // Windows keeps no owner, group and others bits: a file is writable or not
     QCOMPARE(std::filesystem::status(dir / "old.bin").permissions() & std::filesystem::perms::all,
              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+#endif
   }
 
   // One rule for reading a logbook: every command refuses a file of another size with the same
