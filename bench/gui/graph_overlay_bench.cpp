@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <memory>
@@ -14,7 +13,6 @@
 #include "app/GraphView.h"
 #include "app/PainterCanvas.h"
 #include "logbook/CLogbook.h"
-#include "ui/AppFonts.h"
 #include "ui/WindowFont.h"
 #include "views/GraphLegend.h"
 
@@ -64,13 +62,3 @@ BENCHMARK(BM_Repaint_LargestEveryTag)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Repaint_LargestEveryTagWithMarkersAndLegend)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  RegisterAppFonts();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -6,13 +6,11 @@
 // the repaint after zooming to half an hour in the middle of the largest stream.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <memory>
 
 #include "GraphDives.h"
-#include "ui/AppFonts.h"
 #include "app/PainterCanvas.h"
 #include "ui/WindowFont.h"
 #include "logbook/CLogbook.h"
@@ -66,13 +64,3 @@ BENCHMARK(BM_RasterSeparate_LargestDepthOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RasterSeparate_LargestWithTags)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  RegisterAppFonts();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -9,7 +9,6 @@
 #include <QTabWidget>
 
 #include "GraphDives.h"
-#include "ui/AppFonts.h"
 #include "app/GraphView.h"
 #include "app/MainFormSrc.h"
 #include "views/DiveMoments.h"
@@ -56,13 +55,3 @@ BENCHMARK(BM_ReadoutMove)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadoutIndex)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  RegisterAppFonts();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
