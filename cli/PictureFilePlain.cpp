@@ -7,6 +7,8 @@
 #include "cli/Common.h"
 #include "cli/PictureFile.h"
 #include "logbook/AtomicFile.h"
+#include "views/GraphLegend.h"
+#include "views/GraphWindow.h"
 #include "views/SvgCanvas.h"
 
 #if defined(_WIN32)
@@ -74,6 +76,11 @@ int WriteGraphPicture(LoadedLogbook& logbook, PictureSize size, const std::strin
   logbook.store->PaintGraph();
   SvgCanvas svg(size.width, size.height, kFaceColour, RgbToTColor(0, 0, 0), TextStyle());
   logbook.canvas.ReplayOn(svg);
+  // The legend in the strip under the time labels, as in the pictures drawn with Qt.
+  if (LastTimeAxis(*logbook.store)) {
+    DrawGraphLegend(*logbook.store, svg, int(logbook.store->Plot().left), PictureLegendTop(size.height, svg.TextHeight()),
+                    size.width, svg.TextHeight(), [&svg](std::string_view text) { return svg.TextWidth(text); });
+  }
   const std::string document = svg.Document();
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(document.data());
   if (WriteFileAtomically(PathArg(path), {bytes, document.size()})) return EXIT_OK;

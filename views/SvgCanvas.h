@@ -32,6 +32,9 @@ class SvgCanvas : public Canvas {
   std::string Document();
 
   CanvasRect ClipRect() const override { return {0, 0, width_, height_}; }
+  // The width and height of a text box as this picture measures them.
+  int TextWidth(std::string_view text) const { return text_.width(text); }
+  int TextHeight() const { return text_.height; }
   void SetPenColour(TColor colour) override;
   void SetPenWidth(int width) override;
   void SetFontColour(TColor colour) override { fontColour_ = colour; }
