@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "logbook/EventNames.h"
-#include "logbook/ProfileStream.h"
+#include "views/ProfileSamples.h"
 #include "views/NumberFormat.h"
 
 namespace rq9 {
@@ -29,42 +29,44 @@ std::string GasText(int oxygen, int helium) {
 
 void DiveMoments::Build(const std::uint8_t* image, const DiveRecord& dive) {
   Clear();
-  DiveMoment now;
-  std::int32_t time = 0;
-  ProfileWalker walker(image, dive);
-  StreamElement e;
-  while (walker.Next(e)) {
-    if (e.IsDepth()) {
-      now.depth = e.code;
-      moments_.push_back(now);
-      ++time;
-    } else if (e.IsTag(TAG_TEMP)) {
-      now.temperature = e.d1;
-    } else if (e.IsTag(TAG_SP)) {
-      now.setPoint = e.d1;
-    } else if (e.IsTag(TAG_CEILING)) {
-      now.ceiling = e.d1;
-    } else if (e.IsTag(TAG_CELLS)) {
-      now.cells[0] = e.d1;
-      now.cells[1] = e.d2;
-      now.cells[2] = e.d3;
-    } else if (e.IsTag(TAG_NDL)) {
-      now.ndl = e.d1;
-    } else if (e.IsTag(TAG_GAS)) {
-      if (now.oxygen >= 0 && (now.oxygen != e.d3 || now.helium != e.d1)) {
-        events_.push_back({time, DiveEvent::Kind::Gas, "gas " + GasText(e.d3, e.d1)});
+  // The exports' walk of the values in force, so that the read-out, the graph's markers and the
+  // printed summary give each value to the sample the profile table and the exports give it
+  // to. The tags after the last depth sample still make events, at the time past the last
+  // moment.
+  std::int16_t oxygen = -1, helium = -1, mode = -1, alert = -1;
+  std::int32_t alertTime = 0;
+  ForEachSample(image, dive, [&](const ProfileSample& s) {
+    const std::int32_t time = std::int32_t(s.number) - 1;
+    if (s.gasSwitch) {
+      if (oxygen >= 0 && (oxygen != s.gasSwitch->oxygen || helium != s.gasSwitch->helium)) {
+        events_.push_back({time, DiveEvent::Kind::Gas, "gas " + GasText(s.gasSwitch->oxygen, s.gasSwitch->helium)});
       }
-      now.helium = e.d1;
-      now.oxygen = e.d3;
-    } else if (e.IsTag(TAG_DIVEMODE)) {
-      if (now.mode >= 0 && now.mode != e.d1) events_.push_back({time, DiveEvent::Kind::Mode, ModeText(e.d1)});
-      now.mode = e.d1;
-    } else if (e.IsTag(TAG_ALERT)) {
-      now.alert = e.d1;
-      now.alertTime = time;
-      events_.push_back({time, DiveEvent::Kind::Alert, std::string("alert ") + AlertName(e.d1)});
+      helium = s.gasSwitch->helium;
+      oxygen = s.gasSwitch->oxygen;
     }
-  }
+    if (s.diveMode) {
+      if (mode >= 0 && mode != *s.diveMode) events_.push_back({time, DiveEvent::Kind::Mode, ModeText(*s.diveMode)});
+      mode = *s.diveMode;
+    }
+    for (const std::uint8_t code : s.alerts) {
+      alert = code;
+      alertTime = time;
+      events_.push_back({time, DiveEvent::Kind::Alert, std::string("alert ") + AlertName(code)});
+    }
+    if (s.afterLast) return;
+    DiveMoment& m = moments_.emplace_back();
+    m.depth = s.depth;
+    if (s.ceiling) m.ceiling = *s.ceiling;
+    if (s.temperature) m.temperature = *s.temperature;
+    if (s.setPoint) m.setPoint = *s.setPoint;
+    if (s.cells) std::copy(s.cells->begin(), s.cells->end(), m.cells);
+    if (s.ndlByte) m.ndl = *s.ndlByte;
+    m.oxygen = oxygen;
+    m.helium = helium;
+    m.mode = mode;
+    m.alert = alert;
+    m.alertTime = alertTime;
+  }, TrailingTags::Apart);
 }
 
 const DiveMoment& DiveMoments::At(std::int32_t time) const {

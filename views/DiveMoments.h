@@ -1,6 +1,7 @@
-// What is in force at each moment of a dive: the depth sample and the last value of every tag
-// before it. Built once per selected dive by one stream walk, so that the graph's read-out
-// finds the values under the mouse by an index instead of a walk.
+// What is in force at each moment of a dive, as ForEachSample (views/ProfileSamples.h) gives it
+// to the exports: the depth sample and the last value of every tag before it, an NDL from the
+// sample it was computed for. Built once per selected dive by one stream walk, so that the
+// graph's read-out finds the values under the mouse by an index instead of a walk.
 #pragma once
 
 #include <cstdint>
@@ -38,7 +39,8 @@ struct DiveEvent {
 class DiveMoments {
  public:
   // Walks the dive's stream once. Time k is the k-th depth sample (from 0), as on the graph;
-  // a tag counts from the first depth sample after it.
+  // a tag counts from the first depth sample after it, TAG_NDL from the one before it. Tags
+  // after the last depth sample have no moment; their events count from the time past it.
   void Build(const std::uint8_t* image, const DiveRecord& dive);
   void Clear() {
     moments_.clear();

@@ -1,5 +1,6 @@
 // A dive's sample stream seen one depth sample at a time, with the values in force at each
-// sample: what the interchange exports (UDDF, CSV) write per sample.
+// sample: what the interchange exports (UDDF, CSV) write per sample, and what the graph's read-out
+// and markers and the printed summary show (views/DiveMoments.h).
 //
 // The k-th depth sample (from 1) is stamped k × 10 seconds, as in the profile table and the text
 // export. Tags met between two samples belong to the next sample, except TAG_NDL, which the device
@@ -10,7 +11,8 @@
 // tells which of the values in force the stream gave at this very sample, for formats that write
 // a value only where it was recorded. Tags after the last sample have no sample of their own:
 // the CSV export drops them; the dive-log exports (TrailingTags::JoinLast) give them to the last
-// sample, so that nothing the stream recorded is lost.
+// sample, so that nothing the stream recorded is lost; the graph's events (TrailingTags::Apart)
+// take them as one more sample past the last, marked `afterLast`, which holds no depth sample.
 #pragma once
 
 #include <array>
@@ -52,6 +54,7 @@ struct ProfileSample {
   std::optional<std::uint8_t> ndlByte;               // the raw TAG_NDL value
   std::optional<std::array<std::uint8_t, 2>> gradientFactors;  // low, high, percent
   std::uint8_t arrived = 0;                          // SampleValue bits
+  bool afterLast = false;  // the tags after the last depth sample (TrailingTags::Apart)
 
   // Arrived with this sample.
   std::optional<GasMix> gasSwitch;
@@ -71,7 +74,7 @@ struct ProfileSample {
 
 inline bool CellIsOn(std::uint8_t reading) { return reading < CELL_OFF; }
 
-enum class TrailingTags { Drop, JoinLast };
+enum class TrailingTags { Drop, JoinLast, Apart };
 
 // Calls f(const ProfileSample&) once per depth sample, in stream order.
 template <typename F>
@@ -137,6 +140,13 @@ void ForEachSample(const std::uint8_t* image, const DiveRecord& dive, F&& f,
     pending.alerts.insert(pending.alerts.end(), next.alerts.begin(), next.alerts.end());
   }
   f(static_cast<const ProfileSample&>(pending));
+  if (trailing == TrailingTags::Apart && (next.arrived || next.gasSwitch || next.diveMode || !next.alerts.empty())) {
+    next.number = count + 1;
+    next.seconds = next.number * 10;
+    next.depth = pending.depth;
+    next.afterLast = true;
+    f(static_cast<const ProfileSample&>(next));
+  }
 }
 
 }  // namespace rq9

@@ -25,19 +25,21 @@ DiveMoments Build(const std::vector<std::uint8_t>& stream) {
   return m;
 }
 
-// Tags count from the next depth sample on; each value stays until the next tag of its kind.
+// Tags count from the next depth sample on, an NDL from the sample before it (as in the profile
+// table); each value stays until the next tag of its kind.
 TEST(DiveMoments, EachSampleHoldsTheValuesInForce) {
   const DiveMoments m = Build({TAG_DIVEMODE, 2, TAG_GAS, 35, 0, 18, 10, TAG_TEMP, 14, TAG_CEILING, 6, 20,
                                TAG_CELLS, 128, 250, 131, TAG_SP, 130, TAG_NDL, 12, 21, TAG_ALERT, 4, 22, TAG_NDL, 245,
                                0xFC, 20});
   ASSERT_EQ(m.Count(), 5);
   EXPECT_EQ(MomentText(m.At(0), 0, "."), "0'0''  depth 10 m  O2 18% He 35%  CCR mode");
-  EXPECT_EQ(MomentText(m.At(1), 1, "."), "0'10''  depth 20 m  ceiling 6 m  temp 14 \u00B0C  O2 18% He 35%  CCR mode");
+  EXPECT_EQ(MomentText(m.At(1), 1, "."),
+            "0'10''  depth 20 m  ceiling 6 m  temp 14 \u00B0C  TTS 12 min  O2 18% He 35%  CCR mode");
   EXPECT_EQ(MomentText(m.At(2), 2, ","),
             "0'20''  depth 21 m  ceiling 6 m  temp 14 \u00B0C  SP 1,3  cells 1,28 off 1,31  TTS 12 min  O2 18% He 35%"
             "  CCR mode");
   EXPECT_EQ(MomentText(m.At(3), 3, "."),
-            "0'30''  depth 22 m  ceiling 6 m  temp 14 \u00B0C  SP 1.3  cells 1.28 off 1.31  TTS 12 min  O2 18% He 35%"
+            "0'30''  depth 22 m  ceiling 6 m  temp 14 \u00B0C  SP 1.3  cells 1.28 off 1.31  NDL 5 min  O2 18% He 35%"
             "  CCR mode  alert PO2!");
   EXPECT_EQ(m.At(4).ndl, 245);
   EXPECT_NE(MomentText(m.At(4), 4, ".").find("NDL 5 min"), std::string::npos);

@@ -1,0 +1,118 @@
+// The values in force that the exports' sample walk gives the read-out, the graph's markers and
+// the printed summary (DiveMoments) held against the profile table, which walks the stream by
+// its own rules: on every demo dive and on every per-dive input of the fuzz corpora.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "fuzz/DiveInput.h"
+#include "logbook/CLogbook.h"
+#include "logbook/EventNames.h"
+#include "NullCanvas.h"
+#include "views/DiveMoments.h"
+#include "views/NumberFormat.h"
+#include "views/ProfileTable.h"
+#include "views/StringGrid.h"
+
+namespace rq9 {
+namespace {
+
+// The profile table's columns compared here.
+constexpr int kTime = 0, kDepth = 1, kDeco = 2, kGas = 3, kMode = 4, kSetPoint = 6, kTemp = 7;
+
+// A carried text of the profile table: " " (or nothing, in the first row) until a tag gives one.
+std::string Shown(std::string_view cell) { return cell == " " ? std::string() : std::string(cell); }
+
+std::string NdlText(int ndl) {
+  if (ndl < 0) return {};
+  return ndl > 240 ? "NDL: " + std::to_string(ndl - 240) + "min" : "TTS: " + std::to_string(ndl) + "min";
+}
+
+bool IsNdlText(std::string_view cell) { return cell.starts_with("NDL: ") || cell.starts_with("TTS: "); }
+
+// Holds the selected dive's moments against its profile table row by row; `what` names the dive
+// in the failures. Returns the number of rows whose NDL or TTS the table shows.
+int HoldAgainstTable(const CLogbook& store, const std::string& what) {
+  StringGrid grid(PROFILE_COLUMNS, 2);
+  WriteProfileHeader(grid);
+  FillProfileTable(store, grid, ".");
+  DiveMoments moments;
+  moments.Build(store.ImageBytes(), *store.SelectedDive());
+  const int samples = grid.RowCount() - 2;
+  EXPECT_EQ(moments.Count(), samples) << what;
+  if (moments.Count() != samples) return 0;
+  int ndlRows = 0;
+  for (int row = 1; row <= samples; ++row) {
+    const DiveMoment& m = moments.At(row - 1);
+    const std::string at = what + ", row " + std::to_string(row);
+    const std::uint32_t seconds = std::uint32_t(row) * 10;
+    EXPECT_EQ(grid.Cell(kTime, row), std::to_string(seconds / 60) + ":" + std::to_string(seconds % 60)) << at;
+    EXPECT_EQ(grid.Cell(kDepth, row), std::to_string(m.depth) + " m") << at;
+    EXPECT_EQ(Shown(grid.Cell(kTemp, row)), m.temperature < 0 ? "" : std::to_string(m.temperature) + " 'C") << at;
+    EXPECT_EQ(Shown(grid.Cell(kSetPoint, row)), m.setPoint < 0 ? "" : FormatGeneral(m.setPoint * 0.01, ".")) << at;
+    EXPECT_EQ(Shown(grid.Cell(kGas, row)),
+              m.oxygen < 0 ? "" : std::to_string(m.oxygen) + "/" + std::to_string(m.helium)) << at;
+    if (m.mode >= 0) {
+      const char* name = DiveModeName(std::uint8_t(m.mode));
+      EXPECT_EQ(grid.Cell(kMode, row), name != nullptr ? std::string(name) : std::to_string(m.mode)) << at;
+    } else {
+      EXPECT_EQ(Shown(grid.Cell(kMode, row)), "") << at;
+    }
+    // The table writes an NDL or TTS in the row of the sample it belongs to; the moment holds it
+    // from there until the next one. A value before the first sample the table drops, the walk
+    // gives to the first sample: there only a row that shows one is compared.
+    const std::string_view deco = grid.Cell(kDeco, row);
+    if (IsNdlText(deco)) {
+      ++ndlRows;
+      EXPECT_EQ(NdlText(m.ndl), deco) << at;
+    } else if (row > 1) {
+      EXPECT_EQ(m.ndl, moments.At(row - 2).ndl) << at;
+    }
+  }
+  return ndlRows;
+}
+
+TEST(ValuesInForce, EveryDemoDiveAgreesWithItsProfileTable) {
+  test::NullCanvas canvas;
+  CLogbook store(canvas);
+  store.Load(std::filesystem::path(RQ9_SOURCE_DIR) / "samples" / "demo-logbook.bin");
+  ASSERT_GT(store.DiveCount(), 0) << "samples/demo-logbook.bin is missing";
+  int ndlRows = 0;
+  for (std::int32_t dive = 0; dive < store.DiveCount(); ++dive) {
+    store.Select(dive);
+    ndlRows += HoldAgainstTable(store, "demo dive row " + std::to_string(dive + 1));
+  }
+  // The demo's dives record NDL and TTS: the NDL rule above was put to the test.
+  EXPECT_GT(ndlRows, 100);
+}
+
+// The per-dive fuzz targets read one dive built from a header and stream bytes (fuzz/DiveInput.h).
+TEST(ValuesInForce, EveryFuzzCorpusDiveAgreesWithItsProfileTable) {
+  const std::filesystem::path corpora = std::filesystem::path(RQ9_SOURCE_DIR) / "fuzz" / "corpus";
+  ASSERT_TRUE(std::filesystem::is_directory(corpora)) << corpora;
+  test::NullCanvas canvas;
+  CLogbook store(canvas);
+  fuzz::OneDiveImage image;
+  int dives = 0;
+  for (const char* target : {"profile_stream_fuzz", "dive_graph_fuzz", "text_export_fuzz", "csv_export_fuzz",
+                             "uddf_export_fuzz", "subsurface_export_fuzz"}) {
+    for (const auto& file : std::filesystem::directory_iterator(corpora / target)) {
+      std::ifstream in(file.path(), std::ios::binary);
+      const std::vector<std::uint8_t> input{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      image.Load(store, input.data(), input.size());
+      if (store.DiveCount() != 1) continue;
+      store.Select(0);
+      HoldAgainstTable(store, file.path().string());
+      ++dives;
+    }
+  }
+  EXPECT_GT(dives, 100);
+}
+
+}  // namespace
+}  // namespace rq9
