@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "rq9/Version.h"
-#include "ui/WindowFont.h"
-#include "ui/UiSeams.h"
+#include "render/WindowFont.h"
+#include "dialogs/UiSeams.h"
 
 const char* const TAbout::kMakerAddress = "http://www.tessaron-comp.example/rq9";
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/GraphPicture.h"
-#include "app/PainterCanvas.h"
-#include "ui/WindowFont.h"
+#include "render/GraphPicture.h"
+#include "render/PainterCanvas.h"
+#include "render/WindowFont.h"
 #include "views/DiveMoments.h"
 #include "views/DivesTable.h"
 #include "views/GraphLegend.h"

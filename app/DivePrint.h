@@ -6,7 +6,7 @@
 #include <QRectF>
 #include <QString>
 
-#include "logbook/CLogbook.h"
+#include "views/CLogbook.h"
 
 class QPainter;
 class QPrinter;

@@ -17,8 +17,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/PainterCanvas.h"
-#include "logbook/CLogbook.h"
+#include "render/PainterCanvas.h"
+#include "views/CLogbook.h"
 #include "views/DiveMoments.h"
 #include "views/GraphWindow.h"
 

@@ -1,8 +1,8 @@
 // The process-wide forms.
 #include "app/AboutUnit.h"
 #include "app/MainFormSrc.h"
-#include "transfer/DownloadLogFormSrc.h"
-#include "transfer/UpLoadUnit.h"
+#include "dialogs/DownloadLogFormSrc.h"
+#include "dialogs/UpLoadUnit.h"
 
 TForm1* Form1 = nullptr;
 TDownloadLogForm* DownloadLogForm = nullptr;

@@ -13,13 +13,13 @@
 #include <QTemporaryFile>
 
 #include "app/DivePrint.h"
-#include "app/GraphPicture.h"
+#include "render/GraphPicture.h"
 #include "app/GraphView.h"
 #include "app/MainFormSrc.h"
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
 #include "logbook/AtomicFile.h"
-#include "ui/FilePath.h"
+#include "dialogs/FilePath.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <memory>
 #include <optional>
 
-#include "app/PainterCanvas.h"
+#include "render/PainterCanvas.h"
 #include "app/StringGridView.h"
-#include "ui/UiSeams.h"
-#include "logbook/CLogbook.h"
+#include "dialogs/UiSeams.h"
+#include "views/CLogbook.h"
 
 class QAction;
 class QCheckBox;

@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "logbook/CLogbook.h"
+#include "views/CLogbook.h"
 
 class QLabel;
 class QMainWindow;

@@ -7,10 +7,10 @@
 #include <exception>
 
 #include "rq9/Version.h"
-#include "ui/AppFonts.h"
+#include "render/AppFonts.h"
 #include "app/MainFormSrc.h"
 #include "app/ProgramPictures.h"
-#include "ui/WindowFont.h"
+#include "render/WindowFont.h"
 
 namespace {
 

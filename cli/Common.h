@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "cli/Args.h"
-#include "logbook/CLogbook.h"
+#include "views/CLogbook.h"
 #include "logbook/SafeOutput.h"
 #include "views/RecordingCanvas.h"
 

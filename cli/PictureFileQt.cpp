@@ -7,10 +7,10 @@
 #include <clocale>
 #include <cstdio>
 
-#include "app/GraphPicture.h"
+#include "render/GraphPicture.h"
 #include "cli/Common.h"
 #include "cli/PictureFile.h"
-#include "ui/AppFonts.h"
+#include "render/AppFonts.h"
 
 namespace rq9::cli {
 

@@ -21,7 +21,7 @@
 #include <cstring>
 #include <vector>
 
-#include "logbook/CLogbook.h"
+#include "views/CLogbook.h"
 #include "logbook/LogbookImage.h"
 
 namespace rq9::fuzz {

@@ -16,7 +16,7 @@
 #include "fuzz/DiveInput.h"
 #include "fuzz/OutputCheck.h"
 #include "fuzz/StreamDriver.h"
-#include "logbook/CLogbook.h"
+#include "views/CLogbook.h"
 #include "views/CsvExport.h"
 #include "views/DiveText.h"
 #include "views/RecordingCanvas.h"

@@ -13,7 +13,7 @@
 
 #include "fuzz/DiveInput.h"
 #include "fuzz/StreamDriver.h"
-#include "logbook/CLogbook.h"
+#include "views/CLogbook.h"
 #include "views/RecordingCanvas.h"
 
 namespace rq9::fuzz {

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "logbook/CLogbook.h"
+#include "views/CLogbook.h"
 #include "views/RecordingCanvas.h"
 
 namespace rq9::fuzz {

@@ -25,7 +25,7 @@
 #include "ImageBuilder.h"
 #include "device/GuardBytes.h"
 #include "fuzz/DiveInput.h"
-#include "logbook/CLogbook.h"
+#include "views/CLogbook.h"
 #include "logbook/LogbookImage.h"
 #include "views/RecordingCanvas.h"
 

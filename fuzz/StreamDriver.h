@@ -13,7 +13,7 @@
 #include <string>
 
 #include "fuzz/DiveInput.h"
-#include "logbook/CLogbook.h"
+#include "views/CLogbook.h"
 #include "logbook/ProfileStream.h"
 #include "views/DivesTable.h"
 #include "views/ProfileTable.h"

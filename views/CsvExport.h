@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <ostream>
 
-#include "logbook/CLogbook.h"
+#include "views/CLogbook.h"
 #include "views/DiveText.h"
 
 namespace rq9 {

@@ -28,7 +28,7 @@
 #include <limits>
 #include <string>
 
-#include "logbook/CLogbook.h"
+#include "views/CLogbook.h"
 #include "logbook/ProfileStream.h"
 #include "views/NumberFormat.h"
 

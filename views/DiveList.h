@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "logbook/CLogbook.h"
+#include "views/CLogbook.h"
 
 namespace rq9 {
 

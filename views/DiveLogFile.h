@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "logbook/CLogbook.h"
+#include "views/CLogbook.h"
 #include "views/DiveList.h"
 #include "views/DiveText.h"
 #include "views/XmlWriter.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <ostream>
 
-#include "logbook/CLogbook.h"
+#include "views/CLogbook.h"
 
 namespace rq9 {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "logbook/CLogbook.h"
+#include "views/CLogbook.h"
 #include "views/StringGrid.h"
 
 namespace rq9 {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "logbook/CLogbook.h"
+#include "views/CLogbook.h"
 
 namespace rq9 {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "logbook/CLogbook.h"
+#include "views/CLogbook.h"
 
 namespace rq9 {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "logbook/CLogbook.h"
+#include "views/CLogbook.h"
 #include "views/StringGrid.h"
 
 namespace rq9 {

@@ -8,7 +8,7 @@
 
 #include "GraphDives.h"
 #include "ImageBuilder.h"
-#include "logbook/CLogbook.h"
+#include "views/CLogbook.h"
 #include "views/RecordingCanvas.h"
 
 namespace {

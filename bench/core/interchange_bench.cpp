@@ -9,7 +9,7 @@
 
 #include "ImageBuilder.h"
 #include "NullCanvas.h"
-#include "logbook/CLogbook.h"
+#include "views/CLogbook.h"
 #include "views/CsvExport.h"
 #include "views/SubsurfaceExport.h"
 #include "views/UddfExport.h"

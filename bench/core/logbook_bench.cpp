@@ -14,7 +14,7 @@
 
 #include "ImageBuilder.h"
 #include "NullCanvas.h"
-#include "logbook/CLogbook.h"
+#include "views/CLogbook.h"
 #include "logbook/ProfileStream.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "ImageBuilder.h"
 #include "NullCanvas.h"
-#include "logbook/CLogbook.h"
+#include "views/CLogbook.h"
 #include "views/DiveText.h"
 #include "views/ProfileTable.h"
 #include "views/StringGrid.h"

@@ -11,9 +11,9 @@
 
 #include "GraphDives.h"
 #include "app/GraphView.h"
-#include "app/PainterCanvas.h"
-#include "logbook/CLogbook.h"
-#include "ui/WindowFont.h"
+#include "render/PainterCanvas.h"
+#include "views/CLogbook.h"
+#include "render/WindowFont.h"
 #include "views/GraphLegend.h"
 
 namespace {

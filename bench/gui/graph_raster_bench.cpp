@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "GraphDives.h"
-#include "app/PainterCanvas.h"
-#include "ui/WindowFont.h"
-#include "logbook/CLogbook.h"
+#include "render/PainterCanvas.h"
+#include "render/WindowFont.h"
+#include "views/CLogbook.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include "ImageBuilder.h"
 #include "app/MainFormSrc.h"
 #include "ScriptedUiSeams.h"
-#include "ui/UiSeams.h"
+#include "dialogs/UiSeams.h"
 #include "device/Clock.h"
 #include "device/DeviceLink.h"
 #include "device/SimulatedRq9.h"
-#include "transfer/DownloadLogFormSrc.h"
-#include "transfer/UpLoadUnit.h"
+#include "dialogs/DownloadLogFormSrc.h"
+#include "dialogs/UpLoadUnit.h"
 
 using namespace rq9;
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ImageBuilder.h"
-#include "logbook/CLogbook.h"
+#include "views/CLogbook.h"
 #include "views/RecordingCanvas.h"
 
 namespace rq9 {

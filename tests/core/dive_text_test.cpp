@@ -14,7 +14,7 @@
 
 #include "ImageBuilder.h"
 #include "LoadedStore.h"
-#include "logbook/CLogbook.h"
+#include "views/CLogbook.h"
 #include "views/DiveText.h"
 
 namespace rq9 {

@@ -6,7 +6,7 @@
 
 #include "ImageBuilder.h"
 #include "NullCanvas.h"
-#include "logbook/CLogbook.h"
+#include "views/CLogbook.h"
 #include "views/DivesTable.h"
 
 namespace rq9 {

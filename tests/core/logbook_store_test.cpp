@@ -10,7 +10,7 @@
 
 #include "ImageBuilder.h"
 #include "NullCanvas.h"
-#include "logbook/CLogbook.h"
+#include "views/CLogbook.h"
 
 namespace rq9 {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "ImageBuilder.h"
 #include "LoadedStore.h"
-#include "logbook/CLogbook.h"
+#include "views/CLogbook.h"
 #include "views/ProfileTable.h"
 #include "views/StringGrid.h"
 

@@ -15,14 +15,14 @@
 #include <cstdint>
 #include <span>
 
-#include "ui/FilePath.h"
+#include "dialogs/FilePath.h"
 #include "ImageBuilder.h"
 #include "ScriptedUiSeams.h"
 #include "app/MainFormSrc.h"
 #include "device/Clock.h"
 #include "device/DeviceLink.h"
 #include "device/SimulatedRq9.h"
-#include "transfer/TransferDialog.h"
+#include "dialogs/TransferDialog.h"
 
 namespace rq9::test {
 

@@ -7,7 +7,7 @@
 
 #include "app/AboutUnit.h"
 #include "ScriptedUiSeams.h"
-#include "ui/UiSeams.h"
+#include "dialogs/UiSeams.h"
 
 using rq9::ScriptedUiSeams;
 

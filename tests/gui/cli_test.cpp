@@ -15,10 +15,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "ui/FilePath.h"
+#include "dialogs/FilePath.h"
 #include "ImageBuilder.h"
-#include "ui/AppFonts.h"
-#include "app/GraphPicture.h"
+#include "render/AppFonts.h"
+#include "render/GraphPicture.h"
 #include "device/MemoryMap.h"
 #include "rq9/Version.h"
 #include "views/CsvExport.h"

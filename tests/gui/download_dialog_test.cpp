@@ -12,8 +12,8 @@
 
 #include "TransferScene.h"
 #include "device/DeviceProtocol.h"
-#include "transfer/DownloadLogFormSrc.h"
-#include "transfer/TransferWidgets.h"
+#include "dialogs/DownloadLogFormSrc.h"
+#include "dialogs/TransferWidgets.h"
 
 using namespace rq9;
 using test::Bytes;

@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "ui/FilePath.h"
+#include "dialogs/FilePath.h"
 #include "ImageBuilder.h"
-#include "ui/UiSeams.h"
+#include "dialogs/UiSeams.h"
 
 using rq9::FileDialogRequest;
 using rq9::QtUiSeams;

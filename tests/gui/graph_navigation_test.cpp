@@ -16,11 +16,11 @@
 #include <cmath>
 
 #include "ImageBuilder.h"
-#include "app/GraphPicture.h"
+#include "render/GraphPicture.h"
 #include "app/GraphView.h"
 #include "app/MainFormSrc.h"
-#include "ui/WindowFont.h"
-#include "ui/AppFonts.h"
+#include "render/WindowFont.h"
+#include "render/AppFonts.h"
 #include "app/StatusLine.h"
 #include "views/DiveMoments.h"
 #include "views/GraphWindow.h"

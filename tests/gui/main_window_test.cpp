@@ -25,8 +25,8 @@
 #include "app/MainFormSrc.h"
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
-#include "transfer/DownloadLogFormSrc.h"
-#include "transfer/UpLoadUnit.h"
+#include "dialogs/DownloadLogFormSrc.h"
+#include "dialogs/UpLoadUnit.h"
 #include "views/DivesTable.h"
 #include "views/ProfileTable.h"
 

@@ -10,12 +10,12 @@
 
 #include "GraphDives.h"
 #include "ImageBuilder.h"
-#include "ui/AppFonts.h"
+#include "render/AppFonts.h"
 #include "app/DivePrint.h"
-#include "app/GraphPicture.h"
-#include "app/PainterCanvas.h"
-#include "ui/WindowFont.h"
-#include "logbook/CLogbook.h"
+#include "render/GraphPicture.h"
+#include "render/PainterCanvas.h"
+#include "render/WindowFont.h"
+#include "views/CLogbook.h"
 #include "views/GraphLegend.h"
 
 using namespace rq9;

@@ -11,8 +11,8 @@
 
 #include "TransferScene.h"
 #include "device/DeviceProtocol.h"
-#include "transfer/TransferWidgets.h"
-#include "transfer/UpLoadUnit.h"
+#include "dialogs/TransferWidgets.h"
+#include "dialogs/UpLoadUnit.h"
 
 using namespace rq9;
 using test::Bytes;

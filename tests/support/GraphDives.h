@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ImageBuilder.h"
-#include "logbook/CLogbook.h"
+#include "views/CLogbook.h"
 #include "logbook/LogbookImage.h"
 
 namespace rq9::test {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/UiSeams.h"
+#include "dialogs/UiSeams.h"
 
 namespace rq9 {
 

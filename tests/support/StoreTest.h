@@ -9,7 +9,7 @@
 
 #include "ImageBuilder.h"
 #include "NullCanvas.h"
-#include "logbook/CLogbook.h"
+#include "views/CLogbook.h"
 
 namespace rq9::test {
 

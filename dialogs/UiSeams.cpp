@@ -1,4 +1,4 @@
-#include "ui/UiSeams.h"
+#include "dialogs/UiSeams.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "transfer/TransferDialog.h"
+#include "dialogs/TransferDialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "transfer/TransferTexts.h"
-#include "transfer/TransferWidgets.h"
+#include "dialogs/TransferWidgets.h"
 
 using rq9::Place;
 

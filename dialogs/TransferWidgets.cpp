@@ -1,10 +1,10 @@
-#include "transfer/TransferWidgets.h"
+#include "dialogs/TransferWidgets.h"
 
 #include <QDialog>
 #include <QDir>
 #include <algorithm>
 
-#include "ui/WindowFont.h"
+#include "render/WindowFont.h"
 
 namespace rq9 {
 

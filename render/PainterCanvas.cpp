@@ -1,4 +1,4 @@
-#include "app/PainterCanvas.h"
+#include "render/PainterCanvas.h"
 
 #include <QImage>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "logbook/CLogbook.h"
+#include "views/CLogbook.h"
 
 #include <algorithm>
 #include <fstream>

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "transfer/FirmwareUpload.h"
-#include "transfer/TransferDialog.h"
+#include "dialogs/TransferDialog.h"
 
 class TUpLoadFrm : public TTransferDialog {
   Q_OBJECT

@@ -1,4 +1,4 @@
-#include "ui/WindowFont.h"
+#include "render/WindowFont.h"
 
 namespace rq9 {
 

@@ -1,4 +1,4 @@
-#include "transfer/DownloadLogFormSrc.h"
+#include "dialogs/DownloadLogFormSrc.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,9 +8,9 @@
 #include <QTimer>
 
 #include "transfer/TransferTexts.h"
-#include "transfer/TransferWidgets.h"
+#include "dialogs/TransferWidgets.h"
 #include "logbook/SafeOutput.h"
-#include "ui/FilePath.h"
+#include "dialogs/FilePath.h"
 
 using rq9::LogbookDownload;
 

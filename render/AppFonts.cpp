@@ -1,4 +1,4 @@
-#include "ui/AppFonts.h"
+#include "render/AppFonts.h"
 
 #include <QFile>
 #include <QFontDatabase>

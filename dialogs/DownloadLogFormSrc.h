@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "transfer/LogbookDownload.h"
-#include "transfer/TransferDialog.h"
+#include "dialogs/TransferDialog.h"
 
 class TDownloadLogForm : public TTransferDialog {
   Q_OBJECT

@@ -1,4 +1,4 @@
-#include "transfer/UpLoadUnit.h"
+#include "dialogs/UpLoadUnit.h"
 
 #include <QDir>
 #include <QLabel>
@@ -7,8 +7,8 @@
 #include <QTimer>
 
 #include "transfer/TransferTexts.h"
-#include "transfer/TransferWidgets.h"
-#include "ui/FilePath.h"
+#include "dialogs/TransferWidgets.h"
+#include "dialogs/FilePath.h"
 
 using rq9::FirmwareUpload;
 

@@ -10,7 +10,7 @@
 #include <QString>
 #include <string>
 
-#include "logbook/CLogbook.h"
+#include "views/CLogbook.h"
 
 namespace rq9 {
 

@@ -1,4 +1,4 @@
-#include "app/GraphPicture.h"
+#include "render/GraphPicture.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -11,10 +11,10 @@
 #include <memory>
 #include <span>
 
-#include "app/PainterCanvas.h"
+#include "render/PainterCanvas.h"
 #include "logbook/AtomicFile.h"
-#include "ui/FilePath.h"
-#include "ui/WindowFont.h"
+#include "dialogs/FilePath.h"
+#include "render/WindowFont.h"
 #include "views/GraphLegend.h"
 #include "views/GraphWindow.h"
 #include "views/SvgCanvas.h"

@@ -10,7 +10,7 @@
 #include <QRect>
 #include <QString>
 
-#include "ui/UiSeams.h"
+#include "dialogs/UiSeams.h"
 
 class QLabel;
 class QLineEdit;
