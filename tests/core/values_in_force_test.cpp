@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "fuzz/DiveInput.h"
-#include "logbook/CLogbook.h"
+#include "views/CLogbook.h"
 #include "logbook/EventNames.h"
 #include "NullCanvas.h"
 #include "views/DiveMoments.h"
