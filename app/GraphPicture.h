@@ -11,12 +11,9 @@
 #include <string>
 
 #include "logbook/CLogbook.h"
+#include "logbook/GraphSize.h"
 
 namespace rq9 {
-
-// The graph area's size at design: 831 x 492 pixels.
-inline constexpr int GRAPH_WIDTH = 831;
-inline constexpr int GRAPH_HEIGHT = 492;
 
 // The window's face colour (behind the graph and its labels) and its text colour.
 QColor GraphBackground();
