@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <span>
 #include <vector>
 
@@ -71,6 +73,11 @@ const rq9::InterchangeExport kExports[] = {
     {&TForm1::ExportDiveCsv1, "ExportDiveCsv1", "Export dive to CSV...", &TForm1::ExportDiveCsv1Click, false, "csv",
      "CSV profile (*.csv)", Csv},
 };
+
+// The entry whose menu action runs `slot`.
+const rq9::InterchangeExport& EntryOf(void (TForm1::*slot)()) {
+  return *std::find_if(std::begin(kExports), std::end(kExports), [&](const auto& e) { return e.slot == slot; });
+}
 
 }  // namespace
 
@@ -158,8 +165,9 @@ void TForm1::ExportInterchange(const rq9::InterchangeExport& kind) {
                kind.everyDive ? rq9::ExportedDivesText(dives.size(), *path) : ExportedSelected(Logbook(), *path));
 }
 
-void TForm1::ExportDiveUddf1Click() { ExportInterchange(kExports[0]); }
-void TForm1::ExportAllUddf1Click() { ExportInterchange(kExports[1]); }
-void TForm1::ExportDiveSubsurface1Click() { ExportInterchange(kExports[2]); }
-void TForm1::ExportAllSubsurface1Click() { ExportInterchange(kExports[3]); }
-void TForm1::ExportDiveCsv1Click() { ExportInterchange(kExports[4]); }
+// The menu handlers each run their own entry of the table.
+void TForm1::ExportDiveUddf1Click() { ExportInterchange(EntryOf(&TForm1::ExportDiveUddf1Click)); }
+void TForm1::ExportAllUddf1Click() { ExportInterchange(EntryOf(&TForm1::ExportAllUddf1Click)); }
+void TForm1::ExportDiveSubsurface1Click() { ExportInterchange(EntryOf(&TForm1::ExportDiveSubsurface1Click)); }
+void TForm1::ExportAllSubsurface1Click() { ExportInterchange(EntryOf(&TForm1::ExportAllSubsurface1Click)); }
+void TForm1::ExportDiveCsv1Click() { ExportInterchange(EntryOf(&TForm1::ExportDiveCsv1Click)); }
