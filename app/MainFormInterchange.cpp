@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <span>
 #include <vector>
 
 #include "app/MainFormSrc.h"
@@ -19,26 +22,72 @@ namespace {
 
 std::filesystem::path NativePath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
 
-const QString kSubsurfaceFilter = QStringLiteral("Subsurface dive log (*.ssrf *.xml)");
+}  // namespace
+
+namespace rq9 {
+
+// One entry of the interchange exports: its menu action, what its save dialog offers and the
+// writer it runs on the selected dive or on every dive.
+struct InterchangeExport {
+  QAction* TForm1::*action;
+  const char* objectName;
+  const char* text;
+  void (TForm1::*slot)();
+  bool everyDive;
+  const char* extension;
+  const char* filter;
+  ExportResult (*write)(const CLogbook& store, std::span<const int> diveIndices, const std::filesystem::path& path);
+};
+
+}  // namespace rq9
+
+namespace {
+
+using rq9::CLogbook;
+using rq9::ExportResult;
+using Path = std::filesystem::path;
+
+constexpr const char* kUddfFilter = "UDDF dive log (*.uddf)";
+constexpr const char* kSubsurfaceFilter = "Subsurface dive log (*.ssrf *.xml)";
+
+ExportResult Uddf(const CLogbook& store, std::span<const int> dives, const Path& path) {
+  return rq9::WriteUddfFile(store, dives, path);
+}
+ExportResult Subsurface(const CLogbook& store, std::span<const int> dives, const Path& path) {
+  return rq9::WriteSubsurfaceFile(store, dives, path);
+}
+ExportResult Csv(const CLogbook& store, std::span<const int> dives, const Path& path) {
+  return rq9::WriteCsvProfileFile(store, dives.front(), path);
+}
+
+// The entries in menu order.
+const rq9::InterchangeExport kExports[] = {
+    {&TForm1::ExportDiveUddf1, "ExportDiveUddf1", "Export dive to UDDF...", &TForm1::ExportDiveUddf1Click, false,
+     "uddf", kUddfFilter, Uddf},
+    {&TForm1::ExportAllUddf1, "ExportAllUddf1", "Export all dives to UDDF...", &TForm1::ExportAllUddf1Click, true,
+     "uddf", kUddfFilter, Uddf},
+    {&TForm1::ExportDiveSubsurface1, "ExportDiveSubsurface1", "Export dive to Subsurface...",
+     &TForm1::ExportDiveSubsurface1Click, false, "ssrf", kSubsurfaceFilter, Subsurface},
+    {&TForm1::ExportAllSubsurface1, "ExportAllSubsurface1", "Export all dives to Subsurface...",
+     &TForm1::ExportAllSubsurface1Click, true, "ssrf", kSubsurfaceFilter, Subsurface},
+    {&TForm1::ExportDiveCsv1, "ExportDiveCsv1", "Export dive to CSV...", &TForm1::ExportDiveCsv1Click, false, "csv",
+     "CSV profile (*.csv)", Csv},
+};
+
+// The entry whose menu action runs `slot`.
+const rq9::InterchangeExport& EntryOf(void (TForm1::*slot)()) {
+  return *std::find_if(std::begin(kExports), std::end(kExports), [&](const auto& e) { return e.slot == slot; });
+}
 
 }  // namespace
 
 void TForm1::CreateInterchangeMenu() {
-  ExportDiveUddf1 = Operations1->addAction("Export dive to UDDF...");
-  ExportDiveUddf1->setObjectName("ExportDiveUddf1");
-  ExportAllUddf1 = Operations1->addAction("Export all dives to UDDF...");
-  ExportAllUddf1->setObjectName("ExportAllUddf1");
-  ExportDiveSubsurface1 = Operations1->addAction("Export dive to Subsurface...");
-  ExportDiveSubsurface1->setObjectName("ExportDiveSubsurface1");
-  ExportAllSubsurface1 = Operations1->addAction("Export all dives to Subsurface...");
-  ExportAllSubsurface1->setObjectName("ExportAllSubsurface1");
-  ExportDiveCsv1 = Operations1->addAction("Export dive to CSV...");
-  ExportDiveCsv1->setObjectName("ExportDiveCsv1");
-  connect(ExportDiveUddf1, &QAction::triggered, this, &TForm1::ExportDiveUddf1Click);
-  connect(ExportAllUddf1, &QAction::triggered, this, &TForm1::ExportAllUddf1Click);
-  connect(ExportDiveSubsurface1, &QAction::triggered, this, &TForm1::ExportDiveSubsurface1Click);
-  connect(ExportAllSubsurface1, &QAction::triggered, this, &TForm1::ExportAllSubsurface1Click);
-  connect(ExportDiveCsv1, &QAction::triggered, this, &TForm1::ExportDiveCsv1Click);
+  for (const rq9::InterchangeExport& e : kExports) {
+    QAction* action = Operations1->addAction(e.text);
+    action->setObjectName(e.objectName);
+    this->*e.action = action;
+  }
+  for (const rq9::InterchangeExport& e : kExports) connect(this->*e.action, &QAction::triggered, this, e.slot);
 }
 
 bool TForm1::HasSelectedDive() {
@@ -98,52 +147,27 @@ QString ExportedSelected(const rq9::CLogbook& store, const QString& path) {
 
 }  // namespace
 
-void TForm1::ExportDiveUddf1Click() {
-  if (!HasSelectedDive()) return;
-  const auto path = AskInterchangePath(ExportFileName("uddf"), "UDDF dive log (*.uddf)", "uddf");
-  if (!path) return;
-  const int index = Logbook().SelectedIndex();
-  ReportResult(*this, rq9::WriteUddfFile(Logbook(), std::span<const int>(&index, 1), NativePath(*path)), *path,
-               ExportedSelected(Logbook(), *path));
-}
-
-void TForm1::ExportAllUddf1Click() {
-  const std::vector<int> dives = rq9::AllDiveIndices(Logbook());
-  if (dives.empty()) {
-    Ui().Inform(this, windowTitle(), "Open a logbook with dives first.");
-    return;
+void TForm1::ExportInterchange(const rq9::InterchangeExport& kind) {
+  std::vector<int> dives;
+  if (kind.everyDive) {
+    dives = rq9::AllDiveIndices(Logbook());
+    if (dives.empty()) {
+      Ui().Inform(this, windowTitle(), "Open a logbook with dives first.");
+      return;
+    }
+  } else {
+    if (!HasSelectedDive()) return;
+    dives = {Logbook().SelectedIndex()};
   }
-  const auto path = AskInterchangePath(ExportFileName("uddf", true), "UDDF dive log (*.uddf)", "uddf");
+  const auto path = AskInterchangePath(ExportFileName(kind.extension, kind.everyDive), kind.filter, kind.extension);
   if (!path) return;
-  ReportResult(*this, rq9::WriteUddfFile(Logbook(), dives, NativePath(*path)), *path,
-               rq9::ExportedDivesText(dives.size(), *path));
+  ReportResult(*this, kind.write(Logbook(), dives, NativePath(*path)), *path,
+               kind.everyDive ? rq9::ExportedDivesText(dives.size(), *path) : ExportedSelected(Logbook(), *path));
 }
 
-void TForm1::ExportDiveSubsurface1Click() {
-  if (!HasSelectedDive()) return;
-  const auto path = AskInterchangePath(ExportFileName("ssrf"), kSubsurfaceFilter, "ssrf");
-  if (!path) return;
-  const int index = Logbook().SelectedIndex();
-  ReportResult(*this, rq9::WriteSubsurfaceFile(Logbook(), std::span<const int>(&index, 1), NativePath(*path)), *path,
-               ExportedSelected(Logbook(), *path));
-}
-
-void TForm1::ExportAllSubsurface1Click() {
-  const std::vector<int> dives = rq9::AllDiveIndices(Logbook());
-  if (dives.empty()) {
-    Ui().Inform(this, windowTitle(), "Open a logbook with dives first.");
-    return;
-  }
-  const auto path = AskInterchangePath(ExportFileName("ssrf", true), kSubsurfaceFilter, "ssrf");
-  if (!path) return;
-  ReportResult(*this, rq9::WriteSubsurfaceFile(Logbook(), dives, NativePath(*path)), *path,
-               rq9::ExportedDivesText(dives.size(), *path));
-}
-
-void TForm1::ExportDiveCsv1Click() {
-  if (!HasSelectedDive()) return;
-  const auto path = AskInterchangePath(ExportFileName("csv"), "CSV profile (*.csv)", "csv");
-  if (!path) return;
-  ReportResult(*this, rq9::WriteCsvProfileFile(Logbook(), Logbook().SelectedIndex(), NativePath(*path)), *path,
-               ExportedSelected(Logbook(), *path));
-}
+// The menu handlers each run their own entry of the table.
+void TForm1::ExportDiveUddf1Click() { ExportInterchange(EntryOf(&TForm1::ExportDiveUddf1Click)); }
+void TForm1::ExportAllUddf1Click() { ExportInterchange(EntryOf(&TForm1::ExportAllUddf1Click)); }
+void TForm1::ExportDiveSubsurface1Click() { ExportInterchange(EntryOf(&TForm1::ExportDiveSubsurface1Click)); }
+void TForm1::ExportAllSubsurface1Click() { ExportInterchange(EntryOf(&TForm1::ExportAllSubsurface1Click)); }
+void TForm1::ExportDiveCsv1Click() { ExportInterchange(EntryOf(&TForm1::ExportDiveCsv1Click)); }

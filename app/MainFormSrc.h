@@ -29,6 +29,7 @@ class QToolButton;
 namespace rq9 {
 class Anchors;
 class GraphView;
+struct InterchangeExport;
 class ProfilGridDelegate;
 class RecentFiles;
 class StatusLine;
@@ -199,6 +200,8 @@ class TForm1 : public QMainWindow {
  private:
   void CreateMenu();
   void CreateInterchangeMenu();
+  // One export of the Tools menu's interchange entries: the dialog, the writer, the report.
+  void ExportInterchange(const rq9::InterchangeExport& kind);
   // The save dialog of an interchange export: the chosen path, or none when cancelled.
   std::optional<QString> AskInterchangePath(const QString& fileName, const QString& filter, const QString& suffix);
   // Every save's dialog: it asks before replacing a file, and a path that is the open logbook,

@@ -4,6 +4,7 @@
 
 #include "cli/Commands.h"
 #include "cli/Common.h"
+#include "logbook/GraphSize.h"
 
 namespace rq9::cli {
 
@@ -15,6 +16,9 @@ constexpr std::string_view kDevicesOptions =
     "  --fault KIND@N    with --simulate: make request N (from 1) fail; KIND is no-reply,\n"
     "                    wrong-address, wrong-code, unplug, failed-set, held, or\n"
     "                    late-reply@N:POLLS; may be given more than once\n";
+
+// The graph command's help names the default picture size.
+static_assert(GRAPH_WIDTH == 831 && GRAPH_HEIGHT == 492, "the help of rq9 graph names the default size");
 
 const std::array<Command, 10> kCommands = {{
     {"dives", "rq9 dives LOGBOOK", "list the dives of a logbook file",

@@ -6,13 +6,14 @@
 #include <string>
 
 #include "cli/Common.h"
+#include "logbook/GraphSize.h"
 
 namespace rq9::cli {
 
 // In pixels; by default the graph area's size at design.
 struct PictureSize {
-  int width = 831;
-  int height = 492;
+  int width = GRAPH_WIDTH;
+  int height = GRAPH_HEIGHT;
 };
 
 // Writes the graph of the logbook's selected dive to `path` (UTF-8), SVG when the name ends in

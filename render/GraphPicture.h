@@ -10,13 +10,10 @@
 #include <QString>
 #include <string>
 
+#include "logbook/GraphSize.h"
 #include "views/CLogbook.h"
 
 namespace rq9 {
-
-// The graph area's size at design: 831 x 492 pixels.
-inline constexpr int GRAPH_WIDTH = 831;
-inline constexpr int GRAPH_HEIGHT = 492;
 
 // The window's face colour (behind the graph and its labels) and its text colour.
 QColor GraphBackground();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "logbook/Canvas.h"
+#include "logbook/GraphSize.h"
 
 namespace rq9 {
 
@@ -27,7 +28,7 @@ struct CanvasCall {
 class RecordingCanvas : public Canvas {
  public:
   // The pen starts black and 1 pixel wide, the font colour black (the window-text colour).
-  explicit RecordingCanvas(CanvasRect clip = {0, 0, 831, 492}) : clip_(clip) {}
+  explicit RecordingCanvas(CanvasRect clip = {0, 0, GRAPH_WIDTH, GRAPH_HEIGHT}) : clip_(clip) {}
 
   void SetClipRect(CanvasRect clip) { clip_ = clip; }
   const std::vector<CanvasCall>& Calls() const { return calls_; }

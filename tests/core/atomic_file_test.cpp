@@ -28,13 +28,16 @@
 #ifndef _WIN32
 namespace {
 
-// What the folder syncs of the writer saw: how many there were, and whether the watched file
-// already held its new contents at one of them (that is, the sync came after the rename).
+// What the syncs of the writer saw: how many folder syncs there were, whether the watched file
+// already held its new contents at one of them (that is, the sync came after the rename), and
+// whether a file holding the new contents was synced while the watched file did not hold them
+// yet (the temporary file, synced before the rename).
 struct FolderSyncs {
   std::filesystem::path watched;
   std::string expected;
   int count = 0;
   bool sawNewFile = false;
+  bool newBytesSyncedBeforeRename = false;
 } folderSyncs;
 
 std::string ReadAll(const std::filesystem::path& path) {
@@ -42,14 +45,25 @@ std::string ReadAll(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The whole contents of an open file, read without moving its offset.
+std::string ReadAll(int fd, off_t size) {
+  std::string bytes(std::size_t(size), '\0');
+  return ::pread(fd, bytes.data(), bytes.size(), 0) == ssize_t(bytes.size()) ? bytes : std::string();
+}
+
 }  // namespace
 
 // Stands in for the C library's fsync in this test program, which the writer is linked into:
-// notes every sync of the watched file's folder, then syncs as asked.
+// notes every sync of the watched file's folder and of a file holding the new contents, then
+// syncs as asked.
 extern "C" int fsync(int fd) {
   static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
   struct stat synced {};
   struct stat folder {};
+  if (!folderSyncs.watched.empty() && ::fstat(fd, &synced) == 0 && S_ISREG(synced.st_mode) &&
+      ReadAll(fd, synced.st_size) == folderSyncs.expected && ReadAll(folderSyncs.watched) != folderSyncs.expected) {
+    folderSyncs.newBytesSyncedBeforeRename = true;
+  }
   if (!folderSyncs.watched.empty() && ::fstat(fd, &synced) == 0 && S_ISDIR(synced.st_mode) &&
       ::stat(folderSyncs.watched.parent_path().c_str(), &folder) == 0 && synced.st_ino == folder.st_ino &&
       synced.st_dev == folder.st_dev) {
@@ -92,6 +106,7 @@ struct Outcome {
   std::string why;
   int folderSyncs = 0;
   bool folderSyncSawNewFile = false;
+  bool newBytesSyncedBeforeRename = false;
 };
 
 // A scratch folder the writer may write: owned by user 65534 when the user writes.
@@ -139,7 +154,8 @@ class Scene {
       const bool written =
           WriteFileAtomically(path, {reinterpret_cast<const std::uint8_t*>(kNew.data()), kNew.size()}, &why);
       const std::string report = std::string(written ? "1" : "0") + (folderSyncs.sawNewFile ? "1" : "0") +
-                                 char('0' + std::min(folderSyncs.count, 9)) + why;
+                                 char('0' + std::min(folderSyncs.count, 9)) +
+                                 (folderSyncs.newBytesSyncedBeforeRename ? "1" : "0") + why;
       const bool sent = ::write(pipeFds[1], report.data(), report.size()) == ssize_t(report.size());
       _exit(sent ? 0 : 3);
     }
@@ -151,8 +167,8 @@ class Scene {
     int status = 0;
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the writer's process failed";
-    if (report.size() < 3) return {};
-    return {report[0] == '1', report.substr(3), report[2] - '0', report[1] == '1'};
+    if (report.size() < 4) return {};
+    return {report[0] == '1', report.substr(4), report[2] - '0', report[1] == '1', report[3] == '1'};
   }
 
  private:
@@ -267,9 +283,10 @@ TEST_P(AtomicFileAs, SymbolicLinkIsWrittenThrough) {
   EXPECT_EQ(ReadAll(real), kNew);
 }
 
-// After the rename the folder is synced, so the new name survives a power cut: the folder's sync
-// sees the file already holding its new contents. Replacing and creating alike.
-TEST_P(AtomicFileAs, FolderIsSyncedAfterTheRename) {
+// The new bytes are synced before the rename, so a power cut cannot leave a renamed but empty
+// file; after the rename the folder is synced, so the new name survives a power cut: the folder's
+// sync sees the file already holding its new contents. Replacing and creating alike.
+TEST_P(AtomicFileAs, FileIsSyncedBeforeAndFolderAfterTheRename) {
   for (const bool existed : {true, false}) {
     SCOPED_TRACE(std::string(existed ? "replacing" : "creating") + ", as " + Name(GetParam()));
     const Scene scene(GetParam());
@@ -278,6 +295,7 @@ TEST_P(AtomicFileAs, FolderIsSyncedAfterTheRename) {
     EXPECT_TRUE(outcome.written);
     EXPECT_GE(outcome.folderSyncs, 1);
     EXPECT_TRUE(outcome.folderSyncSawNewFile);
+    EXPECT_TRUE(outcome.newBytesSyncedBeforeRename);
   }
 }
 
@@ -286,13 +304,9 @@ INSTANTIATE_TEST_SUITE_P(Writers, AtomicFileAs, ::testing::Values(Who::Root, Who
 
 // A folder its user cannot write holds a file anyone may write: writing the file in place would
 // succeed, but the temporary file beside it cannot be created, so the write must fail and leave
-// the file as it was. Run by a child that drops to an unprivileged user, since root may write
-// any folder.
+// the file as it was. Runs for every user: an unprivileged user's own folder of mode 0555 shows
+// it; root, who may write any folder, has a child drop to user 65534 against its folder.
 TEST(AtomicFile, FolderThatCannotBeWrittenRefusesTheWriteAndKeepsTheFile) {
-  if (geteuid() != 0) {
-    GTEST_SKIP() << "needs root: the write is run as user 65534 against a root-owned folder of mode 0555, "
-                    "and only root can change to that user";
-  }
   std::string pattern = (std::filesystem::temp_directory_path() / "rq9-atomic-XXXXXX").string();
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);
   const std::filesystem::path dir = pattern;
@@ -304,7 +318,7 @@ TEST(AtomicFile, FolderThatCannotBeWrittenRefusesTheWriteAndKeepsTheFile) {
   const pid_t child = fork();
   ASSERT_NE(child, -1);
   if (child == 0) {
-    if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kUser) != 0 || setuid(kUser) != 0)) _exit(2);
     const std::vector<std::uint8_t> bytes = {'n', 'e', 'w'};
     _exit(WriteFileAtomically(file, bytes) ? 1 : 0);
   }

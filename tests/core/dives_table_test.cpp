@@ -12,6 +12,7 @@
 namespace rq9 {
 namespace {
 
+using test::Dive;
 using test::DiveSpec;
 using test::ImageBuilder;
 
@@ -22,14 +23,6 @@ StringGrid HeaderGrid() {
   StringGrid grid(DIVES_COLUMNS, DIVES_ROWS);
   WriteDivesHeader(grid);
   return grid;
-}
-
-// A dive of zeros (and the builder's air pressure) with the fields the test sets.
-template <typename Set>
-DiveSpec Dive(Set set) {
-  DiveSpec d;
-  set(d);
-  return d;
 }
 
 void Load(CLogbook& store, const ImageBuilder& image) { store.LoadBytes(image.Bytes().data(), image.Bytes().size()); }

@@ -5,6 +5,7 @@
 // of the oxygen axis, a zoomed window that holds the values in force, the event markers.
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -377,6 +378,20 @@ class GraphNavigationTest : public QObject {
     QApplication::sendEvent(Form1->Button1, &wheel);
     QCOMPARE(Form1->Logbook().View().start, view.start);
     QCOMPARE(Form1->Logbook().View().end, view.end);
+  }
+
+  // A wheel zoom at the plot's left edge keeps the window's start and only shortens its end:
+  // the window and the picture change all the same.
+  void theWheelAtThePlotsLeftEdgeZoomsFromTheStart() {
+    ShowDemoDive(kLongDecoDive);
+    const auto axis = rq9::LastTimeAxis(Form1->Logbook());
+    QVERIFY(axis.has_value());
+    const int whole = rq9::WholeDiveEnd(*Form1->Logbook().SelectedDive());
+    const QImage before = Form1->PaintBoxMain->grab().toImage();
+    Wheel(QPoint(axis->ColumnOf(0), 200), 120);
+    QCOMPARE(Form1->Logbook().View().start, 0);
+    QVERIFY2(Form1->Logbook().View().end < whole, qPrintable(QString::number(Form1->Logbook().View().end)));
+    QVERIFY(Form1->PaintBoxMain->grab().toImage() != before);
   }
 
   // Eight notches take the 194-minute dive to a window of five minutes (30 samples) or less.

@@ -31,6 +31,7 @@
 #include "views/ProfileTable.h"
 
 using rq9::ScriptedUiSeams;
+using rq9::test::Dive;
 using rq9::test::DiveSpec;
 using rq9::test::ImageBuilder;
 using rq9::test::TempDir;
@@ -38,13 +39,6 @@ using rq9::test::TempDir;
 namespace {
 
 const QString kDemo = QStringLiteral(RQ9_SOURCE_DIR "/samples/demo-logbook.bin");
-
-template <typename Set>
-DiveSpec Dive(Set set) {
-  DiveSpec d;
-  set(d);
-  return d;
-}
 
 // What the dives table shows in a cell (grid coordinates: row 0 is the header row).
 QString Shown(const TForm1& form, int col, int row) {

@@ -6,6 +6,7 @@
 //   b.WriteFile(path);
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -40,6 +41,16 @@ inline DiveSpec Dive(std::vector<std::uint8_t> stream, std::uint32_t number = 1,
   d.number = number;
   d.startTime = startTime;
   d.stream = std::move(stream);
+  return d;
+}
+
+// A dive of zeros (and the builder's air pressure) with the fields `set` changes, e.g.
+// Dive([](DiveSpec& d) { d.number = 9; }).
+template <typename Set>
+  requires std::invocable<Set&, DiveSpec&>
+DiveSpec Dive(Set set) {
+  DiveSpec d;
+  set(d);
   return d;
 }
 
