@@ -6,12 +6,21 @@
 
 namespace rq9 {
 
+namespace {
+
+// The next scripted answer to a question; No when none is left.
+bool TakeAnswer(std::deque<bool>& answers) {
+  if (answers.empty()) return false;
+  const bool answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+}  // namespace
+
 bool ScriptedUiSeams::AskYesNo(QWidget*, const QString& title, const QString& text) {
   calls.push_back({Kind::Question, title, text, {}});
-  if (yesNoAnswers.empty()) return false;
-  const bool answer = yesNoAnswers.front();
-  yesNoAnswers.pop_front();
-  return answer;
+  return TakeAnswer(yesNoAnswers);
 }
 
 void ScriptedUiSeams::Inform(QWidget*, const QString& title, const QString& text) {
@@ -29,10 +38,7 @@ std::optional<QString> ScriptedUiSeams::OpenFileName(QWidget*, const FileDialogR
 
 bool ScriptedUiSeams::AskReplace(QWidget*, const QString& title, const QString& path) {
   calls.push_back({Kind::Replace, title, path, {}});
-  if (replaceAnswers.empty()) return false;
-  const bool answer = replaceAnswers.front();
-  replaceAnswers.pop_front();
-  return answer;
+  return TakeAnswer(replaceAnswers);
 }
 
 std::optional<QString> ScriptedUiSeams::SaveFileName(QWidget* owner, const FileDialogRequest& request) {
