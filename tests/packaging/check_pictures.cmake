@@ -1,5 +1,6 @@
-# Checks that every PNG picture kept in app/icons is its SVG drawn afresh at that size, byte for
-# byte, so that a build without Qt's SVG plug-in shows the pictures the SVGs say.
+# Checks that every PNG picture kept in app/icons is its SVG drawn afresh at that size (each colour
+# channel within the rounding of another processor's drawing), so that a build without Qt's SVG
+# plug-in shows the pictures the SVGs say.
 #   cmake -DRENDER=rq9_render_icon -DSOURCE=source-dir -DSCRATCH=folder -P check_pictures.cmake
 file(GLOB _svgs ${SOURCE}/app/icons/*.svg)
 list(APPEND _svgs ${SOURCE}/packaging/icons/rq9-manager.svg)
@@ -9,16 +10,11 @@ foreach(_svg ${_svgs})
   get_filename_component(_name ${_svg} NAME_WE)
   foreach(_size 32 64)
     set(_kept ${SOURCE}/app/icons/${_name}-${_size}.png)
-    set(_fresh ${SCRATCH}/${_name}-${_size}.png)
-    execute_process(COMMAND ${RENDER} ${_svg} ${_size} ${_fresh} RESULT_VARIABLE _status)
-    if(NOT _status EQUAL 0)
-      message(FATAL_ERROR "cannot draw ${_svg} at ${_size} pixels")
-    endif()
     if(NOT EXISTS ${_kept})
       list(APPEND _stale "${_kept} (missing)")
       continue()
     endif()
-    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${_kept} ${_fresh} RESULT_VARIABLE _same)
+    execute_process(COMMAND ${RENDER} --check ${_svg} ${_size} ${_kept} RESULT_VARIABLE _same)
     if(NOT _same EQUAL 0)
       list(APPEND _stale ${_kept})
     endif()
