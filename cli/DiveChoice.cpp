@@ -149,6 +149,12 @@ std::optional<int> DiveIndexOfNumber(const CLogbook& store, std::uint32_t number
   return chosen->front().index;
 }
 
+std::optional<int> ChosenDiveIndex(const CLogbook& store, const DiveNumbers& numbers,
+                                   std::span<const std::string> inputs, std::string* error) {
+  if (numbers.given) return DiveIndexOfNumber(store, numbers.numbers.front(), error);
+  return DiveIndexOfRow(store, inputs[1], error);
+}
+
 std::string RowOf(const DiveRef& dive) { return "row " + std::to_string(dive.index + 1); }
 
 }  // namespace rq9::cli

@@ -56,6 +56,15 @@ std::optional<std::vector<DiveRef>> DivesNumbered(std::span<const DiveRef> dives
 // The dive index of the dive numbered `number` in one logbook (DivesNumbered over its table).
 std::optional<int> DiveIndexOfNumber(const CLogbook& store, std::uint32_t number, std::string* error);
 
+// The positional inputs of a command that works on one dive: LOGBOOK ROW, or LOGBOOK alone with
+// --dive.
+inline std::size_t OneDiveInputs(const DiveNumbers& numbers) { return numbers.given ? 1 : 2; }
+
+// The dive index a one-dive command was given: of its --dive number, or of the ROW among its
+// inputs (LOGBOOK ROW) without one.
+std::optional<int> ChosenDiveIndex(const CLogbook& store, const DiveNumbers& numbers,
+                                   std::span<const std::string> inputs, std::string* error);
+
 // "row 9", the place of a dive of one logbook.
 std::string RowOf(const DiveRef& dive);
 

@@ -55,8 +55,7 @@ int RunGraph(std::span<const std::string> words) {
   if (auto refused = ReadDiveNumbers("graph", words, kOptions, 1, false, numbers)) return *refused;
   CommandLine line;
   OutputArg output;
-  // LOGBOOK ROW, or LOGBOOK alone with --dive.
-  const std::size_t inputs = numbers.given ? 1 : 2;
+  const std::size_t inputs = OneDiveInputs(numbers);
   if (auto done = ParseWriting("graph", words, kOptions, inputs, inputs, true, line, output)) return *done;
   const bool trace = line.Has("trace");
   if (trace && !output.path.empty()) return UsageError("graph", "give either OUT or --trace, not both");
@@ -97,8 +96,7 @@ int RunGraph(std::span<const std::string> words) {
   const auto logbook = OpenLogbook(line.positional[0], &error);
   if (!logbook) return Fail(EXIT_USAGE, "graph", error);
   CLogbook& store = *logbook->store;
-  const auto index = numbers.given ? DiveIndexOfNumber(store, numbers.numbers.front(), &error)
-                                   : DiveIndexOfRow(store, line.positional[1], &error);
+  const auto index = ChosenDiveIndex(store, numbers, line.positional, &error);
   if (!index) return Fail(EXIT_USAGE, "graph", error);
   store.Select(*index);
   // Minutes to samples of 10 seconds; an end of 0 is the dive's own end.

@@ -62,17 +62,12 @@ struct DiveArgs {
   int index = -1;
 };
 
-// The positional inputs of a one-dive command: LOGBOOK ROW, or LOGBOOK alone with --dive.
-std::size_t DiveInputs(const DiveNumbers& numbers) { return numbers.given ? 1 : 2; }
-
 std::optional<int> LoadDive(std::string_view command, const std::vector<std::string>& words,
                             const DiveNumbers& numbers, DiveArgs& out) {
   std::string error;
   out.logbook = OpenLogbook(words[0], &error);
   if (!out.logbook) return Fail(EXIT_USAGE, command, error);
-  const CLogbook& store = *out.logbook->store;
-  const auto index = numbers.given ? DiveIndexOfNumber(store, numbers.numbers.front(), &error)
-                                   : DiveIndexOfRow(store, words[1], &error);
+  const auto index = ChosenDiveIndex(*out.logbook->store, numbers, words, &error);
   if (!index) return Fail(EXIT_USAGE, command, error);
   out.index = *index;
   out.logbook->store->Select(*index);
@@ -98,7 +93,7 @@ int RunProfile(std::span<const std::string> words) {
   DiveNumbers numbers;
   if (auto refused = ReadDiveNumbers("profile", words, kOptions, 1, false, numbers)) return *refused;
   CommandLine line;
-  const std::size_t inputs = DiveInputs(numbers);
+  const std::size_t inputs = OneDiveInputs(numbers);
   if (auto done = ParseFor("profile", words, kOptions, inputs, inputs, line)) return *done;
   DiveArgs dive;
   if (auto failed = LoadDive("profile", line.positional, numbers, dive)) return *failed;
@@ -114,7 +109,7 @@ int RunExport(std::span<const std::string> words) {
   if (auto refused = ReadDiveNumbers("export", words, kOptions, 1, false, numbers)) return *refused;
   CommandLine line;
   OutputArg out;
-  const std::size_t inputs = DiveInputs(numbers);
+  const std::size_t inputs = OneDiveInputs(numbers);
   if (auto done = ParseWriting("export", words, kOptions, inputs, inputs, true, line, out)) return *done;
   if (!out.path.empty()) {
     if (auto refused = RefuseOutput("export", out, std::span(line.positional).first(1))) return *refused;
@@ -140,7 +135,7 @@ int RunCsv(std::span<const std::string> words) {
   if (auto refused = ReadDiveNumbers("csv", words, kOptions, 1, false, numbers)) return *refused;
   CommandLine line;
   OutputArg out;
-  const std::size_t inputs = DiveInputs(numbers);
+  const std::size_t inputs = OneDiveInputs(numbers);
   if (auto done = ParseWriting("csv", words, kOptions, inputs, inputs, false, line, out)) return *done;
   if (auto refused = RefuseOutput("csv", out, std::span(line.positional).first(1))) return *refused;
   DiveArgs dive;
