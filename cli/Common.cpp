@@ -163,22 +163,6 @@ std::unique_ptr<LoadedLogbook> OpenLogbook(const fs::path& path, std::string* er
   return loaded;
 }
 
-std::optional<int> DiveIndexOfRow(const CLogbook& store, std::string_view row, std::string* error) {
-  const auto number = ParseNumber(row, 0, 1'000'000'000);
-  if (!number) {
-    if (error) *error = "ROW must be a row number of the dives table, not '" + std::string(row) + "'";
-    return std::nullopt;
-  }
-  if (*number < 1 || *number > store.DiveCount()) {
-    if (error) {
-      *error = "row " + std::to_string(*number) + " holds no dive (the logbook lists " +
-               std::to_string(store.DiveCount()) + (store.DiveCount() == 1 ? " dive)" : " dives)");
-    }
-    return std::nullopt;
-  }
-  return static_cast<int>(*number - 1);
-}
-
 std::optional<std::string> ReadSmallFile(const fs::path& path, std::size_t maxSize, std::string* error) {
   if (auto problem = CheckReadable(path)) {
     if (error) *error = *problem;

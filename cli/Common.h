@@ -1,5 +1,5 @@
 // What every rq9 command shares: exit statuses, the one-line error report, the user's decimal
-// separator, opening a logbook and turning a ROW argument into a dive index.
+// separator and opening a logbook. Choosing its dives: DiveChoice.h.
 #pragma once
 
 #include <filesystem>
@@ -79,10 +79,6 @@ std::optional<std::string> NotALogbookImage(const std::filesystem::path& path);
 // or is not a logbook image by its size (307,200 bytes). Its contents are not checked: the
 // store lists whatever it finds.
 std::unique_ptr<LoadedLogbook> OpenLogbook(const std::filesystem::path& path, std::string* error);
-
-// The dive index of a 1-based ROW of the dives table; nothing (and *error set) when the text
-// is not a row number or the row holds no dive.
-std::optional<int> DiveIndexOfRow(const CLogbook& store, std::string_view row, std::string* error);
 
 // Reads a whole file of at most maxSize bytes; nothing (and *error set) when it cannot be read
 // or is longer.

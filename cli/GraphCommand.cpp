@@ -6,6 +6,7 @@
 
 #include "cli/Commands.h"
 #include "cli/Common.h"
+#include "cli/DiveChoice.h"
 #include "cli/PictureFile.h"
 
 namespace rq9::cli {
@@ -49,10 +50,13 @@ std::optional<PictureSize> ParseSize(std::string_view text) {
 int RunGraph(std::span<const std::string> words) {
   static constexpr OptionSpec kOptions[] = {
       {"size", true}, {"show", true}, {"hide", true}, {"no-grid", false}, {"trace", false},
-      {"from", true}, {"to", true},   kOutputOption};
+      {"from", true}, {"to", true},   kOutputOption,   kDiveOption};
+  DiveNumbers numbers;
+  if (auto refused = ReadDiveNumbers("graph", words, kOptions, 1, false, numbers)) return *refused;
   CommandLine line;
   OutputArg output;
-  if (auto done = ParseWriting("graph", words, kOptions, 2, 2, true, line, output)) return *done;
+  const std::size_t inputs = OneDiveInputs(numbers);
+  if (auto done = ParseWriting("graph", words, kOptions, inputs, inputs, true, line, output)) return *done;
   const bool trace = line.Has("trace");
   if (trace && !output.path.empty()) return UsageError("graph", "give either OUT or --trace, not both");
   if (!trace && output.path.empty()) return UsageError("graph", "missing -o OUT.png, -o OUT.svg or --trace");
@@ -92,7 +96,7 @@ int RunGraph(std::span<const std::string> words) {
   const auto logbook = OpenLogbook(line.positional[0], &error);
   if (!logbook) return Fail(EXIT_USAGE, "graph", error);
   CLogbook& store = *logbook->store;
-  const auto index = DiveIndexOfRow(store, line.positional[1], &error);
+  const auto index = ChosenDiveIndex(store, numbers, line.positional, &error);
   if (!index) return Fail(EXIT_USAGE, "graph", error);
   store.Select(*index);
   // Minutes to samples of 10 seconds; an end of 0 is the dive's own end.

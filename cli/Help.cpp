@@ -26,17 +26,17 @@ const std::array<Command, 10> kCommands = {{
      "per dive with its nine cells. Cells are separated by TAB, rows end with LF (UTF-8).\n"
      "Numbers use the decimal separator of the C locale (LC_ALL=C gives a point).\n",
      RunDives},
-    {"profile", "rq9 profile LOGBOOK ROW", "the profile table of one dive",
+    {"profile", "rq9 profile LOGBOOK ROW|--dive N", "the profile table of one dive",
      "Print the profile table of the dive in ROW (1-based, as in the dives table): the\n"
      "header, every sample row and the closing row, ten cells each (the row mark last),\n"
      "separated by TAB. Row marks: G setting or reading, P alert, B ceiling, R above the\n"
      "ceiling. Numbers use the decimal separator of the C locale.\n",
      RunProfile},
-    {"export", "rq9 export [-o OUT] LOGBOOK ROW", "the text export of one dive",
+    {"export", "rq9 export [-o OUT] LOGBOOK ROW|--dive N", "the text export of one dive",
      "Write the text export of the dive in ROW, byte for byte as \"Export data...\" writes\n"
      "it (CRLF line ends, a point as decimal separator), to OUT or to standard output.\n",
      RunExport},
-    {"graph", "rq9 graph -o OUT.png|-o OUT.svg|--trace LOGBOOK ROW [OPTIONS]", "the dive graph as a picture",
+    {"graph", "rq9 graph -o OUT.png|-o OUT.svg|--trace LOGBOOK ROW|--dive N [OPTIONS]", "the dive graph as a picture",
      "Draw the dive graph of the dive in ROW into a PNG or SVG picture, as the \"Dive Graph\"\n"
      "page draws it. No display is needed.\n"
      "\n"
@@ -50,21 +50,22 @@ const std::array<Command, 10> kCommands = {{
      "  --trace           instead of a picture, print every drawing call in order:\n"
      "                    line X1 Y1 X2 Y2 #RRGGBB WIDTH   and   text X Y #RRGGBB TEXT\n",
      RunGraph},
-    {"csv", "rq9 csv -o OUT.csv LOGBOOK ROW", "one dive's profile as CSV",
+    {"csv", "rq9 csv -o OUT.csv LOGBOOK ROW|--dive N", "one dive's profile as CSV",
      "Write the profile of the dive in ROW as CSV for the profile import of dive logs: one\n"
      "row per depth sample, comma-separated, UTF-8, CRLF line ends.\n",
      RunCsv},
-    {"uddf", "rq9 uddf -o OUT.uddf LOGBOOK... [ROW...]", "dives as UDDF",
+    {"uddf", "rq9 uddf -o OUT.uddf LOGBOOK... [ROW...|--dive N...]", "dives as UDDF",
      "Write dives as a UDDF 3.2.0 document (valid against the UDDF schema). With one\n"
      "LOGBOOK: the dives in the given ROWs, or all its dives. With several: every dive of\n"
      "them all, a dive found in several files (same number, start time and samples)\n"
-     "once, in order of start time; ROWs are then not allowed. Every argument that is\n"
-     "not a whole number names a LOGBOOK. Nothing is written when a file cannot be read\n"
-     "or is not a logbook image.\n",
+     "once, in order of start time; ROWs are then not allowed. With --dive: the dives of\n"
+     "those numbers, in the order given, from the one LOGBOOK or from all of them. Every\n"
+     "argument that is not a whole number names a LOGBOOK. Nothing is written when a\n"
+     "file cannot be read or is not a logbook image.\n",
      RunUddf},
-    {"subsurface", "rq9 subsurface -o OUT.ssrf LOGBOOK... [ROW...]", "dives as a Subsurface dive log",
+    {"subsurface", "rq9 subsurface -o OUT.ssrf LOGBOOK... [ROW...|--dive N...]", "dives as a Subsurface dive log",
      "Write dives as a Subsurface dive log, which Subsurface opens or imports as it is.\n"
-     "LOGBOOKs and ROWs as for uddf.\n",
+     "LOGBOOKs, ROWs and --dive as for uddf.\n",
      RunSubsurface},
     {"devices", "rq9 devices [--simulate IMAGE]", "list the HID devices, the RQ9 marked",
      "List the present HID interfaces, one a line: a mark (\"* \" for the dive computer that\n"
@@ -96,6 +97,20 @@ const std::array<Command, 10> kCommands = {{
      RunUpload},
 }};
 
+// What every command that works on chosen dives says about --dive, for one dive or for several.
+constexpr std::string_view kDiveOptionHelp =
+    "  --dive N          the dive numbered N (the dives table's first column) instead of\n"
+    "                    the dive in ROW\n";
+constexpr std::string_view kDivesOptionHelp =
+    "  --dive N          the dive numbered N (the dives table's first column) instead of\n"
+    "                    ROWs; may be given more than once\n";
+constexpr std::string_view kDiveNumberRules =
+    "\n"
+    "A ROW that holds no dive is refused, naming the row of the dive of that number if there\n"
+    "is one (\"row 49 holds no dive; dive 49 is row 9 (use --dive 49)\"). So is a number no\n"
+    "dive carries, and a number two different dives carry: it does not say which one is\n"
+    "meant, so their rows (and files) are named, for the ROW of the one meant.\n";
+
 // What every command that writes a file says about its output.
 constexpr std::string_view kOutputOptionHelp =
     "  -o, --output OUT  the file to write; the older form, OUT as the last argument,\n"
@@ -126,7 +141,8 @@ std::string OverviewHelp() {
       "Usage: rq9 COMMAND [ARGUMENTS...]\n"
       "\n"
       "The command-line companion of RQ9 manager: logbook files of the RQ9 rebreather dive\n"
-      "computer and its transfers. ROW is the 1-based row of the dives table.\n"
+      "computer and its transfers. ROW is the 1-based row of the dives table; --dive N\n"
+      "names a dive by its own number instead, as the table's first column shows it.\n"
       "\n"
       "Commands:\n";
   for (const Command& command : kCommands) {
@@ -155,9 +171,15 @@ int PrintHelp(std::string_view name) {
   }
   const bool writes = command->run == RunExport || command->run == RunGraph || command->run == RunCsv ||
                       command->run == RunUddf || command->run == RunSubsurface || command->run == RunDownload;
+  const bool oneDive = command->run == RunProfile || command->run == RunExport || command->run == RunGraph ||
+                       command->run == RunCsv;
+  const bool dives = command->run == RunUddf || command->run == RunSubsurface;
   if (text.find("Options:\n") == std::string::npos) text += "\nOptions:\n";
+  if (oneDive) text += kDiveOptionHelp;
+  if (dives) text += kDivesOptionHelp;
   if (writes) text += kOutputOptionHelp;
   text += "  -h, --help        show this help\n";
+  if (oneDive || dives) text += kDiveNumberRules;
   if (writes) text += kOutputRules;
   text += kExitStatus;
   WriteOut(text);

@@ -1,5 +1,6 @@
 // dives, profile, export, csv, uddf and subsurface: the tables, the text export and the
 // interchange exports of logbook files, through the same fill and export code as the window.
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "cli/Commands.h"
 #include "cli/Common.h"
+#include "cli/DiveChoice.h"
 #include "logbook/AtomicFile.h"
 #include "views/CsvExport.h"
 #include "views/DiveText.h"
@@ -53,17 +55,19 @@ int ExportFailure(std::string_view command, ExportResult result, const fs::path&
   return Fail(EXIT_FAILED, command, "no dive to write");
 }
 
-// The logbook of the first word and the dive of the row in the second.
+// The logbook of the first word and its dive: of the row in the second word, or of the number
+// given with --dive.
 struct DiveArgs {
   std::unique_ptr<LoadedLogbook> logbook;
   int index = -1;
 };
 
-std::optional<int> LoadDive(std::string_view command, const std::vector<std::string>& words, DiveArgs& out) {
+std::optional<int> LoadDive(std::string_view command, const std::vector<std::string>& words,
+                            const DiveNumbers& numbers, DiveArgs& out) {
   std::string error;
   out.logbook = OpenLogbook(words[0], &error);
   if (!out.logbook) return Fail(EXIT_USAGE, command, error);
-  const auto index = DiveIndexOfRow(*out.logbook->store, words[1], &error);
+  const auto index = ChosenDiveIndex(*out.logbook->store, numbers, words, &error);
   if (!index) return Fail(EXIT_USAGE, command, error);
   out.index = *index;
   out.logbook->store->Select(*index);
@@ -85,10 +89,14 @@ int RunDives(std::span<const std::string> words) {
 }
 
 int RunProfile(std::span<const std::string> words) {
+  static constexpr OptionSpec kOptions[] = {kDiveOption};
+  DiveNumbers numbers;
+  if (auto refused = ReadDiveNumbers("profile", words, kOptions, 1, false, numbers)) return *refused;
   CommandLine line;
-  if (auto done = ParseFor("profile", words, {}, 2, 2, line)) return *done;
+  const std::size_t inputs = OneDiveInputs(numbers);
+  if (auto done = ParseFor("profile", words, kOptions, inputs, inputs, line)) return *done;
   DiveArgs dive;
-  if (auto failed = LoadDive("profile", line.positional, dive)) return *failed;
+  if (auto failed = LoadDive("profile", line.positional, numbers, dive)) return *failed;
   StringGrid grid(PROFILE_COLUMNS, 2);
   WriteProfileHeader(grid);
   FillProfileTable(*dive.logbook->store, grid, UserDecimalSeparator());
@@ -96,15 +104,18 @@ int RunProfile(std::span<const std::string> words) {
 }
 
 int RunExport(std::span<const std::string> words) {
-  static constexpr OptionSpec kOptions[] = {kOutputOption};
+  static constexpr OptionSpec kOptions[] = {kOutputOption, kDiveOption};
+  DiveNumbers numbers;
+  if (auto refused = ReadDiveNumbers("export", words, kOptions, 1, false, numbers)) return *refused;
   CommandLine line;
   OutputArg out;
-  if (auto done = ParseWriting("export", words, kOptions, 2, 2, true, line, out)) return *done;
+  const std::size_t inputs = OneDiveInputs(numbers);
+  if (auto done = ParseWriting("export", words, kOptions, inputs, inputs, true, line, out)) return *done;
   if (!out.path.empty()) {
     if (auto refused = RefuseOutput("export", out, std::span(line.positional).first(1))) return *refused;
   }
   DiveArgs dive;
-  if (auto failed = LoadDive("export", line.positional, dive)) return *failed;
+  if (auto failed = LoadDive("export", line.positional, numbers, dive)) return *failed;
   if (!out.path.empty()) {
     const fs::path path = PathArg(out.path);
     return ExportFailure("export", WriteDiveTextFile(*dive.logbook->store, path), path);
@@ -119,13 +130,16 @@ int RunExport(std::span<const std::string> words) {
 }
 
 int RunCsv(std::span<const std::string> words) {
-  static constexpr OptionSpec kOptions[] = {kOutputOption};
+  static constexpr OptionSpec kOptions[] = {kOutputOption, kDiveOption};
+  DiveNumbers numbers;
+  if (auto refused = ReadDiveNumbers("csv", words, kOptions, 1, false, numbers)) return *refused;
   CommandLine line;
   OutputArg out;
-  if (auto done = ParseWriting("csv", words, kOptions, 2, 2, false, line, out)) return *done;
+  const std::size_t inputs = OneDiveInputs(numbers);
+  if (auto done = ParseWriting("csv", words, kOptions, inputs, inputs, false, line, out)) return *done;
   if (auto refused = RefuseOutput("csv", out, std::span(line.positional).first(1))) return *refused;
   DiveArgs dive;
-  if (auto failed = LoadDive("csv", line.positional, dive)) return *failed;
+  if (auto failed = LoadDive("csv", line.positional, numbers, dive)) return *failed;
   const fs::path path = PathArg(out.path);
   return ExportFailure("csv", WriteCsvProfileFile(*dive.logbook->store, dive.index, path), path);
 }
@@ -136,10 +150,13 @@ using DiveLogWriter = ExportResult (*)(std::span<const DiveRef>, const fs::path&
 
 // The logbook files, the rows and the output of "-o OUT LOGBOOK... [ROW...]" (or, the older form,
 // "LOGBOOK... [ROW...] OUT"): every input word that is not a whole number names a logbook; rows
-// are allowed with a single logbook only. The output is checked, then every file is read, and
-// must be a whole logbook image, before anything is written.
+// are allowed with a single logbook only. Dives chosen by number instead ("--dive N", repeated)
+// are looked up in the one logbook or among the merged dives of several. The output is checked,
+// then every file is read, and must be a whole logbook image, before anything is written.
 int RunDiveLogExport(std::string_view command, std::span<const std::string> words, DiveLogWriter write) {
-  static constexpr OptionSpec kOptions[] = {kOutputOption};
+  static constexpr OptionSpec kOptions[] = {kOutputOption, kDiveOption};
+  DiveNumbers numbers;
+  if (auto refused = ReadDiveNumbers(command, words, kOptions, 0, true, numbers)) return *refused;
   CommandLine line;
   OutputArg out;
   if (auto done = ParseWriting(command, words, kOptions, 1, SIZE_MAX, false, line, out)) return *done;
@@ -150,7 +167,8 @@ int RunDiveLogExport(std::string_view command, std::span<const std::string> word
   }
   if (files.empty()) return UsageError(command, "missing LOGBOOK");
   if (!rows.empty() && files.size() > 1) {
-    return UsageError(command, "rows can be chosen only when a single LOGBOOK is given");
+    return UsageError(command,
+                      "rows can be chosen only when a single LOGBOOK is given; choose dives by number with --dive N");
   }
   if (auto refused = RefuseOutput(command, out, files)) return *refused;
   std::vector<std::unique_ptr<LoadedLogbook>> logbooks;
@@ -163,7 +181,20 @@ int RunDiveLogExport(std::string_view command, std::span<const std::string> word
     logbooks.push_back(std::move(logbook));
   }
   std::vector<DiveRef> dives;
-  if (files.size() == 1) {
+  if (numbers.given) {
+    const bool merged = files.size() > 1;
+    const std::vector<DiveRef> all = merged ? MergeLogbooks(stores) : DivesAt(*stores[0], AllDiveIndices(*stores[0]));
+    // A dive of merged logbooks is named by its row in the file it was read from.
+    const auto where = [&](const DiveRef& dive) {
+      if (!merged) return RowOf(dive);
+      const auto file = std::find(stores.begin(), stores.end(), dive.store) - stores.begin();
+      return RowOf(dive) + " of " + files[static_cast<std::size_t>(file)];
+    };
+    std::string error;
+    auto chosen = DivesNumbered(all, numbers.numbers, where, merged ? "these logbooks" : "the logbook", &error);
+    if (!chosen) return Fail(EXIT_USAGE, command, error);
+    dives = std::move(*chosen);
+  } else if (files.size() == 1) {
     std::vector<int> indices;
     for (const std::string& row : rows) {
       std::string error;

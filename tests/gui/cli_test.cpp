@@ -270,6 +270,176 @@ class CliTest : public QObject {
     }
   }
 
+  // --dive N names the same dive as its ROW: the same table, text, trace, picture or document,
+  // whether the number comes before or after LOGBOOK, once or repeated. "@out" is the output,
+  // a file of its own for each of the two runs; "@demo" the demo logbook.
+  void diveNumber_namesTheDiveOfItsRow_data() {
+    QTest::addColumn<QStringList>("byNumber");
+    QTest::addColumn<QStringList>("byRow");
+    QTest::newRow("profile") << QStringList{"profile", "--dive", "49", "@demo"} << QStringList{"profile", "@demo", "9"};
+    QTest::newRow("profile, --dive=N last") << QStringList{"profile", "@demo", "--dive=41"}
+                                            << QStringList{"profile", "@demo", "1"};
+    QTest::newRow("export to stdout") << QStringList{"export", "--dive", "52", "@demo"}
+                                      << QStringList{"export", "@demo", "12"};
+    QTest::newRow("export, output last") << QStringList{"export", "--dive", "43", "@demo", "@out.txt"}
+                                         << QStringList{"export", "@demo", "3", "@out.txt"};
+    QTest::newRow("graph trace of a window") << QStringList{"graph", "--trace", "--dive", "49", "@demo", "--from", "128",
+                                                            "--to", "132"}
+                                             << QStringList{"graph", "--trace", "@demo", "9", "--from", "128", "--to",
+                                                            "132"};
+    QTest::newRow("graph picture") << QStringList{"graph", "-o", "@out.svg", "--dive", "44", "@demo"}
+                                   << QStringList{"graph", "-o", "@out.svg", "@demo", "4"};
+    QTest::newRow("csv") << QStringList{"csv", "--dive", "45", "-o", "@out.csv", "@demo"}
+                         << QStringList{"csv", "@demo", "5", "@out.csv"};
+    QTest::newRow("uddf, in the order given") << QStringList{"uddf", "-o", "@out.uddf", "@demo", "--dive", "43",
+                                                             "--dive", "41"}
+                                              << QStringList{"uddf", "-o", "@out.uddf", "@demo", "3", "1"};
+    QTest::newRow("subsurface, a number twice") << QStringList{"subsurface", "-o", "@out.ssrf", "@demo", "--dive", "50",
+                                                               "--dive", "50"}
+                                                << QStringList{"subsurface", "-o", "@out.ssrf", "@demo", "10"};
+  }
+  void diveNumber_namesTheDiveOfItsRow() {
+    QFETCH(QStringList, byNumber);
+    QFETCH(QStringList, byRow);
+    TempDir dir;
+    const QString folder = rq9::FromFilePath(dir.Path());
+    // Runs the command; its stdout and the output file it wrote, if any.
+    const auto outputs = [&](QStringList args, const QString& name) {
+      QString written;
+      for (QString& arg : args) {
+        if (arg == "@demo") arg = kDemo;
+        if (arg.startsWith("@out")) arg = written = folder + "/" + name + arg.mid(4);
+      }
+      const Result r = Run(args);
+      [&] {
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.err.isEmpty(), r.err.constData());
+      }();
+      return std::pair(r.out, written.isEmpty() ? QByteArray() : ReadAll(written));
+    };
+    const auto [numberOut, numberFile] = outputs(byNumber, "number");
+    const auto [rowOut, rowFile] = outputs(byRow, "row");
+    QVERIFY(!numberOut.isEmpty() || !numberFile.isEmpty());
+    QVERIFY(numberOut == rowOut);
+    QVERIFY(numberFile == rowFile);
+  }
+
+  // With several logbooks merged, --dive picks among the merged dives, each once, in the order
+  // given: the document the core writes for those dives.
+  void diveNumber_picksAmongMergedLogbooks() {
+    TempDir dir;
+    ImageBuilder extra;
+    DiveSpec early;
+    early.number = 7;
+    early.startTime = 1000;
+    early.stream = {TAG_TEMP, 20, 3, 6, 3};
+    extra.AddDive(early);
+    QVERIFY(extra.WriteFile(dir / "extra.bin"));
+    QVERIFY(QFile::copy(kDemo, In(dir, "again.bin")));
+
+    Store demo(kDemo), second(In(dir, "extra.bin"));
+    const std::vector<DiveRef> picked = {DiveRef{demo.logbook.get(), 8}, DiveRef{second.logbook.get(), 0}};
+    for (const char* command : {"uddf", "subsurface"}) {
+      std::ostringstream expected;
+      if (QByteArray(command) == "uddf") {
+        WriteUddf(picked, expected);
+      } else {
+        WriteSubsurface(picked, expected);
+      }
+      const Result r = Run({command, "-o", In(dir, "picked.out"), kDemo, In(dir, "again.bin"), In(dir, "extra.bin"),
+                            "--dive", "49", "--dive", "7", "--dive", "49"});
+      QCOMPARE(r.status, 0);
+      QVERIFY(ReadAll(In(dir, "picked.out")).toStdString() == expected.str());
+    }
+  }
+
+  // Every way of naming dives that names none or more than one: the whole message, status 2,
+  // nothing written. Merged dives are named in order of start time. "@NAME" is a file of the test's folder: "twice.bin" numbers its dives 5, 6,
+  // 5; "other.bin" holds a dive 7 and a dive 49 that is not the demo's.
+  void diveNumber_refusals_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("a row past the dives, a dive of that number")
+        << QStringList{"graph", "-o", "@out.png", "@demo", "49"}
+        << QByteArray("rq9 graph: row 49 holds no dive; dive 49 is row 9 (use --dive 49)");
+    QTest::newRow("a row among several past the dives")
+        << QStringList{"uddf", "-o", "@out.uddf", "@demo", "1", "50"}
+        << QByteArray("rq9 uddf: row 50 holds no dive; dive 50 is row 10 (use --dive 50)");
+    QTest::newRow("a row past the dives, no dive of that number")
+        << QStringList{"profile", "@demo", "60"} << QByteArray("rq9 profile: row 60 holds no dive (the logbook lists 12 dives)");
+    QTest::newRow("a row past the dives, two dives of that number")
+        << QStringList{"csv", "-o", "@out.csv", "@twice.bin", "5"}
+        << QByteArray("rq9 csv: row 5 holds no dive; 2 dives are numbered 5, in rows 1 and 3");
+    QTest::newRow("a number no dive carries")
+        << QStringList{"export", "--dive", "9", "@demo"}
+        << QByteArray("rq9 export: no dive is numbered 9 (the dives in the logbook are numbered 41 to 52)");
+    QTest::newRow("a number no merged dive carries")
+        << QStringList{"subsurface", "-o", "@out.ssrf", "@demo", "@other.bin", "--dive", "7", "--dive", "53"}
+        << QByteArray("rq9 subsurface: no dive is numbered 53 (the dives in these logbooks are numbered 7 to 52)");
+    QTest::newRow("a number two dives carry")
+        << QStringList{"profile", "--dive", "5", "@twice.bin"}
+        << QByteArray("rq9 profile: 2 dives are numbered 5, in rows 1 and 3: give the ROW of the one you mean");
+    QTest::newRow("a number two dives carry, among several numbers")
+        << QStringList{"uddf", "-o", "@out.uddf", "@twice.bin", "--dive", "6", "--dive", "5"}
+        << QByteArray("rq9 uddf: 2 dives are numbered 5, in rows 1 and 3: give the ROW of the one you mean");
+    QTest::newRow("a number two merged dives carry")
+        << QStringList{"uddf", "-o", "@out.uddf", "@demo", "@other.bin", "--dive", "49"}
+        << QByteArray("rq9 uddf: 2 dives are numbered 49, in row 2 of @other.bin and row 9 of @demo: give the LOGBOOK "
+                      "of the one you mean alone, with its ROW");
+    QTest::newRow("a row and a number") << QStringList{"profile", "--dive", "49", "@demo", "9"}
+                                        << QByteArray("rq9 profile: give a ROW or --dive N, not both (see rq9 profile --help)");
+    QTest::newRow("a row and a number, the output named")
+        << QStringList{"export", "-o", "@out.txt", "--dive", "49", "@demo", "9"}
+        << QByteArray("rq9 export: give a ROW or --dive N, not both (see rq9 export --help)");
+    QTest::newRow("a row and a number, the output last")
+        << QStringList{"csv", "--dive", "49", "@demo", "9", "@out.csv"}
+        << QByteArray("rq9 csv: give a ROW or --dive N, not both (see rq9 csv --help)");
+    QTest::newRow("rows and numbers of one logbook")
+        << QStringList{"subsurface", "-o", "@out.ssrf", "@demo", "3", "--dive", "49"}
+        << QByteArray("rq9 subsurface: give a ROW or --dive N, not both (see rq9 subsurface --help)");
+    QTest::newRow("two numbers for one dive")
+        << QStringList{"graph", "--trace", "--dive", "49", "--dive", "50", "@demo"}
+        << QByteArray("rq9 graph: give --dive once: rq9 graph works on one dive (see rq9 graph --help)");
+    QTest::newRow("not a number")
+        << QStringList{"csv", "-o", "@out.csv", "--dive", "4x", "@demo"}
+        << QByteArray("rq9 csv: --dive needs a dive number as the dives table shows it, not '4x' (see rq9 csv --help)");
+    QTest::newRow("past the largest dive number")
+        << QStringList{"profile", "--dive", "4294967296", "@demo"}
+        << QByteArray("rq9 profile: --dive needs a dive number as the dives table shows it, not '4294967296' (see rq9 "
+                      "profile --help)");
+    QTest::newRow("rows of merged logbooks")
+        << QStringList{"subsurface", "-o", "@out.ssrf", "@demo", "@other.bin", "9"}
+        << QByteArray("rq9 subsurface: rows can be chosen only when a single LOGBOOK is given; choose dives by number "
+                      "with --dive N (see rq9 subsurface --help)");
+  }
+  void diveNumber_refusals() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, message);
+    TempDir dir;
+    const QString folder = rq9::FromFilePath(dir.Path());
+    ImageBuilder twice;
+    twice.AddDive(rq9::test::Dive({3, 6, 3}, 5, 1000));
+    twice.AddDive(rq9::test::Dive({3, 9, 3}, 6, 2000));
+    twice.AddDive(rq9::test::Dive({3, 12, 3}, 5, 3000));
+    QVERIFY(twice.WriteFile(dir / "twice.bin"));
+    ImageBuilder other;
+    other.AddDive(rq9::test::Dive({3, 6, 3}, 7, 1000));
+    other.AddDive(rq9::test::Dive({3, 9, 3}, 49, 2000));
+    QVERIFY(other.WriteFile(dir / "other.bin"));
+    const auto inFolder = [&](const QString& word) {
+      if (word == "@demo") return kDemo;
+      return word.startsWith('@') ? folder + "/" + word.mid(1) : word;
+    };
+    for (QString& arg : args) arg = inFolder(arg);
+    message.replace("@demo", kDemo.toUtf8()).replace("@other.bin", inFolder("@other.bin").toUtf8());
+
+    const Result r = Run(args);
+    QCOMPARE(r.status, 2);
+    QCOMPARE(r.err, message + "\n");
+    QVERIFY(r.out.isEmpty());
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList({"other.bin", "twice.bin"}));
+  }
+
   void graph_picturesAreTheWindowsGraph_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("options");

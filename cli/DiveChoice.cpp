@@ -1,0 +1,160 @@
+#include "cli/DiveChoice.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "cli/Common.h"
+#include "views/DiveLogFile.h"
+
+namespace rq9::cli {
+
+namespace {
+
+// The largest row number read as a number (a larger one is still a row that holds no dive).
+constexpr long long kMaxRowNumber = 1'000'000'000;
+
+// "a", "a and b", "a, b and c"; places that are all rows of one logbook as "rows 9 and 12".
+std::string JoinPlaces(std::vector<std::string> places) {
+  const bool rowsOnly = places.size() > 1 && std::all_of(places.begin(), places.end(), [](const std::string& p) {
+                          return p.starts_with("row ") && p.find(' ', 4) == std::string::npos;
+                        });
+  if (rowsOnly) {
+    for (std::string& place : places) place.erase(0, 4);
+  }
+  std::string text = rowsOnly ? "rows " : "";
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    if (i > 0) text += i + 1 == places.size() ? " and " : ", ";
+    text += places[i];
+  }
+  return text;
+}
+
+// Every dive among `dives` that carries the number.
+std::vector<DiveRef> Carrying(std::span<const DiveRef> dives, std::uint32_t number) {
+  std::vector<DiveRef> found;
+  for (const DiveRef& dive : dives) {
+    if (dive.Record().DiveNumber() == number) found.push_back(dive);
+  }
+  return found;
+}
+
+std::vector<DiveRef> TableDives(const CLogbook& store) { return DivesAt(store, AllDiveIndices(store)); }
+
+std::string NoDiveNumbered(std::span<const DiveRef> dives, std::uint32_t number, std::string_view logbooks) {
+  std::string text = "no dive is numbered " + std::to_string(number) + " (";
+  if (dives.empty()) return text + "there is no dive in " + std::string(logbooks) + ")";
+  const auto [low, high] = std::minmax_element(dives.begin(), dives.end(), [](const DiveRef& a, const DiveRef& b) {
+    return a.Record().DiveNumber() < b.Record().DiveNumber();
+  });
+  text += "the dives in " + std::string(logbooks) + " are numbered " + std::to_string(low->Record().DiveNumber());
+  if (high->Record().DiveNumber() != low->Record().DiveNumber()) {
+    text += " to " + std::to_string(high->Record().DiveNumber());
+  }
+  return text + ")";
+}
+
+}  // namespace
+
+std::optional<int> ReadDiveNumbers(std::string_view command, std::span<const std::string> words,
+                                   std::span<const OptionSpec> specs, std::size_t logbookWords, bool several,
+                                   DiveNumbers& out) {
+  CommandLine line;
+  if (ParseCommandLine(words, specs, line) || line.help) return std::nullopt;
+  const std::vector<std::string> values = line.Values(kDiveOption.name);
+  out.given = !values.empty();
+  if (!out.given) return std::nullopt;
+  for (std::size_t i = logbookWords; i < line.positional.size(); ++i) {
+    if (ParseNumber(line.positional[i], 0, kMaxRowNumber)) {
+      return UsageError(command, "give a ROW or --dive N, not both");
+    }
+  }
+  if (values.size() > 1 && !several) {
+    return UsageError(command, "give --dive once: rq9 " + std::string(command) + " works on one dive");
+  }
+  for (const std::string& value : values) {
+    const auto number = ParseNumber(value, 0, std::numeric_limits<std::uint32_t>::max());
+    if (!number) {
+      return UsageError(command, "--dive needs a dive number as the dives table shows it, not '" + value + "'");
+    }
+    out.numbers.push_back(static_cast<std::uint32_t>(*number));
+  }
+  return std::nullopt;
+}
+
+std::optional<int> DiveIndexOfRow(const CLogbook& store, std::string_view row, std::string* error) {
+  const auto number = ParseNumber(row, 0, kMaxRowNumber);
+  if (!number) {
+    if (error) *error = "ROW must be a row number of the dives table, not '" + std::string(row) + "'";
+    return std::nullopt;
+  }
+  if (*number >= 1 && *number <= store.DiveCount()) return static_cast<int>(*number - 1);
+  if (error) {
+    const std::string n = std::to_string(*number);
+    *error = "row " + n + " holds no dive";
+    // The diver most likely meant the dive of that number.
+    std::vector<std::string> rows;
+    for (const DiveRef& dive : Carrying(TableDives(store), static_cast<std::uint32_t>(*number))) {
+      rows.push_back(RowOf(dive));
+    }
+    if (rows.size() == 1) {
+      *error += "; dive " + n + " is " + rows.front() + " (use --dive " + n + ")";
+    } else if (rows.size() > 1) {
+      *error += "; " + std::to_string(rows.size()) + " dives are numbered " + n + ", in " + JoinPlaces(rows);
+    } else {
+      *error += " (the logbook lists " + std::to_string(store.DiveCount()) +
+                (store.DiveCount() == 1 ? " dive)" : " dives)");
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::vector<DiveRef>> DivesNumbered(std::span<const DiveRef> dives,
+                                                  std::span<const std::uint32_t> numbers,
+                                                  const std::function<std::string(const DiveRef&)>& where,
+                                                  std::string_view logbooks, std::string* error) {
+  std::vector<DiveRef> chosen;
+  for (const std::uint32_t number : numbers) {
+    const std::vector<DiveRef> found = Carrying(dives, number);
+    if (found.empty()) {
+      if (error) *error = NoDiveNumbered(dives, number, logbooks);
+      return std::nullopt;
+    }
+    if (found.size() > 1) {
+      if (error) {
+        std::vector<std::string> places;
+        for (const DiveRef& dive : found) places.push_back(where(dive));
+        // With several logbooks merged no ROW can be given: the one that holds the dive, alone, can.
+        const bool merged = std::any_of(dives.begin(), dives.end(), [&](const DiveRef& d) {
+          return d.store != dives.front().store;
+        });
+        *error = std::to_string(found.size()) + " dives are numbered " + std::to_string(number) + ", in " +
+                 JoinPlaces(places) + (merged ? ": give the LOGBOOK of the one you mean alone, with its ROW"
+                                              : ": give the ROW of the one you mean");
+      }
+      return std::nullopt;
+    }
+    const bool taken = std::any_of(chosen.begin(), chosen.end(), [&](const DiveRef& d) {
+      return d.store == found.front().store && d.index == found.front().index;
+    });
+    if (!taken) chosen.push_back(found.front());
+  }
+  return chosen;
+}
+
+std::optional<int> DiveIndexOfNumber(const CLogbook& store, std::uint32_t number, std::string* error) {
+  const std::vector<DiveRef> dives = TableDives(store);
+  const std::uint32_t numbers[] = {number};
+  const auto chosen = DivesNumbered(dives, numbers, RowOf, "the logbook", error);
+  if (!chosen) return std::nullopt;
+  return chosen->front().index;
+}
+
+std::optional<int> ChosenDiveIndex(const CLogbook& store, const DiveNumbers& numbers,
+                                   std::span<const std::string> inputs, std::string* error) {
+  if (numbers.given) return DiveIndexOfNumber(store, numbers.numbers.front(), error);
+  return DiveIndexOfRow(store, inputs[1], error);
+}
+
+std::string RowOf(const DiveRef& dive) { return "row " + std::to_string(dive.index + 1); }
+
+}  // namespace rq9::cli
