@@ -87,7 +87,7 @@ int RunDownload(std::span<const std::string> words) {
   // An earlier download may hold dives the device has since overwritten: it is replaced only
   // when asked to, and never when it is the simulated device's own image.
   const std::vector<std::string> inputs = line.Values(kSimulateOption.name);
-  if (auto refused = RefuseOutput("download", output, inputs, {.inputs = {}, .writesLogbook = true, .mayReplace = true})) {
+  if (auto refused = RefuseOutput("download", output, inputs, {.inputs = {}, .writesLogbook = true})) {
     return *refused;
   }
   std::error_code ec;

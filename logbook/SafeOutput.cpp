@@ -47,7 +47,6 @@ std::optional<std::string> OutputRefusal(const fs::path& output, const OutputRul
       if (!ec && size == IMAGE_SIZE) return Refused(output, "is a logbook image");
       if (HasBinExtension(output)) return Refused(output, "is a .bin file, like logbooks and firmware");
     }
-    if (!rules.mayReplace) return Refused(output, "already exists");
     if (IsReadOnlyFile(output)) return ReadOnlyText(output);
   }
   return std::nullopt;

@@ -17,17 +17,15 @@ struct OutputRules {
   // hard link, "./a.bin" for "a.bin").
   std::span<const std::filesystem::path> inputs;
   // The download writes logbook images: an existing logbook image, or any ".bin" file, may then
-  // be replaced (when replacing is allowed at all).
+  // be replaced.
   bool writesLogbook = false;
-  // False when an existing file may not be replaced at all (the download unless told to).
-  bool mayReplace = true;
 };
 
 // Why `output` must not be written under the rules, as one sentence that names it and ends
 // "nothing was written"; nothing when it may be written. Checks, in this order: a folder, one of
 // the inputs, an existing logbook image (307,200 bytes) or ".bin" file, which logbooks and
-// firmware are kept in, an existing file when none may be replaced, a read-only file. (A folder
-// that is not there is found by the writer, which then writes nothing.)
+// firmware are kept in, a read-only file. (A folder that is not there is found by the writer,
+// which then writes nothing.)
 std::optional<std::string> OutputRefusal(const std::filesystem::path& output, const OutputRules& rules);
 
 }  // namespace rq9

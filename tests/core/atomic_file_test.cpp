@@ -234,6 +234,22 @@ TEST_P(AtomicFileAs, ReplacedFileKeepsItsPermissionBits) {
   EXPECT_EQ(Mode(scene / "new.uddf"), 0644u);
 }
 
+// Root replacing another user's file leaves it that user's file, in that user's group, with its
+// mode: not root's, which the new file is until the writer gives it away.
+TEST(AtomicFile, FileReplacedByRootKeepsItsOwnerAndGroup) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can replace a file of another user's";
+  const Scene scene(Who::Root);
+  const fs::path file = scene.File("dive.ssrf", 0640);
+  GiveToUser(file);  // nobody:nogroup
+  EXPECT_TRUE(scene.Write(file).written);
+  EXPECT_EQ(ReadAll(file), kNew);
+  struct stat st {};
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, kUser);
+  EXPECT_EQ(st.st_gid, gid_t(kUser));
+  EXPECT_EQ(Mode(file), 0640u);
+}
+
 // A symbolic link is written through: the file it names gets the contents, the link stays the
 // same link, and no temporary file is left beside either. A link to a read-only file is refused.
 TEST_P(AtomicFileAs, SymbolicLinkIsWrittenThrough) {

@@ -225,6 +225,23 @@ TEST_F(SubsurfaceExportTest, CellThatGoesOffNeverKeepsItsLastReading) {
                          {1140, 1150, 1160}, {1140, 1150, 1160}, {1130, 1, 1}, {1130, 1, 1}, {1120, 1, 1170}}));
 }
 
+// What the stream records after the last depth sample belongs to that sample: read by
+// Subsurface's rules, the last sample is out of deco, with the set point and cells given there.
+TEST_F(SubsurfaceExportTest, ValuesAfterTheLastSampleJoinIt) {
+  Load({DiveSpec{.stream = {TAG_CEILING, 6, 5, 4, TAG_CEILING, 0, TAG_SP, 130, TAG_CELLS, 120, 121, 122}}});
+  const XmlDoc doc = ParseXml(Export({0}));
+  ASSERT_TRUE(doc);
+  const xmlNode* computer = Child(Child(Child(xmlDocGetRootElement(doc.get()), "dives"), "dive"), "divecomputer");
+  const auto samples = test::ReadSubsurfaceSamples(computer);
+  ASSERT_EQ(samples.size(), 2u);
+  EXPECT_TRUE(samples[0].inDeco);
+  EXPECT_EQ(samples[0].stopDepthMm, 6000);
+  EXPECT_FALSE(samples[1].inDeco);
+  EXPECT_EQ(samples[1].stopDepthMm, 0);
+  EXPECT_EQ(samples[1].setPointMbar, 1300);
+  EXPECT_EQ(samples[1].sensorMbar, (std::array<long, 3>{1200, 1210, 1220}));
+}
+
 // Read by Subsurface's rules, every sample of every demo dive holds what the profile table has in
 // force there: time, depth, temperature, set point, each cell (a cell that is off reads as off,
 // never as its last reading), ceiling and deco state, NDL, TTS, gas, dive mode, alerts and CNS.

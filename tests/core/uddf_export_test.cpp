@@ -147,6 +147,24 @@ TEST_F(UddfExportTest, DecoEndsWhereTheCeilingClears) {
   EXPECT_EQ(inDeco, (std::vector<bool>{false, true, true, false, false, true, false}));
 }
 
+// What the stream records after the last depth sample belongs to that sample: a ceiling cleared
+// there ends the deco at it, a set point and cells given there are written with it.
+TEST_F(UddfExportTest, ValuesAfterTheLastSampleJoinIt) {
+  Load({Dive({TAG_CEILING, 6, 5, 4, TAG_CEILING, 0, TAG_SP, 130, TAG_CELLS, 120, 121, 122})});
+  const XmlDoc doc = ParseXml(Uddf({0}));
+  ASSERT_TRUE(doc);
+  const auto points =
+      Children(Child(Child(Child(Child(xmlDocGetRootElement(doc.get()), "profiledata"), "repetitiongroup"), "dive"),
+                     "samples"),
+               "waypoint");
+  ASSERT_EQ(points.size(), 2u);
+  EXPECT_EQ(Flat(points[1]), (std::vector<std::string>{"waypoint", "cns=0.0", "decostop[kind=safety,decodepth=0,duration=0]",
+                                                       "depth=4", "divetime=20", "setpo2[setby=user]=130000",
+                                                       "measuredpo2[ref=o2sensor1]=120000",
+                                                       "measuredpo2[ref=o2sensor2]=121000",
+                                                       "measuredpo2[ref=o2sensor3]=122000"}));
+}
+
 // Cells: an off reading (250 and more) is left out, never written as 2.5 bar; 249 is 2.49 bar.
 TEST_F(UddfExportTest, CellsThatAreOffAreLeftOut) {
   Load({Dive({TAG_CELLS, 249, 250, 255, 5, TAG_CELLS, 255, 0, 251, 6})});

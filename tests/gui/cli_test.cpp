@@ -898,6 +898,88 @@ class CliTest : public QObject {
     }
     QVERIFY(!QFile::exists(In(dir, "none")));
   }
+
+  // Refusals a look at the name alone would get wrong: the .bin rule in any letter case, a link
+  // judged by the file it names, and a word too many beside -o, which would otherwise be taken
+  // for nothing at all. Status 2, nothing changed or added.
+  void outputs_refusedHoweverSpelled_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow(".BIN in capitals") << QStringList{"csv", "-o", "@t.BIN", "@a.bin", "1"}
+                                      << QByteArray("t.BIN is a .bin file, like logbooks and firmware");
+    QTest::newRow("a link to a logbook image") << QStringList{"uddf", "-o", "@link.uddf", "@a.bin"}
+                                               << QByteArray("link.uddf is a logbook image");
+    QTest::newRow("a word after the inputs with -o") << QStringList{"csv", "-o", "@o.csv", "@a.bin", "1", "stray"}
+                                                     << QByteArray("too many arguments (the output is already named by -o)");
+  }
+  void outputs_refusedHoweverSpelled() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, message);
+    TempDir dir;
+    const QString folder = rq9::FromFilePath(dir.Path());
+    QVERIFY(QFile::copy(kDemo, In(dir, "a.bin")));
+    QVERIFY(QFile::copy(kDemo, In(dir, "b.bin")));
+    WriteAll(In(dir, "t.BIN"), "kept");
+    std::error_code linkError;
+    std::filesystem::create_symlink("b.bin", dir / "link.uddf", linkError);
+    if (linkError && args.join(' ').contains("@link.")) QSKIP("this system makes no symbolic links for this user");
+    QMap<QString, QByteArray> before;
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) before[name] = ReadAll(folder + "/" + name);
+    for (QString& arg : args) {
+      if (arg.startsWith('@')) arg = folder + "/" + arg.mid(1);
+    }
+
+    const Result r = Run(args);
+    QCOMPARE(r.status, 2);
+    VerifyOneLineError(r);
+    QVERIFY2(r.err.contains(message), r.err.constData());
+    QMap<QString, QByteArray> after;
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) after[name] = ReadAll(folder + "/" + name);
+    QVERIFY(after == before);
+    QVERIFY(linkError || std::filesystem::is_symlink(dir / "link.uddf"));
+  }
+
+  // The depth labels of a window of part of the dive are rounded to the tenth, not cut: row 1's
+  // first two minutes are labelled from 2 m in steps of 1.6 m, 13.2 m among them.
+  void graph_windowDepthLabelsAreRounded() {
+    const Result r = Run({"graph", kDemo, "1", "--trace", "--from", "0", "--to", "2"});
+    QCOMPARE(r.status, 0);
+    QStringList labels;
+    for (const QByteArray& line : r.out.split('\n')) {
+      if (line.startsWith("text 1 ")) labels << QString::fromUtf8(line.split(' ').last());
+    }
+    QCOMPARE(labels, (QStringList{"2", "3.6", "5.2", "6.8", "8.4", "10", "11.6", "13.2", "14.8", "16.4", "18"}));
+  }
+
+  // In a window of part of the dive the ceiling and the cells run on at the value in force as far
+  // as the depth curve does, not stopping at their own last sample inside the window.
+  void graph_windowSeriesRunToItsEdge_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QByteArrayList>("colours");  // of the series that must reach the edge
+    QTest::addColumn<int>("edge");
+    // Depth black, ceiling red, cells navy, olive and purple.
+    QTest::newRow("row 5: depth and cells") << 5 << QByteArrayList{"#000000", "#000080", "#808000", "#800080"} << 790;
+    QTest::newRow("row 7: depth, ceiling and cells")
+        << 7 << QByteArrayList{"#000000", "#FF0000", "#000080", "#808000", "#800080"} << 791;
+  }
+  void graph_windowSeriesRunToItsEdge() {
+    QFETCH(int, row);
+    QFETCH(QByteArrayList, colours);
+    QFETCH(int, edge);
+    const Result r = Run({"graph", kDemo, QString::number(row), "--trace", "--from", "12", "--to", "32", "--show",
+                          "C1,C2,C3"});
+    QCOMPARE(r.status, 0);
+    QMap<QByteArray, int> rightmost;  // per colour, of the lines drawn
+    for (const QByteArray& line : r.out.split('\n')) {
+      const QList<QByteArray> f = line.split(' ');  // line X1 Y1 X2 Y2 COLOUR WIDTH
+      if (f.size() != 7 || f[0] != "line") continue;
+      rightmost[f[5]] = qMax(rightmost.value(f[5], -1), qMax(f[1].toInt(), f[3].toInt()));
+    }
+    for (const QByteArray& colour : colours) {
+      QVERIFY2(rightmost.value(colour, -1) == edge,
+               colour + " ends at x " + QByteArray::number(rightmost.value(colour, -1)));
+    }
+  }
 };
 
 int main(int argc, char* argv[]) {
