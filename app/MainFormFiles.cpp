@@ -18,8 +18,8 @@
 #include "app/MainFormSrc.h"
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
-#include "logbook/AtomicFile.h"
-#include "dialogs/FilePath.h"
+#include "files/AtomicFile.h"
+#include "render/FilePath.h"
 
 namespace {
 

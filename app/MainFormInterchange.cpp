@@ -13,16 +13,11 @@
 
 #include "app/MainFormSrc.h"
 #include "app/StatusLine.h"
-#include "logbook/SafeOutput.h"
+#include "files/SafeOutput.h"
+#include "render/FilePath.h"
 #include "views/CsvExport.h"
 #include "views/SubsurfaceExport.h"
 #include "views/UddfExport.h"
-
-namespace {
-
-std::filesystem::path NativePath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
-
-}  // namespace
 
 namespace rq9 {
 
@@ -113,8 +108,8 @@ std::optional<QString> TForm1::AskSavePath(const rq9::FileDialogRequest& request
 
 bool TForm1::MayWriteOutput(const QString& path) {
   std::vector<std::filesystem::path> inputs;
-  if (!LogbookPath().isEmpty()) inputs.push_back(NativePath(LogbookPath()));
-  const auto refusal = rq9::OutputRefusal(NativePath(path), {.inputs = inputs});
+  if (!LogbookPath().isEmpty()) inputs.push_back(rq9::ToFilePath(LogbookPath()));
+  const auto refusal = rq9::OutputRefusal(rq9::ToFilePath(path), {.inputs = inputs});
   if (!refusal) return true;
   // The reason names the path in UTF-8; the user sees it as the platform writes paths.
   QString text = QString::fromStdString(*refusal);
@@ -161,7 +156,7 @@ void TForm1::ExportInterchange(const rq9::InterchangeExport& kind) {
   }
   const auto path = AskInterchangePath(ExportFileName(kind.extension, kind.everyDive), kind.filter, kind.extension);
   if (!path) return;
-  ReportResult(*this, kind.write(Logbook(), dives, NativePath(*path)), *path,
+  ReportResult(*this, kind.write(Logbook(), dives, rq9::ToFilePath(*path)), *path,
                kind.everyDive ? rq9::ExportedDivesText(dives.size(), *path) : ExportedSelected(Logbook(), *path));
 }
 

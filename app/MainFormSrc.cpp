@@ -31,6 +31,7 @@
 #include "app/ProgramPictures.h"
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
+#include "render/FilePath.h"
 #include "render/WindowFont.h"
 #include "dialogs/DownloadLogFormSrc.h"
 #include "dialogs/UpLoadUnit.h"
@@ -56,8 +57,6 @@ W* Named(W* widget, const char* name) {
   widget->setObjectName(QString::fromLatin1(name));
   return widget;
 }
-
-std::filesystem::path ToPath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
 
 // The user's settings of the program, named after its maker; a program that has not named its
 // maker (a test) keeps them in a throw-away folder instead of the user's.
@@ -513,7 +512,7 @@ void TForm1::ExpButtonClick() {
   request.defaultSuffix = "txt";
   const std::optional<QString> path = AskSavePath(request);
   if (!path) return;
-  if (rq9::WriteDiveTextFile(*Logbook_, ToPath(*path)) == rq9::ExportResult::CannotCreate) {
+  if (rq9::WriteDiveTextFile(*Logbook_, rq9::ToFilePath(*path)) == rq9::ExportResult::CannotCreate) {
     ui_->Warn(this, kProgramName, QString("Cannot create the file %1").arg(QDir::toNativeSeparators(*path)));
     return;
   }
@@ -521,7 +520,7 @@ void TForm1::ExpButtonClick() {
 }
 
 void OpenLogbookFile(TForm1& form, const QString& path) {
-  form.Logbook().Load(ToPath(path));
+  form.Logbook().Load(rq9::ToFilePath(path));
   rq9::FillDivesTable(form.Logbook(), form.StringGridMain->Cells(), form.DecimalSeparator());
   form.StringGridMain->Refresh();
   // Every dive number shows whole; the other columns keep their header widths.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
-#include "logbook/AtomicFile.h"
+#include "files/AtomicFile.h"
 
 namespace rq9::cli {
 

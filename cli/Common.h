@@ -10,7 +10,7 @@
 
 #include "cli/Args.h"
 #include "views/CLogbook.h"
-#include "logbook/SafeOutput.h"
+#include "files/SafeOutput.h"
 #include "views/RecordingCanvas.h"
 
 namespace rq9::cli {
@@ -50,7 +50,7 @@ std::optional<int> ParseWriting(std::string_view command, std::span<const std::s
                                 std::span<const OptionSpec> specs, std::size_t minInputs, std::size_t maxInputs,
                                 bool outputOptional, CommandLine& line, OutputArg& output);
 
-// Refuses an output the rules forbid (logbook/SafeOutput.h), before anything is read: reports
+// Refuses an output the rules forbid (files/SafeOutput.h), before anything is read: reports
 // the reason and returns 2. Nothing when the output may be written.
 std::optional<int> RefuseOutput(std::string_view command, const OutputArg& output, std::span<const std::string> inputs,
                                 OutputRules rules = {});

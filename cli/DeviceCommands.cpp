@@ -13,7 +13,7 @@
 #include "cli/Simulation.h"
 #include "device/HIDLibrary.h"
 #include "device/MemoryMap.h"
-#include "logbook/AtomicFile.h"
+#include "files/AtomicFile.h"
 #include "transfer/FirmwareUpload.h"
 #include "transfer/LogbookDownload.h"
 #include "transfer/TransferTexts.h"

@@ -9,7 +9,7 @@
 #include "cli/Commands.h"
 #include "cli/Common.h"
 #include "cli/DiveChoice.h"
-#include "logbook/AtomicFile.h"
+#include "files/AtomicFile.h"
 #include "views/CsvExport.h"
 #include "views/DiveText.h"
 #include "views/DivesTable.h"

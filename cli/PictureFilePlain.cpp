@@ -6,7 +6,7 @@
 
 #include "cli/Common.h"
 #include "cli/PictureFile.h"
-#include "logbook/AtomicFile.h"
+#include "files/AtomicFile.h"
 #include "views/GraphLegend.h"
 #include "views/GraphWindow.h"
 #include "views/SvgCanvas.h"

@@ -9,8 +9,8 @@
 
 #include "transfer/TransferTexts.h"
 #include "dialogs/TransferWidgets.h"
-#include "logbook/SafeOutput.h"
-#include "dialogs/FilePath.h"
+#include "files/SafeOutput.h"
+#include "render/FilePath.h"
 
 using rq9::LogbookDownload;
 

@@ -8,7 +8,7 @@
 
 #include "transfer/TransferTexts.h"
 #include "dialogs/TransferWidgets.h"
-#include "dialogs/FilePath.h"
+#include "render/FilePath.h"
 
 using rq9::FirmwareUpload;
 

@@ -12,8 +12,8 @@
 #include <span>
 
 #include "render/PainterCanvas.h"
-#include "logbook/AtomicFile.h"
-#include "dialogs/FilePath.h"
+#include "files/AtomicFile.h"
+#include "render/FilePath.h"
 #include "render/WindowFont.h"
 #include "views/GraphLegend.h"
 #include "views/GraphWindow.h"

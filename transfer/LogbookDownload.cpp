@@ -2,7 +2,7 @@
 
 #include "device/DeviceProtocol.h"
 #include "device/HIDLibrary.h"
-#include "logbook/AtomicFile.h"
+#include "files/AtomicFile.h"
 
 namespace rq9 {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "logbook/EventNames.h"
-#include "logbook/AtomicFile.h"
+#include "views/EventNames.h"
+#include "files/AtomicFile.h"
 #include "views/InterchangeSupport.h"
 #include "views/ProfileSamples.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "logbook/AtomicFile.h"
+#include "files/AtomicFile.h"
 
 namespace rq9 {
 

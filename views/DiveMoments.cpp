@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "logbook/EventNames.h"
+#include "views/EventNames.h"
 #include "views/ProfileSamples.h"
 #include "views/NumberFormat.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "logbook/AtomicFile.h"
-#include "logbook/EventNames.h"
+#include "files/AtomicFile.h"
+#include "views/EventNames.h"
 #include "logbook/ProfileStream.h"
 
 namespace rq9 {

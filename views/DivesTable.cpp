@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "logbook/DeviceTime.h"
-#include "logbook/EventNames.h"
+#include "views/EventNames.h"
 #include "views/CodePage.h"
 #include "views/NumberFormat.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "logbook/EventNames.h"
+#include "views/EventNames.h"
 #include "logbook/ProfileStream.h"
 #include "views/CodePage.h"
 #include "views/NumberFormat.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "logbook/EventNames.h"
+#include "views/EventNames.h"
 #include "views/CalendarDate.h"
 #include "views/DiveOverview.h"
 #include "views/InterchangeSupport.h"

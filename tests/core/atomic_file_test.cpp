@@ -1,4 +1,4 @@
-// The program's one atomic writer (logbook/AtomicFile.h) replaces a file whole or leaves it as
+// The program's one atomic writer (files/AtomicFile.h) replaces a file whole or leaves it as
 // it was; it never falls back to writing the file in place. What it replaces keeps what the user
 // gave it: read-only stays unwritten, the permission bits stay, a symbolic link stays a link,
 // and the folder's new entry reaches the disk. Each case runs both as root and as an unprivileged
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "ImageBuilder.h"
-#include "logbook/AtomicFile.h"
+#include "files/AtomicFile.h"
 
 #ifndef _WIN32
 #include <dlfcn.h>

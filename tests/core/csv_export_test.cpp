@@ -11,7 +11,7 @@
 #include "StoreTest.h"
 #include "SubsurfaceReading.h"
 #include "XmlCheck.h"
-#include "logbook/AtomicFile.h"
+#include "files/AtomicFile.h"
 #include "views/InterchangeSupport.h"
 #include "views/ProfileSamples.h"
 

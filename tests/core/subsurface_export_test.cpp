@@ -14,7 +14,7 @@
 #include "StoreTest.h"
 #include "SubsurfaceReading.h"
 #include "XmlCheck.h"
-#include "logbook/EventNames.h"
+#include "views/EventNames.h"
 #include "logbook/ProfileStream.h"
 #include "views/DiveOverview.h"
 #include "views/InterchangeSupport.h"

@@ -12,7 +12,7 @@
 
 #include "fuzz/DiveInput.h"
 #include "views/CLogbook.h"
-#include "logbook/EventNames.h"
+#include "views/EventNames.h"
 #include "NullCanvas.h"
 #include "views/DiveMoments.h"
 #include "views/NumberFormat.h"

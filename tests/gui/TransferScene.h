@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <span>
 
-#include "dialogs/FilePath.h"
+#include "render/FilePath.h"
 #include "ImageBuilder.h"
 #include "ScriptedUiSeams.h"
 #include "app/MainFormSrc.h"

@@ -15,7 +15,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "dialogs/FilePath.h"
+#include "render/FilePath.h"
 #include "ImageBuilder.h"
 #include "render/AppFonts.h"
 #include "render/GraphPicture.h"

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "dialogs/FilePath.h"
+#include "render/FilePath.h"
 #include "ImageBuilder.h"
 #include "dialogs/UiSeams.h"
 

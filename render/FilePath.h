@@ -1,4 +1,5 @@
-// A path the user picked in a file dialog, for the Qt-free layers that open and write files.
+// A path as Qt holds it (a file dialog's choice, a command's argument) for the Qt-free layers
+// that open and write files, and back.
 #pragma once
 
 #include <QDir>

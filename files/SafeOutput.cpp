@@ -1,10 +1,10 @@
-#include "logbook/SafeOutput.h"
+#include "files/SafeOutput.h"
 
 #include <algorithm>
 #include <cctype>
 #include <system_error>
 
-#include "logbook/AtomicFile.h"
+#include "files/AtomicFile.h"
 #include "logbook/LogbookImage.h"
 
 namespace rq9 {

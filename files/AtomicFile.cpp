@@ -1,4 +1,4 @@
-#include "logbook/AtomicFile.h"
+#include "files/AtomicFile.h"
 
 #include <cerrno>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "logbook/EventNames.h"
+#include "views/EventNames.h"
 
 namespace rq9 {
 
