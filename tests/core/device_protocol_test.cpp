@@ -219,5 +219,61 @@ TEST_F(DeviceProtocol, StaleReplyOfTheSameRequestIsAccepted) {
   EXPECT_EQ(link_.LinkStatus(), STATUS_TIMEOUT);
 }
 
+// Two links side by side, each on its own RQ9: what one request does stays on its own link,
+// its selection, its reports and its status byte, and reaches its own device only.
+TEST(DeviceLinks, TwoLinksKeepTheirOwnSelectionReportsAndStatus) {
+  SimulatedRq9 firstRq9("sim:first");
+  SimulatedRq9 secondRq9("sim:second");
+  ASSERT_TRUE(firstRq9.LoadMemory(LOGBOOK_BASE, Pattern(256, 3)));
+  ASSERT_TRUE(secondRq9.LoadMemory(LOGBOOK_BASE, Pattern(256, 4)));
+  secondRq9.AddFault({Rq9Fault::NoReply, 1});
+  SteppedClock firstClock(0, 1);
+  SteppedClock secondClock(0, 100);
+  DeviceLink first(firstRq9, firstClock);
+  DeviceLink second(secondRq9, secondClock);
+  ASSERT_EQ(FindDevice(first), DeviceSearch::Found);
+  ASSERT_EQ(FindDevice(second), DeviceSearch::Found);
+  EXPECT_EQ(first.Hid().SelectedPath, "sim:first");
+  EXPECT_EQ(second.Hid().SelectedPath, "sim:second");
+  EXPECT_EQ(first.Hid().DevicePaths, std::vector<std::string>{"sim:first"});
+
+  // The download keeps its state in the first link's byte; the second link's requests never
+  // touch it.
+  first.SetLinkStatus(STATUS_DOWNLOADING);
+  std::array<std::uint8_t, 128> block;
+  block.fill(SENTINEL);
+  EXPECT_EQ(ReadBlock(second, LOGBOOK_BASE + 128, 128, block.data()), RequestOutcome::NoAnswer);
+  EXPECT_EQ(second.LinkStatus(), STATUS_TIMEOUT);
+  EXPECT_EQ(first.LinkStatus(), STATUS_DOWNLOADING);
+  EXPECT_EQ(firstClock.Reads(), 0);
+  EXPECT_EQ(firstRq9.Counters().sets, 0u);
+
+  const std::vector<std::uint8_t> data = Pattern(131, 5);
+  ASSERT_EQ(WriteBlock(first, SOFT_BASE, 131, data.data()), RequestOutcome::Answered);
+  EXPECT_EQ(first.LinkStatus(), STATUS_DONE);
+  EXPECT_EQ(second.LinkStatus(), STATUS_TIMEOUT);
+  // Each request report holds its own request only: the second still the read of 128 bytes
+  // at LOGBOOK_BASE + 128, nothing of the first link's write past it.
+  const std::uint8_t readHead[] = {CMD_READ_BLOCK, 0x80, 0x20, 0x03, 0x08, 128};
+  EXPECT_EQ(0, std::memcmp(second.RequestReport(), readHead, sizeof readHead));
+  EXPECT_TRUE(std::all_of(second.RequestReport() + 6, second.RequestReport() + FEATURE_PAYLOAD_SIZE,
+                          [](unsigned char b) { return b == 0; }));
+  EXPECT_EQ(first.RequestReport()[6 + 131], WRITE_GUARD);
+  EXPECT_EQ(first.ReplyReport()[0], ACK_WRITE_BLOCK);
+  EXPECT_NE(second.ReplyReport()[0], ACK_WRITE_BLOCK);
+  EXPECT_EQ(secondRq9.Counters().sets, 1u);
+
+  // A reset puts one link back to its start and leaves the other alone.
+  second.Reset();
+  EXPECT_EQ(second.LinkStatus(), 0);
+  EXPECT_TRUE(second.Hid().SelectedPath.empty());
+  EXPECT_TRUE(std::all_of(second.RequestReport(), second.RequestReport() + FEATURE_PAYLOAD_SIZE,
+                          [](unsigned char b) { return b == 0; }));
+  EXPECT_EQ(first.Hid().SelectedPath, "sim:first");
+  EXPECT_EQ(first.LinkStatus(), STATUS_DONE);
+  EXPECT_EQ(ReadBlock(first, LOGBOOK_BASE, 128, block.data()), RequestOutcome::Answered);
+  EXPECT_EQ(0, std::memcmp(block.data(), Pattern(256, 3).data(), block.size()));
+}
+
 }  // namespace
 }  // namespace rq9
