@@ -25,12 +25,13 @@ void OfferDownloadedLogbook(TForm1& form, TDownloadLogForm& dialog, const QStrin
 
 }  // namespace
 
-void CreateForms() {
+void CreateForms(rq9::DeviceLink& link) {
   Form1 = new TForm1;
-  // The dialogs belong to the main window: they stay on top of it and are centred on it.
-  DownloadLogForm = new TDownloadLogForm(Form1);
+  // The dialogs belong to the main window: they stay on top of it and are centred on it. Both
+  // transfers go over the one link.
+  DownloadLogForm = new TDownloadLogForm(link, Form1);
   About = new TAbout(Form1);
-  UpLoadFrm = new TUpLoadFrm(Form1);
+  UpLoadFrm = new TUpLoadFrm(link, Form1);
   QObject::connect(DownloadLogForm, &TDownloadLogForm::LogbookSaved, Form1,
                    [](const QString& path) { OfferDownloadedLogbook(*Form1, *DownloadLogForm, path); });
 }

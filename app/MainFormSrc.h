@@ -28,6 +28,7 @@ class QToolButton;
 
 namespace rq9 {
 class Anchors;
+class DeviceLink;
 class GraphView;
 struct InterchangeExport;
 class ProfilGridDelegate;
@@ -265,5 +266,6 @@ extern TDownloadLogForm* DownloadLogForm;
 extern TAbout* About;
 extern TUpLoadFrm* UpLoadFrm;
 
-void CreateForms();
+// Both transfer dialogs go over `link`, which must outlive the forms.
+void CreateForms(rq9::DeviceLink& link);
 void DestroyForms();

@@ -10,6 +10,7 @@
 #include "render/AppFonts.h"
 #include "app/MainFormSrc.h"
 #include "app/ProgramPictures.h"
+#include "device/DeviceLink.h"
 #include "render/WindowFont.h"
 
 namespace {
@@ -36,6 +37,8 @@ class Application : public QApplication {
 
 int main(int argc, char* argv[]) {
   Application app(argc, argv);
+  // The link to the dive computer over the system's HID support, for both transfer dialogs.
+  rq9::DeviceLink link;
   try {
     QApplication::setApplicationName("RQ9 manager");
     QApplication::setOrganizationName("RQ9");  // where the recent logbooks are kept
@@ -49,7 +52,7 @@ int main(int argc, char* argv[]) {
 #endif
     rq9::RegisterAppFonts();
     QApplication::setFont(rq9::WindowFont());
-    CreateForms();
+    CreateForms(link);
     // Centred on the desktop.
     const QRect desktop = Form1->screen()->availableGeometry();
     Form1->move(desktop.center() - QPoint(Form1->width() / 2, Form1->height() / 2));

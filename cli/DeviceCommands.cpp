@@ -11,6 +11,7 @@
 #include "cli/Common.h"
 #include "cli/Progress.h"
 #include "cli/Simulation.h"
+#include "device/DeviceLink.h"
 #include "device/HIDLibrary.h"
 #include "device/MemoryMap.h"
 #include "files/AtomicFile.h"
@@ -63,14 +64,15 @@ int RunDevices(std::span<const std::string> words) {
   if (!session) return Fail(EXIT_USAGE, "devices", error);
 
   // FindDevice lists every interface once and leaves the dive computer selected.
-  const bool found = FindDevice() != 0;
+  const bool found = FindDevice(session->Link()) == DeviceSearch::Found;
+  const HIDLibrary<FeatureReport>& hid = session->Link().Hid();
   std::string out;
-  for (const std::string& path : HIDLib.DevicePaths) {
-    const auto name = HIDLib.DeviceNames.find(path);
-    out += found && path == HIDLib.SelectedPath ? "* " : "  ";
+  for (const std::string& path : hid.DevicePaths) {
+    const auto name = hid.DeviceNames.find(path);
+    out += found && path == hid.SelectedPath ? "* " : "  ";
     out += path;
     out += '\t';
-    if (name != HIDLib.DeviceNames.end()) out += AnsiToUtf8(name->second);
+    if (name != hid.DeviceNames.end()) out += AnsiToUtf8(name->second);
     out += '\n';
   }
   if (!WriteOut(out) || !FlushOut()) return Fail(EXIT_FAILED, "devices", "cannot write to standard output");
@@ -105,7 +107,7 @@ int RunDownload(std::span<const std::string> words) {
     return TransferFailed("download", std::string(text::kWriteFailed) + ": " + out + " (its folder is missing or not writable)");
   }
 
-  auto download = std::make_unique<LogbookDownload>();
+  auto download = std::make_unique<LogbookDownload>(session->Link());
   download->Reset();
   if (download->Step() != LogbookDownload::Outcome::Found) {
     return Fail(EXIT_FAILED, "download", "no RQ9 found: " + Text(text::kConnect));
@@ -151,7 +153,7 @@ int RunUpload(std::span<const std::string> words) {
   const auto session = DeviceSession::Open(line, &error);
   if (!session) return Fail(EXIT_USAGE, "upload", error);
 
-  auto upload = std::make_unique<FirmwareUpload>();
+  auto upload = std::make_unique<FirmwareUpload>(session->Link());
   upload->Reset();
   if (!ReadSmallFile(firmware, SOFT_FILE_MAX, &error)) return Fail(EXIT_USAGE, "upload", error);
   switch (upload->Load(PathArg(firmware))) {

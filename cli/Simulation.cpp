@@ -14,6 +14,7 @@ std::unique_ptr<DeviceSession> DeviceSession::Open(const CommandLine& line, std:
       *error = "--fault needs --simulate IMAGE";
       return nullptr;
     }
+    session->link_ = std::make_unique<DeviceLink>();
     return session;
   }
   // A file that is there must be a whole logbook image, by the rule every command reads one by;
@@ -39,7 +40,7 @@ std::unique_ptr<DeviceSession> DeviceSession::Open(const CommandLine& line, std:
     }
     rq9.AddFault(*fault);
   }
-  session->link_.emplace(rq9, session->clock_);
+  session->link_ = std::make_unique<DeviceLink>(rq9, session->clock_);
   return session;
 }
 

@@ -1,10 +1,9 @@
-// The device link of the device commands: the real HID devices, or with --simulate IMAGE the
-// simulated RQ9 holding IMAGE as its logbook memory, with any --fault KIND@N scripted. The
+// The device link of the device commands: on the real HID devices, or with --simulate IMAGE on
+// the simulated RQ9 holding IMAGE as its logbook memory, with any --fault KIND@N scripted. The
 // simulated device runs on simulated time, so its time-outs cost no waiting.
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +25,8 @@ class DeviceSession {
   static std::unique_ptr<DeviceSession> Open(const CommandLine& line, std::string* error);
   ~DeviceSession();
 
+  // The link the command's requests go over.
+  DeviceLink& Link() { return *link_; }
   // The simulated RQ9, or nullptr on real devices.
   SimulatedRq9* Simulated() { return simulated_.get(); }
 
@@ -34,7 +35,7 @@ class DeviceSession {
 
   std::unique_ptr<SimulatedRq9> simulated_;
   SteppedClock clock_{0, 1};
-  std::optional<ScopedDeviceLink> link_;
+  std::unique_ptr<DeviceLink> link_;
 };
 
 // A two-line text of the transfer dialogs on one line: the line break and the blanks around it

@@ -3,49 +3,22 @@
 #include <cstring>
 
 #include "device/DefaultHidPlatform.h"
-#include "device/DeviceProtocol.h"
-#include "device/HIDLibrary.h"
 
 namespace rq9 {
 
-namespace {
-SystemClock& TheSystemClock() {
-  static SystemClock clock;
-  return clock;
-}
-Clock*& InstalledClock() {
-  static Clock* clock = &TheSystemClock();
-  return clock;
-}
-}  // namespace
+DeviceLink::DeviceLink() : DeviceLink(DefaultHidPlatform()) {}
 
-Clock& LinkClock() { return *InstalledClock(); }
+DeviceLink::DeviceLink(HidPlatform& platform) : clock_(&systemClock_), hid_(platform) {}
 
-void UseHidPlatform(HidPlatform& platform) { HIDLib.Bind(platform); }
-void UseClock(Clock& clock) { InstalledClock() = &clock; }
+DeviceLink::DeviceLink(HidPlatform& platform, Clock& clock) : clock_(&clock), hid_(platform) {}
 
-void ResetDeviceLink() {
-  HIDLib.DevicePaths.clear();
-  HIDLib.DeviceNames.clear();
-  HIDLib.SelectedPath.clear();
-  std::memset(RequestReport, 0, sizeof RequestReport);
-  std::memset(ReplyReport, 0, sizeof ReplyReport);
-  LinkStatus = 0;
-}
-
-ScopedDeviceLink::ScopedDeviceLink(HidPlatform& platform, Clock& clock)
-    : previousPlatform_(HIDLib.Platform()), previousClock_(LinkClock()) {
-  UseHidPlatform(platform);
-  UseClock(clock);
-  ResetDeviceLink();
-}
-
-ScopedDeviceLink::ScopedDeviceLink(HidPlatform& platform) : ScopedDeviceLink(platform, LinkClock()) {}
-
-ScopedDeviceLink::~ScopedDeviceLink() {
-  UseHidPlatform(previousPlatform_);
-  UseClock(previousClock_);
-  ResetDeviceLink();
+void DeviceLink::Reset() {
+  hid_.DevicePaths.clear();
+  hid_.DeviceNames.clear();
+  hid_.SelectedPath.clear();
+  std::memset(request_, 0, sizeof request_);
+  std::memset(reply_, 0, sizeof reply_);
+  status_ = 0;
 }
 
 }  // namespace rq9

@@ -1,6 +1,6 @@
 #include "device/HIDLibrary.h"
 
-#include "device/DefaultHidPlatform.h"
+#include "device/DeviceLink.h"
 
 namespace rq9 {
 
@@ -44,16 +44,15 @@ bool HIDLibrary<Report>::SelectDevice(unsigned index) {
 
 template class HIDLibrary<unsigned char[138]>;
 
-HIDLibrary<unsigned char[138]> HIDLib(DefaultHidPlatform());
-
-int FindDevice() {
-  const int count = HIDLib.EnumerateDevices();
+DeviceSearch FindDevice(DeviceLink& link) {
+  HIDLibrary<FeatureReport>& hid = link.Hid();
+  const int count = hid.EnumerateDevices();
   for (int i = 0; i < count; ++i) {
-    HIDLib.SelectDevice(static_cast<unsigned>(i));
-    const auto entry = HIDLib.DeviceNames.find(HIDLib.SelectedPath);
-    if (entry != HIDLib.DeviceNames.end() && entry->second == DeviceName) return 1;
+    hid.SelectDevice(static_cast<unsigned>(i));
+    const auto entry = hid.DeviceNames.find(hid.SelectedPath);
+    if (entry != hid.DeviceNames.end() && entry->second == DeviceName) return DeviceSearch::Found;
   }
-  return 0;
+  return DeviceSearch::NotFound;
 }
 
 }  // namespace rq9

@@ -1,9 +1,10 @@
-// Finding the RQ9 among the present HID interfaces: the process-wide HIDLib lists the
-// interfaces, describes each by its manufacturer and product strings, and FindDevice selects
-// the first whose description is exactly DeviceName. Every request of the command protocol
-// (device/DeviceProtocol.h) goes to HIDLib.SelectedPath.
+// Finding the RQ9 among the present HID interfaces: a link's HIDLibrary lists the interfaces,
+// describes each by its manufacturer and product strings, and FindDevice selects the first whose
+// description is exactly DeviceName. Every request of the command protocol
+// (device/DeviceProtocol.h) goes to the link's SelectedPath.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -20,7 +21,7 @@ inline constexpr std::string_view DeviceName = "Tessaron comp RQ9 dive computer"
 inline constexpr std::string_view UnknownDeviceName = "Unknown device";
 
 // HID access over one HidPlatform. `Report` is the feature report payload type the link
-// carries (unsigned char[138]); the class is used as the one process-wide HIDLib.
+// carries (unsigned char[138]); each DeviceLink holds one.
 template <typename Report>
 class HIDLibrary {
  public:
@@ -44,8 +45,6 @@ class HIDLibrary {
   bool SelectDevice(unsigned index);
 
   HidPlatform& Platform() const { return *platform_; }
-  // Binds another platform. The lists and the selection are left as they are.
-  void Bind(HidPlatform& platform) { platform_ = &platform; }
 
  private:
   HidPlatform* platform_;
@@ -53,13 +52,16 @@ class HIDLibrary {
 
 extern template class HIDLibrary<unsigned char[138]>;
 
-// The one process-wide instance, bound to DefaultHidPlatform() at start (HID.DLL on Windows,
-// hidapi elsewhere).
-extern HIDLibrary<unsigned char[138]> HIDLib;
+class DeviceLink;
 
-// Enumerates and selects the first interface whose description is byte for byte DeviceName.
-// 1 when found (it is then HIDLib.SelectedPath), 0 otherwise: SelectedPath then names the last
-// interface tried, or is unchanged when none is present.
-int FindDevice();
+enum class DeviceSearch : std::uint8_t {
+  Found,     // the RQ9 is connected and selected
+  NotFound,  // no interface describes itself as the RQ9
+};
+
+// Enumerates the link's interfaces and selects the first whose description is byte for byte
+// DeviceName. When none matches, SelectedPath names the last interface tried, or is unchanged
+// when none is present: no request may follow.
+DeviceSearch FindDevice(DeviceLink& link);
 
 }  // namespace rq9

@@ -26,7 +26,7 @@ const QString kDefaultFileName = QStringLiteral("logbook.bin");
 
 }  // namespace
 
-TDownloadLogForm::TDownloadLogForm(QWidget* parent)
+TDownloadLogForm::TDownloadLogForm(rq9::DeviceLink& link, QWidget* parent)
     : TTransferDialog(parent, {.objectName = "DownloadLogForm",
                                .caption = QStringLiteral("Downloading logbook"),
                                .pathLabel = QStringLiteral("Save file path:"),
@@ -37,7 +37,8 @@ TDownloadLogForm::TDownloadLogForm(QWidget* parent)
                                .statusColour = Qt::black,
                                .statusGrows = true}),
       ButtonStartDownload(StartButton()),
-      ProgressBarDownloading(Progress()) {
+      ProgressBarDownloading(Progress()),
+      download_(link) {
   SaveFileDialog.title = QStringLiteral("Save logbook to...");
   SaveFileDialog.filter = QStringLiteral("Logbook Binary File (*.bin)");
   // The question before an existing file is replaced comes when the download starts, for the

@@ -12,7 +12,8 @@
 class TDownloadLogForm : public TTransferDialog {
   Q_OBJECT
  public:
-  explicit TDownloadLogForm(QWidget* parent = nullptr);
+  // Downloads over `link`, which must outlive the dialog.
+  explicit TDownloadLogForm(rq9::DeviceLink& link, QWidget* parent = nullptr);
 
   // Shown when the logbook file cannot be written.
   static const QString kTextWriteFailed;

@@ -38,7 +38,7 @@ QString RefusalText(FirmwareUpload::LoadResult result) {
 
 }  // namespace
 
-TUpLoadFrm::TUpLoadFrm(QWidget* parent)
+TUpLoadFrm::TUpLoadFrm(rq9::DeviceLink& link, QWidget* parent)
     : TTransferDialog(parent, {.objectName = "UpLoadFrm",
                                .caption = QStringLiteral("UpLoad Soft"),
                                .pathLabel = QStringLiteral("From file :"),
@@ -50,7 +50,7 @@ TUpLoadFrm::TUpLoadFrm(QWidget* parent)
                                .statusGrows = false}),
       ButtonStartUpload(StartButton()),
       ProgressBarUploading(Progress()),
-      upload_(std::make_unique<FirmwareUpload>()) {
+      upload_(std::make_unique<FirmwareUpload>(link)) {
   ButtonSelectPath->setToolTip(QStringLiteral("Select file"));
 
   LoadFileDialog.title = QStringLiteral("Load file...");

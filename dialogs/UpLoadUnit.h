@@ -12,7 +12,8 @@
 class TUpLoadFrm : public TTransferDialog {
   Q_OBJECT
  public:
-  explicit TUpLoadFrm(QWidget* parent = nullptr);
+  // Uploads over `link`, which must outlive the dialog.
+  explicit TUpLoadFrm(rq9::DeviceLink& link, QWidget* parent = nullptr);
 
   QPushButton* ButtonStartUpload = nullptr;
   rq9::TProgressBar* ProgressBarUploading = nullptr;

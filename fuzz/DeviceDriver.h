@@ -5,10 +5,11 @@
 // any address and any count, and the selection of an unknown path.
 //
 // After every operation the driver checks what the link must hold whatever the device sent:
-// a call returns 1 only for a reply that was read successfully and carries the request's
+// a call is answered only for a reply that was read successfully and carries the request's
 // address and reply code; a read then copies exactly that reply's data, and otherwise leaves
-// the caller's buffer as it was; LinkStatus tells the outcome; the request on the wire has the
-// command, address, count, data and guards where they belong; every open is closed.
+// the caller's buffer as it was; the outcome tells whether the request was delivered, and
+// LinkStatus agrees with it; the request on the wire has the command, address, count, data and
+// guards where they belong; every open is closed.
 //
 // Shared by the device fuzz target and by the regression tests that replay its findings.
 // Returns nullptr when the link held, or the rule it broke.
@@ -117,25 +118,27 @@ inline bool WireAddressIs(const std::uint8_t* wire, std::uint32_t address) {
 }
 
 // What must hold after one delivered or undelivered request, whatever the device answered.
-inline const char* CheckOutcome(const DeviceRecord& device, int result, unsigned setsBefore,
-                                std::uint8_t statusBefore, std::uint32_t address, std::uint8_t command) {
+inline const char* CheckOutcome(const DeviceRecord& device, const DeviceLink& link, RequestOutcome result,
+                                unsigned setsBefore, std::uint8_t statusBefore, std::uint32_t address,
+                                std::uint8_t command) {
   if (device.openHandles != 0) return "a request left the device open";
   const bool sent = device.sets != setsBefore && device.lastSetOk;
-  if (result == 1) {
+  if (result == RequestOutcome::Answered) {
     if (!sent) return "a request that was not delivered reported success";
     if (!device.lastGetOk) return "a failed get was taken as the reply";
     if (device.lastGetLength < int(1 + OFFSET_DATA) + (command == CMD_READ_BLOCK ? device.lastRequest[1 + OFFSET_COUNT] : 0))
       return "a reply shorter than the bytes the link takes from it was accepted";
     if (!WireAddressIs(device.lastReply.data(), address)) return "a reply with another address was accepted";
     if (device.lastReply[1 + OFFSET_COMMAND] != ACK_BASE + command) return "a reply with another code was accepted";
-    if (LinkStatus != STATUS_DONE) return "an answered request did not leave STATUS_DONE";
+    if (link.LinkStatus() != STATUS_DONE) return "an answered request did not leave STATUS_DONE";
     return nullptr;
   }
-  if (result != 0) return "a request returned neither 1 nor 0";
   if (sent) {
-    if (LinkStatus != STATUS_TIMEOUT) return "an unanswered request did not leave STATUS_TIMEOUT";
-  } else if (LinkStatus != statusBefore) {
-    return "a request that was not delivered changed LinkStatus";
+    if (result != RequestOutcome::NoAnswer) return "a delivered request that got no answer was not told as such";
+    if (link.LinkStatus() != STATUS_TIMEOUT) return "an unanswered request did not leave STATUS_TIMEOUT";
+  } else {
+    if (result != RequestOutcome::NotDelivered) return "a request that was not delivered was not told as such";
+    if (link.LinkStatus() != statusBefore) return "a request that was not delivered changed LinkStatus";
   }
   return nullptr;
 }
@@ -153,36 +156,37 @@ inline const char* CheckRequestHead(const DeviceRecord& device, std::uint8_t com
 
 }  // namespace detail
 
-// The operations the rest of the script chooses, on the platform installed by the caller, whose
-// device keeps `device`.
+// The operations the rest of the script chooses, over a link on `platform`, whose device keeps
+// `device`.
 inline const char* RunDeviceOperations(ByteScript& script, HidPlatform& platform, const DeviceRecord& device) {
   // Each read of the clock moves it on by 50 ms to about 1 s, so an unanswered request gives up
   // after at most some 60 polls.
   SteppedClock clock(script.U32() % 1000000, 50 + script.Byte() * 4);
-  ScopedDeviceLink link(platform, clock);
+  DeviceLink link(platform, clock);
+  HIDLibrary<FeatureReport>& hid = link.Hid();
 
   constexpr unsigned kMaxOperations = 24;
   for (unsigned n = 0; n < kMaxOperations && !script.Empty(); ++n) {
     const std::uint8_t op = script.Byte() % 5;
     const unsigned setsBefore = device.sets;
-    const std::uint8_t statusBefore = LinkStatus;
+    const std::uint8_t statusBefore = link.LinkStatus();
 
     if (op == 0) {  // FindDevice
-      const int found = FindDevice();
+      const DeviceSearch found = FindDevice(link);
       if (device.openHandles != 0) return "finding the device left it open";
       if (device.stringTooLong) return "a device string was kept longer than 249 characters";
-      for (const auto& [path, name] : HIDLib.DeviceNames) {
+      for (const auto& [path, name] : hid.DeviceNames) {
         if (name.size() > 2 * MAX_DEVICE_STRING + 1) return "a device description is longer than its two strings";
       }
-      if (found == 1) {
-        const auto name = HIDLib.DeviceNames.find(HIDLib.SelectedPath);
-        if (name == HIDLib.DeviceNames.end() || name->second != DeviceName)
+      if (found == DeviceSearch::Found) {
+        const auto name = hid.DeviceNames.find(hid.SelectedPath);
+        if (name == hid.DeviceNames.end() || name->second != DeviceName)
           return "FindDevice selected an interface that is not the RQ9";
       }
       continue;
     }
     if (op == 1) {  // another selection: an unknown path, or none
-      HIDLib.SelectedPath = (script.Byte() & 1) ? "gone" : "";
+      hid.SelectedPath = (script.Byte() & 1) ? "gone" : "";
       continue;
     }
 
@@ -191,18 +195,19 @@ inline const char* RunDeviceOperations(ByteScript& script, HidPlatform& platform
     if (op == 2) {  // ReadBlock into a buffer of exactly `count` bytes
       constexpr std::uint8_t kUntouched = 0xA7;
       std::vector<std::uint8_t> buffer(count, kUntouched);
-      const int result = ReadBlock(address, count, buffer.data());
+      const RequestOutcome result = ReadBlock(link, address, count, buffer.data());
       if (count > MAX_READ_COUNT) {
-        if (result != 0 || device.sets != setsBefore || LinkStatus != statusBefore)
+        if (result != RequestOutcome::CountTooLarge || device.sets != setsBefore || link.LinkStatus() != statusBefore)
           return "a read with no room in the payload was sent";
         continue;
       }
       if (device.sets != setsBefore) {
         if (const char* broken = detail::CheckRequestHead(device, CMD_READ_BLOCK, address, count)) return broken;
       }
-      if (const char* broken = detail::CheckOutcome(device, result, setsBefore, statusBefore, address, CMD_READ_BLOCK))
+      if (const char* broken =
+              detail::CheckOutcome(device, link, result, setsBefore, statusBefore, address, CMD_READ_BLOCK))
         return broken;
-      if (result == 1) {
+      if (result == RequestOutcome::Answered) {
         if (!std::equal(buffer.begin(), buffer.end(), device.lastReply.begin() + 1 + OFFSET_DATA))
           return "a read did not copy the reply's data";
       } else if (std::count(buffer.begin(), buffer.end(), kUntouched) != count) {
@@ -211,9 +216,9 @@ inline const char* RunDeviceOperations(ByteScript& script, HidPlatform& platform
     } else if (op == 3) {  // WriteBlock from a buffer of exactly `count` bytes
       std::vector<std::uint8_t> bytes(count);
       for (std::uint8_t& b : bytes) b = script.Byte();
-      const int result = WriteBlock(address, count, bytes.data());
+      const RequestOutcome result = WriteBlock(link, address, count, bytes.data());
       if (count > MAX_WRITE_COUNT) {
-        if (result != 0 || device.sets != setsBefore || LinkStatus != statusBefore)
+        if (result != RequestOutcome::CountTooLarge || device.sets != setsBefore || link.LinkStatus() != statusBefore)
           return "a write with no room in the payload was sent";
         continue;
       }
@@ -224,17 +229,19 @@ inline const char* RunDeviceOperations(ByteScript& script, HidPlatform& platform
           return "the write request does not carry the data";
         if (wire[1 + OFFSET_DATA + count] != WRITE_GUARD) return "the write guard is not right after the data";
       }
-      if (const char* broken = detail::CheckOutcome(device, result, setsBefore, statusBefore, address, CMD_WRITE_BLOCK))
+      if (const char* broken =
+              detail::CheckOutcome(device, link, result, setsBefore, statusBefore, address, CMD_WRITE_BLOCK))
         return broken;
     } else {  // SendControl
-      const int result = SendControl(address, count);
+      const RequestOutcome result = SendControl(link, address, count);
       if (device.sets != setsBefore) {
         if (const char* broken = detail::CheckRequestHead(device, CMD_CONTROL, address, count)) return broken;
         const auto& wire = device.lastRequest;
         if (wire[1 + OFFSET_DATA] != CONTROL_GUARD_0 || wire[1 + OFFSET_DATA + 1] != CONTROL_GUARD_1)
           return "the control guard is not at offsets 6 and 7";
       }
-      if (const char* broken = detail::CheckOutcome(device, result, setsBefore, statusBefore, address, CMD_CONTROL))
+      if (const char* broken =
+              detail::CheckOutcome(device, link, result, setsBefore, statusBefore, address, CMD_CONTROL))
         return broken;
     }
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "device/DeviceProtocol.h"
 #include "device/HIDLibrary.h"
 
 namespace rq9 {
@@ -39,7 +40,7 @@ std::uint8_t FirmwareUpload::PageCount() const {
 }
 
 bool FirmwareUpload::Start() {
-  if (softSize_ <= 0 || SendControl(SOFT_BASE, PageCount()) == 0) {
+  if (softSize_ <= 0 || SendControl(link_, SOFT_BASE, PageCount()) != RequestOutcome::Answered) {
     uploadState_ = STATUS_DONE;
     return false;
   }
@@ -51,14 +52,15 @@ bool FirmwareUpload::Start() {
 FirmwareUpload::Outcome FirmwareUpload::Step() {
   switch (uploadState_) {
     case STATUS_SEARCHING:
-      return FindDevice() != 0 ? Outcome::Found : Outcome::NotFound;
+      return FindDevice(link_) == DeviceSearch::Found ? Outcome::Found : Outcome::NotFound;
     case STATUS_UPLOADING: {
       if (writeOffset_ < 0) {
         uploadState_ = STATUS_DONE;
         return Outcome::AllWritten;
       }
       const auto offset = static_cast<std::uint32_t>(writeOffset_);
-      if (WriteBlock(SOFT_BASE + offset, UPLOAD_BLOCK_SIZE, softImage_.data() + offset) == 0) {
+      if (WriteBlock(link_, SOFT_BASE + offset, UPLOAD_BLOCK_SIZE, softImage_.data() + offset) !=
+          RequestOutcome::Answered) {
         uploadState_ = STATUS_DONE;
         return Outcome::BlockFailed;
       }

@@ -4,15 +4,16 @@
 // The upload dialog and the command line both drive it.
 //
 // Its state is a byte of its own, UploadState (STATUS_SEARCHING, STATUS_UPLOADING,
-// STATUS_DONE); the requests only ever change the link's LinkStatus.
+// STATUS_DONE); the requests only ever change the LinkStatus of the link it uploads over.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
 
-#include "device/DeviceProtocol.h"
+#include "device/DeviceLink.h"
 #include "device/MemoryMap.h"
+#include "transfer/TransferStates.h"
 
 namespace rq9 {
 
@@ -23,6 +24,11 @@ inline constexpr std::int32_t SOFT_FILE_MAX = SOFT_MAX - 2;  // 245,758
 
 class FirmwareUpload {
  public:
+  // Uploads over `link`, which must outlive the upload.
+  explicit FirmwareUpload(DeviceLink& link) : link_(link) {}
+  FirmwareUpload(const FirmwareUpload&) = delete;
+  FirmwareUpload& operator=(const FirmwareUpload&) = delete;
+
   enum class LoadResult {
     Loaded,
     Empty,       // no bytes at all: nothing loaded, so nothing is ever sent
@@ -69,6 +75,7 @@ class FirmwareUpload {
   const std::array<std::uint8_t, SOFT_MAX>& SoftImage() const { return softImage_; }
 
  private:
+  DeviceLink& link_;
   std::array<std::uint8_t, SOFT_MAX> softImage_{};
   std::int32_t softSize_ = 0;
   std::int32_t writeOffset_ = -1;

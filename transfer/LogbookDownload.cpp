@@ -8,31 +8,31 @@ namespace rq9 {
 
 void LogbookDownload::Reset() {
   readOffset_ = 0;
-  LinkStatus = STATUS_SEARCHING;
+  link_.SetLinkStatus(STATUS_SEARCHING);
 }
 
-void LogbookDownload::Start() { LinkStatus = STATUS_DOWNLOADING; }
+void LogbookDownload::Start() { link_.SetLinkStatus(STATUS_DOWNLOADING); }
 
-void LogbookDownload::Stop() { LinkStatus = STATUS_DONE; }
+void LogbookDownload::Stop() { link_.SetLinkStatus(STATUS_DONE); }
 
 LogbookDownload::Outcome LogbookDownload::Step() {
-  switch (LinkStatus) {
+  switch (link_.LinkStatus()) {
     case STATUS_SEARCHING:
       // The state stays "searching": the device is looked for again at every step.
-      return FindDevice() != 0 ? Outcome::Found : Outcome::NotFound;
+      return FindDevice(link_) == DeviceSearch::Found ? Outcome::Found : Outcome::NotFound;
     case STATUS_DOWNLOADING: {
       if (readOffset_ >= static_cast<std::int32_t>(IMAGE_SIZE)) {
-        LinkStatus = STATUS_DONE;
+        link_.SetLinkStatus(STATUS_DONE);
         return Outcome::AllRead;
       }
       const auto offset = static_cast<std::uint32_t>(readOffset_);
-      const int read = ReadBlock(LOGBOOK_BASE + offset, DOWNLOAD_BLOCK_SIZE, image_.data() + offset);
-      if (read == 0) {
-        LinkStatus = STATUS_DONE;
+      const RequestOutcome read = ReadBlock(link_, LOGBOOK_BASE + offset, DOWNLOAD_BLOCK_SIZE, image_.data() + offset);
+      if (read != RequestOutcome::Answered) {
+        link_.SetLinkStatus(STATUS_DONE);
         return Outcome::BlockFailed;
       }
       readOffset_ += DOWNLOAD_BLOCK_SIZE;
-      LinkStatus = STATUS_DOWNLOADING;
+      link_.SetLinkStatus(STATUS_DOWNLOADING);
       return Outcome::BlockRead;
     }
     default:

@@ -2,15 +2,17 @@
 // then read the logbook memory block by block into the image buffer, in ascending address
 // order. The download dialog and the command line both drive it.
 //
-// The state lives in the link's status byte LinkStatus (STATUS_SEARCHING, STATUS_DOWNLOADING,
-// STATUS_DONE). Every request rewrites that byte, so each step writes its own state back
-// right after the request.
+// The state lives in the status byte of the link it downloads over, LinkStatus
+// (STATUS_SEARCHING, STATUS_DOWNLOADING, STATUS_DONE). Every request rewrites that byte, so
+// each step writes its own state back right after the request.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 
+#include "device/DeviceLink.h"
 #include "logbook/LogbookImage.h"
+#include "transfer/TransferStates.h"
 
 namespace rq9 {
 
@@ -19,6 +21,11 @@ inline constexpr int DOWNLOAD_BLOCK_COUNT = IMAGE_SIZE / DOWNLOAD_BLOCK_SIZE;  /
 
 class LogbookDownload {
  public:
+  // Downloads over `link`, which must outlive the download.
+  explicit LogbookDownload(DeviceLink& link) : link_(link) {}
+  LogbookDownload(const LogbookDownload&) = delete;
+  LogbookDownload& operator=(const LogbookDownload&) = delete;
+
   // What one step did.
   enum class Outcome {
     Idle,         // the state is neither searching nor downloading: nothing done
@@ -39,6 +46,8 @@ class LogbookDownload {
   // One timer event.
   Outcome Step();
 
+  // The state: the link's status byte.
+  std::uint8_t State() const { return link_.LinkStatus(); }
   // Offset of the next block, in the image and from LOGBOOK_BASE.
   std::int32_t ReadOffset() const { return readOffset_; }
   int BlocksRead() const { return readOffset_ / DOWNLOAD_BLOCK_SIZE; }
@@ -49,6 +58,7 @@ class LogbookDownload {
   bool Save(const std::filesystem::path& path) const;
 
  private:
+  DeviceLink& link_;
   LogbookImage image_{};
   std::int32_t readOffset_ = 0;
 };

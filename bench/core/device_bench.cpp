@@ -17,12 +17,12 @@ using namespace rq9;
 void BM_ReadBlock(benchmark::State& state) {
   SimulatedRq9 rq9;
   rq9.SetLogging(false);
-  ScopedDeviceLink link(rq9);  // the system clock
-  if (!FindDevice()) state.SkipWithError("no simulated device");
+  DeviceLink link(rq9);  // the system clock
+  if (FindDevice(link) != DeviceSearch::Found) state.SkipWithError("no simulated device");
   std::uint8_t block[128];
   std::uint32_t offset = 0;
   for (auto _ : state) {
-    if (!ReadBlock(LOGBOOK_BASE + offset, 128, block)) state.SkipWithError("read failed");
+    if (ReadBlock(link, LOGBOOK_BASE + offset, 128, block) != RequestOutcome::Answered) state.SkipWithError("read failed");
     benchmark::DoNotOptimize(block);
     offset = (offset + 128) % IMAGE_SIZE;
   }
@@ -33,12 +33,12 @@ BENCHMARK(BM_ReadBlock);
 void BM_ReadWholeLogbook(benchmark::State& state) {
   SimulatedRq9 rq9;
   rq9.SetLogging(false);
-  ScopedDeviceLink link(rq9);
-  if (!FindDevice()) state.SkipWithError("no simulated device");
+  DeviceLink link(rq9);
+  if (FindDevice(link) != DeviceSearch::Found) state.SkipWithError("no simulated device");
   std::vector<std::uint8_t> image(IMAGE_SIZE);
   for (auto _ : state) {
     for (std::uint32_t offset = 0; offset < IMAGE_SIZE; offset += 128) {
-      if (!ReadBlock(LOGBOOK_BASE + offset, 128, image.data() + offset)) state.SkipWithError("read failed");
+      if (ReadBlock(link, LOGBOOK_BASE + offset, 128, image.data() + offset) != RequestOutcome::Answered) state.SkipWithError("read failed");
     }
     benchmark::DoNotOptimize(image.data());
   }
@@ -50,8 +50,8 @@ void BM_FindDevice(benchmark::State& state) {
   SimulatedRq9 rq9;
   rq9.AddOtherDevice({"sim:mouse", "Logi Tech", "Optical Mouse"});
   rq9.AddOtherDevice({"sim:keyboard", "Keys", "Board"});
-  ScopedDeviceLink link(rq9);
-  for (auto _ : state) benchmark::DoNotOptimize(FindDevice());
+  DeviceLink link(rq9);
+  for (auto _ : state) benchmark::DoNotOptimize(FindDevice(link));
 }
 BENCHMARK(BM_FindDevice);
 

@@ -11,6 +11,7 @@
 #include "GraphDives.h"
 #include "app/GraphView.h"
 #include "app/MainFormSrc.h"
+#include "device/DeviceLink.h"
 #include "views/DiveMoments.h"
 
 namespace {
@@ -20,7 +21,8 @@ using namespace rq9;
 const test::DiveShape kLargestTags{.samples = test::LARGEST_STREAM / 3, .tagEvery = 6};
 
 void BM_ReadoutMove(benchmark::State& state) {
-  CreateForms();
+  DeviceLink link;
+  CreateForms(link);
   test::LoadShapedDive(Form1->Logbook(), kLargestTags);
   Form1->PageMenuMain->setCurrentIndex(1);
   Form1->show();

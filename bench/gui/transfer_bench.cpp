@@ -69,14 +69,22 @@ void RunUntilStopped(QEventLoop& loop, QTimer& timer) {
   loop.exec();
 }
 
-struct Device {
+// The simulated RQ9 the window's dialogs reach over their link, for the whole run.
+struct Rig {
   SimulatedRq9 rq9;
   SteppedClock clock{0, 1};
-  ScopedDeviceLink link{rq9, clock};
+  DeviceLink link{rq9, clock};
+};
+
+// One benchmark's device, fresh, and a scratch folder as the working directory.
+struct Device {
   test::TempDir dir;
   QString previousDir = QDir::currentPath();
-  Device() {
-    rq9.SetLogging(false);
+  explicit Device(Rig& rig) {
+    rig.rq9 = SimulatedRq9();
+    rig.rq9.SetLogging(false);
+    rig.clock = SteppedClock(0, 1);
+    rig.link.Reset();
     QDir::setCurrent(QString::fromStdString(dir.Path().string()));
   }
   ~Device() { QDir::setCurrent(previousDir); }
@@ -88,8 +96,8 @@ void BM_BareTimer2400(benchmark::State& state) {
 BENCHMARK(BM_BareTimer2400)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // A whole download, from the start button to the closing question, file written included.
-void BM_DownloadDialog(benchmark::State& state) {
-  Device device;
+void BM_DownloadDialog(benchmark::State& state, Rig* rig) {
+  Device device(*rig);
   QEventLoop loop;
   QuitOnQuestion ui(loop);
   TDownloadLogForm& form = *DownloadLogForm;
@@ -116,11 +124,10 @@ void BM_DownloadDialog(benchmark::State& state) {
   state.counters["bare_ms"] = bareMs / double(state.iterations());
   state.counters["ratio"] = downloadMs / bareMs;
 }
-BENCHMARK(BM_DownloadDialog)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // A whole upload of the largest firmware file: the control request and 1,920 blocks.
-void BM_UploadDialog(benchmark::State& state) {
-  Device device;
+void BM_UploadDialog(benchmark::State& state, Rig* rig) {
+  Device device(*rig);
   ScriptedUiSeams ui;
   TUpLoadFrm& form = *UpLoadFrm;
   form.SetUi(ui);
@@ -147,14 +154,22 @@ void BM_UploadDialog(benchmark::State& state) {
   form.FormClose();
   form.SetUi(DefaultUiSeams());
 }
-BENCHMARK(BM_UploadDialog)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  CreateForms();
+  Rig rig;
+  CreateForms(rig.link);
+  benchmark::RegisterBenchmark("BM_DownloadDialog", BM_DownloadDialog, &rig)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->Iterations(5);
+  benchmark::RegisterBenchmark("BM_UploadDialog", BM_UploadDialog, &rig)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->Iterations(5);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

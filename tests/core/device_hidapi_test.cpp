@@ -13,6 +13,7 @@
 #endif
 #include "device/MemoryMap.h"
 #include "device/WideText.h"
+#include "transfer/TransferStates.h"
 
 namespace rq9 {
 namespace {
@@ -31,14 +32,14 @@ TEST(HidapiPlatform, WithoutTheLibraryNothingIsFoundAndNothingIsSent) {
     EXPECT_FALSE(platform.Open("/dev/hidraw0"));
 
     SteppedClock clock(0, 1000);
-    ScopedDeviceLink link(platform, clock);
-    EXPECT_EQ(FindDevice(), 0);
-    EXPECT_EQ(HIDLib.EnumerateDevices(), 0);
-    HIDLib.SelectedPath = "/dev/hidraw0";
-    LinkStatus = STATUS_SEARCHING;
+    DeviceLink link(platform, clock);
+    EXPECT_EQ(FindDevice(link), DeviceSearch::NotFound);
+    EXPECT_EQ(link.Hid().EnumerateDevices(), 0);
+    link.Hid().SelectedPath = "/dev/hidraw0";
+    link.SetLinkStatus(STATUS_SEARCHING);
     std::array<std::uint8_t, 128> block{};
-    EXPECT_EQ(ReadBlock(LOGBOOK_BASE, 128, block.data()), 0);
-    EXPECT_EQ(LinkStatus, STATUS_SEARCHING);
+    EXPECT_EQ(ReadBlock(link, LOGBOOK_BASE, 128, block.data()), RequestOutcome::NotDelivered);
+    EXPECT_EQ(link.LinkStatus(), STATUS_SEARCHING);
   }
 }
 

@@ -18,7 +18,7 @@ struct FindCase {
   bool present = true;
   bool held = false;
   std::vector<OtherHidDevice> others = {};
-  int found = 1;
+  DeviceSearch found = DeviceSearch::Found;
   std::string selected = "sim:rq9";          // SelectedPath afterwards
   std::string description = std::string(DeviceName);  // the RQ9's DeviceNames entry ("" = none)
 };
@@ -29,78 +29,78 @@ const OtherHidDevice kTwin{"sim:twin", "Tessaron comp", "RQ9 dive computer"};
 TEST(FindDevice, MatchesTheDescriptionExactlyAndTheFirstWins) {
   const FindCase cases[] = {
       {.name = "beside other devices", .others = {kMouse, {"sim:kbd", "Keys", "Board", false, true}}},
-      {.name = "case differs", .manufacturer = "Tessaron Comp", .found = 0, .description = "Tessaron Comp RQ9 dive computer"},
-      {.name = "trailing space", .product = "RQ9 dive computer ", .found = 0, .description = "Tessaron comp RQ9 dive computer "},
-      {.name = "prefix", .product = "RQ9 dive", .found = 0, .description = "Tessaron comp RQ9 dive"},
-      {.name = "3-character manufacturer keeps the product", .manufacturer = "Tes", .found = 0,
+      {.name = "case differs", .manufacturer = "Tessaron Comp", .found = DeviceSearch::NotFound, .description = "Tessaron Comp RQ9 dive computer"},
+      {.name = "trailing space", .product = "RQ9 dive computer ", .found = DeviceSearch::NotFound, .description = "Tessaron comp RQ9 dive computer "},
+      {.name = "prefix", .product = "RQ9 dive", .found = DeviceSearch::NotFound, .description = "Tessaron comp RQ9 dive"},
+      {.name = "3-character manufacturer keeps the product", .manufacturer = "Tes", .found = DeviceSearch::NotFound,
        .description = "Tes RQ9 dive computer"},
-      {.name = "2-character manufacturer stands alone", .manufacturer = "Te", .found = 0, .description = "Te"},
-      {.name = "empty manufacturer", .manufacturer = "", .found = 0, .description = ""},
+      {.name = "2-character manufacturer stands alone", .manufacturer = "Te", .found = DeviceSearch::NotFound, .description = "Te"},
+      {.name = "empty manufacturer", .manufacturer = "", .found = DeviceSearch::NotFound, .description = ""},
       {.name = "two dive computers: the first listed", .others = {kMouse, kTwin}, .selected = "sim:twin"},
-      {.name = "held by another program", .held = true, .others = {kMouse}, .found = 0,
+      {.name = "held by another program", .held = true, .others = {kMouse}, .found = DeviceSearch::NotFound,
        .description = std::string(UnknownDeviceName)},
       {.name = "none matching: the last one tried", .present = false,
-       .others = {kMouse, {"sim:kbd", "Keys", "Board"}}, .found = 0, .selected = "sim:kbd", .description = ""},
-      {.name = "nothing present: selection unchanged", .present = false, .found = 0, .selected = "previous",
+       .others = {kMouse, {"sim:kbd", "Keys", "Board"}}, .found = DeviceSearch::NotFound, .selected = "sim:kbd", .description = ""},
+      {.name = "nothing present: selection unchanged", .present = false, .found = DeviceSearch::NotFound, .selected = "previous",
        .description = ""},
   };
   for (const FindCase& c : cases) {
     SCOPED_TRACE(c.name);
     SimulatedRq9 rq9;
-    ScopedDeviceLink link(rq9);
+    DeviceLink link(rq9);
     rq9.SetStrings(c.manufacturer, c.product);
     rq9.SetPresent(c.present);
     rq9.SetHeld(c.held);
     for (const OtherHidDevice& other : c.others) rq9.AddOtherDevice(other);
-    HIDLib.SelectedPath = "previous";
+    link.Hid().SelectedPath = "previous";
 
-    EXPECT_EQ(FindDevice(), c.found);
-    EXPECT_EQ(HIDLib.SelectedPath, c.selected);
-    const auto entry = HIDLib.DeviceNames.find(rq9.Path());
+    EXPECT_EQ(FindDevice(link), c.found);
+    EXPECT_EQ(link.Hid().SelectedPath, c.selected);
+    const auto entry = link.Hid().DeviceNames.find(rq9.Path());
     if (c.present) {
-      ASSERT_NE(entry, HIDLib.DeviceNames.end());
+      ASSERT_NE(entry, link.Hid().DeviceNames.end());
       EXPECT_EQ(entry->second, c.description);
     } else {
-      EXPECT_EQ(entry, HIDLib.DeviceNames.end());
+      EXPECT_EQ(entry, link.Hid().DeviceNames.end());
     }
-    EXPECT_EQ(HIDLib.DevicePaths.size(), c.others.size() + (c.present ? 1 : 0));
+    EXPECT_EQ(link.Hid().DevicePaths.size(), c.others.size() + (c.present ? 1 : 0));
   }
 }
 
 TEST(FindDevice, DescriptionsAreUpdatedNeverEmptied) {
   SimulatedRq9 rq9;
-  ScopedDeviceLink link(rq9);
+  DeviceLink link(rq9);
   rq9.AddOtherDevice(kMouse);
-  ASSERT_EQ(FindDevice(), 1);
+  ASSERT_EQ(FindDevice(link), DeviceSearch::Found);
 
   // Re-plugged under a new path: found there; the old path's entry stays but is not consulted.
   rq9.SetPath("sim:rq9-again");
-  ASSERT_EQ(FindDevice(), 1);
-  EXPECT_EQ(HIDLib.SelectedPath, "sim:rq9-again");
-  EXPECT_EQ(HIDLib.DevicePaths, (std::vector<std::string>{"sim:mouse", "sim:rq9-again"}));
-  EXPECT_EQ(HIDLib.DeviceNames.size(), 3u);
-  EXPECT_EQ(HIDLib.DeviceNames.at("sim:rq9"), DeviceName);
+  ASSERT_EQ(FindDevice(link), DeviceSearch::Found);
+  EXPECT_EQ(link.Hid().SelectedPath, "sim:rq9-again");
+  EXPECT_EQ(link.Hid().DevicePaths, (std::vector<std::string>{"sim:mouse", "sim:rq9-again"}));
+  EXPECT_EQ(link.Hid().DeviceNames.size(), 3u);
+  EXPECT_EQ(link.Hid().DeviceNames.at("sim:rq9"), DeviceName);
 
   // A path listed again keeps one entry, holding the newest description.
   rq9.SetStrings("Tessaron comp", "RQ9 service mode");
-  EXPECT_EQ(FindDevice(), 0);
-  EXPECT_EQ(HIDLib.DeviceNames.size(), 3u);
-  EXPECT_EQ(HIDLib.DeviceNames.at("sim:rq9-again"), "Tessaron comp RQ9 service mode");
+  EXPECT_EQ(FindDevice(link), DeviceSearch::NotFound);
+  EXPECT_EQ(link.Hid().DeviceNames.size(), 3u);
+  EXPECT_EQ(link.Hid().DeviceNames.at("sim:rq9-again"), "Tessaron comp RQ9 service mode");
 }
 
 TEST(SelectDevice, PastTheListEnumeratesOnceMore) {
   SimulatedRq9 rq9;
-  ScopedDeviceLink link(rq9);
-  ASSERT_EQ(HIDLib.EnumerateDevices(), 1);
+  DeviceLink link(rq9);
+  ASSERT_EQ(link.Hid().EnumerateDevices(), 1);
   const unsigned before = rq9.Counters().enumerations;
 
-  EXPECT_FALSE(HIDLib.SelectDevice(1));
+  EXPECT_FALSE(link.Hid().SelectDevice(1));
   EXPECT_EQ(rq9.Counters().enumerations, before + 1);
-  EXPECT_TRUE(HIDLib.SelectedPath.empty());
+  EXPECT_TRUE(link.Hid().SelectedPath.empty());
 
   rq9.AddOtherDevice({"sim:late", "Late", "Comer", false, true});  // appears meanwhile
-  EXPECT_TRUE(HIDLib.SelectDevice(1));
-  EXPECT_EQ(HIDLib.SelectedPath, "sim:late");
+  EXPECT_TRUE(link.Hid().SelectDevice(1));
+  EXPECT_EQ(link.Hid().SelectedPath, "sim:late");
   EXPECT_EQ(rq9.Counters().enumerations, before + 2);
 }
 

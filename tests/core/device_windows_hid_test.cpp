@@ -14,6 +14,7 @@
 #include "device/HIDLibrary.h"
 #include "device/SimulatedRq9.h"
 #include "device/WindowsHidPlatform.h"
+#include "transfer/TransferStates.h"
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -120,15 +121,15 @@ TEST(WindowsHidPlatform, WithoutHidDllNothingIsListedOpenedOrSent) {
   dll.bound = false;
   dll.interfaces = {Rq9Interface()};
   WindowsHidPlatform platform(dll);
-  ScopedDeviceLink link(platform);
+  DeviceLink link(platform);
 
   EXPECT_TRUE(platform.Enumerate().empty());
-  EXPECT_EQ(FindDevice(), 0);
-  HIDLib.SelectedPath = kRq9Path;
-  LinkStatus = STATUS_SEARCHING;
+  EXPECT_EQ(FindDevice(link), DeviceSearch::NotFound);
+  link.Hid().SelectedPath = kRq9Path;
+  link.SetLinkStatus(STATUS_SEARCHING);
   std::array<std::uint8_t, 128> block{};
-  EXPECT_EQ(ReadBlock(LOGBOOK_BASE, 128, block.data()), 0);
-  EXPECT_EQ(LinkStatus, STATUS_SEARCHING);
+  EXPECT_EQ(ReadBlock(link, LOGBOOK_BASE, 128, block.data()), RequestOutcome::NotDelivered);
+  EXPECT_EQ(link.LinkStatus(), STATUS_SEARCHING);
   EXPECT_EQ(dll.opens, 0u);
 }
 
@@ -153,10 +154,10 @@ TEST(WindowsHidPlatform, DescribesEachInterfaceFromItsWideStrings) {
     FakeHidDll dll;
     dll.interfaces = {c.interface};
     WindowsHidPlatform platform(dll);
-    ScopedDeviceLink link(platform);
+    DeviceLink link(platform);
 
-    EXPECT_EQ(FindDevice(), c.description == DeviceName ? 1 : 0);
-    EXPECT_EQ(HIDLib.DeviceNames[c.interface.path], c.description);
+    EXPECT_EQ(FindDevice(link), c.description == DeviceName ? DeviceSearch::Found : DeviceSearch::NotFound);
+    EXPECT_EQ(link.Hid().DeviceNames[c.interface.path], c.description);
     for (std::size_t bytes : dll.stringBufferBytes) EXPECT_EQ(bytes, 500u);
     EXPECT_TRUE(dll.open.empty());
   }
@@ -166,19 +167,19 @@ TEST(WindowsHidPlatform, OpensAreExclusiveAndLastOneTransfer) {
   FakeHidDll dll;
   dll.interfaces = {{"mouse", u"Logi Tech", u"Optical Mouse"}, Rq9Interface()};
   WindowsHidPlatform platform(dll);
-  ScopedDeviceLink link(platform);
+  DeviceLink link(platform);
 
   // While another program holds the RQ9 it is an unknown device and is not found.
   dll.interfaces[1].heldElsewhere = true;
-  EXPECT_EQ(FindDevice(), 0);
-  EXPECT_EQ(HIDLib.DeviceNames[kRq9Path], UnknownDeviceName);
+  EXPECT_EQ(FindDevice(link), DeviceSearch::NotFound);
+  EXPECT_EQ(link.Hid().DeviceNames[kRq9Path], UnknownDeviceName);
 
   // Once it lets go, it is found and answers; no handle outlives a transfer.
   dll.interfaces[1].heldElsewhere = false;
-  ASSERT_EQ(FindDevice(), 1);
+  ASSERT_EQ(FindDevice(link), DeviceSearch::Found);
   EXPECT_TRUE(dll.open.empty());
   std::array<std::uint8_t, 128> block{};
-  ASSERT_EQ(ReadBlock(LOGBOOK_BASE, 128, block.data()), 1);
+  ASSERT_EQ(ReadBlock(link, LOGBOOK_BASE, 128, block.data()), RequestOutcome::Answered);
   EXPECT_TRUE(dll.open.empty());
 
   // While this program has it open, a second open fails.
@@ -197,12 +198,12 @@ TEST(WindowsHidPlatform, ReportsTravelWholeWithTheReportIdFirst) {
   std::array<std::uint8_t, 128> written{};
   for (std::size_t i = 0; i < written.size(); ++i) written[i] = static_cast<std::uint8_t>(i * 7 + 3);
   WindowsHidPlatform platform(dll);
-  ScopedDeviceLink link(platform);
+  DeviceLink link(platform);
 
-  ASSERT_EQ(FindDevice(), 1);
-  ASSERT_EQ(WriteBlock(LOGBOOK_BASE + 256, 128, written.data()), 1);
+  ASSERT_EQ(FindDevice(link), DeviceSearch::Found);
+  ASSERT_EQ(WriteBlock(link, LOGBOOK_BASE + 256, 128, written.data()), RequestOutcome::Answered);
   std::array<std::uint8_t, 128> read{};
-  ASSERT_EQ(ReadBlock(LOGBOOK_BASE + 256, 128, read.data()), 1);
+  ASSERT_EQ(ReadBlock(link, LOGBOOK_BASE + 256, 128, read.data()), RequestOutcome::Answered);
 
   EXPECT_EQ(read, written);
   const auto memory = dll.rq9.Memory(LOGBOOK_BASE + 256, 128);

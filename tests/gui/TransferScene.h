@@ -1,6 +1,7 @@
-// What the download and upload dialog tests share: one scene per test with a simulated RQ9, a
-// stepped clock for the request time-outs, a scripted user (for the dialog and for the window
-// that owns it) and a scratch folder as the working directory; and the checks both make.
+// What the download and upload dialog tests share: the link the window's dialogs go over, on a
+// simulated RQ9 with a stepped clock for the request time-outs; one scene per test with that
+// device and clock as new, a scripted user (for the dialog and for the window that owns it) and
+// a scratch folder as the working directory; and the checks both make.
 #pragma once
 
 #include <QByteArray>
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "render/FilePath.h"
@@ -35,17 +37,29 @@ inline QByteArray Bytes(std::span<const std::uint8_t> bytes) {
   return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
-template <typename Form>
-struct TransferScene {
+// The device, the clock and the link for a whole test case: CreateForms takes the link.
+struct TransferRig {
   SimulatedRq9 rq9;
   SteppedClock clock{0, 1};
-  ScopedDeviceLink link{rq9, clock};
+  DeviceLink link{rq9, clock};
+};
+
+template <typename Form>
+struct TransferScene {
+  SimulatedRq9& rq9;
+  SteppedClock& clock;
+  DeviceLink& link;
   ScriptedUiSeams ui;
   TempDir dir;
   QString previousDir = QDir::currentPath();
   Form& form;
 
-  explicit TransferScene(Form& dialog) : form(dialog) {
+  // A fresh device, plugged in with an erased memory and no faults, a clock at 0 and a link as
+  // it starts.
+  TransferScene(TransferRig& rig, Form& dialog) : rq9(rig.rq9), clock(rig.clock), link(rig.link), form(dialog) {
+    rq9 = SimulatedRq9();
+    clock = SteppedClock(0, 1);
+    link.Reset();
     QDir::setCurrent(Folder());
     form.SetUi(ui);
     Form1->SetUi(ui);  // the window asks its questions about the dialog's outcome
@@ -70,7 +84,7 @@ struct TransferScene {
   }
   // Timer events until the dialog stops its timer, at most `limit`; -1 as soon as `valid`,
   // when given, finds the state broken after an event.
-  int RunToEnd(int limit, bool (*valid)() = nullptr) {
+  int RunToEnd(int limit, const std::function<bool()>& valid = {}) {
     int events = 0;
     while (form.Timer->isActive() && events < limit) {
       form.TimerTimer();

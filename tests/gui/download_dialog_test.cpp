@@ -48,9 +48,10 @@ class DownloadDialogTest : public QObject {
   Q_OBJECT
 
  private:
+  test::TransferRig rig_;
   // One scene per test, the simulated RQ9 holding DeviceLogbook().
   struct Scene : test::TransferScene<TDownloadLogForm> {
-    Scene() : TransferScene(*DownloadLogForm) { rq9.LoadLogbook(DeviceLogbook()); }
+    explicit Scene(test::TransferRig& rig) : TransferScene(rig, *DownloadLogForm) { rq9.LoadLogbook(DeviceLogbook()); }
     QString DefaultPath() const { return Folder() + "/logbook.bin"; }
     // Shows the dialog, finds the device and presses the start button.
     void Start() {
@@ -62,7 +63,9 @@ class DownloadDialogTest : public QObject {
     // Timer events until the dialog stops its timer; the link's state must stay "downloading"
     // or "done" after every one.
     int RunToEnd(int limit = DOWNLOAD_BLOCK_COUNT + 10) {
-      return TransferScene::RunToEnd(limit, [] { return LinkStatus == STATUS_DOWNLOADING || LinkStatus == STATUS_DONE; });
+      return TransferScene::RunToEnd(limit, [this] {
+        return link.LinkStatus() == STATUS_DOWNLOADING || link.LinkStatus() == STATUS_DONE;
+      });
     }
   };
 
@@ -72,7 +75,7 @@ class DownloadDialogTest : public QObject {
 
  private slots:
   void initTestCase() {
-    CreateForms();
+    CreateForms(rig_.link);
     QVERIFY(DownloadLogForm != nullptr);
   }
   void cleanupTestCase() { DestroyForms(); }
@@ -89,13 +92,13 @@ class DownloadDialogTest : public QObject {
 
   // Searching: the caption follows the device at every timer event.
   void searchFollowsTheDevice() {
-    Scene scene;
+    Scene scene(rig_);
     TDownloadLogForm& form = scene.form;
     scene.rq9.SetPresent(false);
     form.FormShow();
     QCOMPARE(form.EditLogPath->text(), QDir::toNativeSeparators(scene.DefaultPath()));
     QVERIFY(form.Timer->isActive());
-    QCOMPARE(LinkStatus, STATUS_SEARCHING);
+    QCOMPARE(scene.link.LinkStatus(), STATUS_SEARCHING);
 
     struct Case {
       bool present;
@@ -115,7 +118,7 @@ class DownloadDialogTest : public QObject {
       QCOMPARE(form.ButtonStartDownload->text(), QString(c.caption));
       QCOMPARE(form.Label2->text(), c.label);
       VerifyButtons(true, c.startEnabled, true);
-      QCOMPARE(LinkStatus, STATUS_SEARCHING);
+      QCOMPARE(scene.link.LinkStatus(), STATUS_SEARCHING);
     }
     QCOMPARE(scene.rq9.Counters().sets, 0u);  // searching makes no request
     QCOMPARE(TDownloadLogForm::kTextConnect, QString("Switch RQ9 to Up/Download mode \n and connect it to USB-port"));
@@ -123,7 +126,7 @@ class DownloadDialogTest : public QObject {
 
   // All 2,400 blocks, then No: a file equal to the device's logbook memory; the dialog stays.
   void wholeDownloadAnswerNo() {
-    Scene scene;
+    Scene scene(rig_);
     TDownloadLogForm& form = scene.form;
     WriteAll(scene.DefaultPath(), "an older logbook");
     scene.ui.replaceAnswers = {true};
@@ -155,7 +158,7 @@ class DownloadDialogTest : public QObject {
     QCOMPARE(scene.ui.calls.back().text, QString("Open downloaded logbook file?"));
     VerifyButtons(false, false, true);
     QVERIFY(!form.Timer->isActive());
-    QCOMPARE(LinkStatus, STATUS_DONE);
+    QCOMPARE(scene.link.LinkStatus(), STATUS_DONE);
     QCOMPARE(form.result(), int(QDialog::Rejected));  // not closed by the answer
 
     form.TimerTimer();  // a stray event does nothing
@@ -165,7 +168,7 @@ class DownloadDialogTest : public QObject {
   // Yes closes the dialog and lists the downloaded dives; the file is the one the user picked,
   // whatever script its name is in.
   void answerYesOpensThePickedFile() {
-    Scene scene;
+    Scene scene(rig_);
     TDownloadLogForm& form = scene.form;
     const QString picked = scene.Folder() + QString::fromUtf8("/журнал λ.bin");
     scene.ui.fileAnswers = {std::nullopt, picked};
@@ -205,7 +208,7 @@ class DownloadDialogTest : public QObject {
   void failedBlockWritesNothing() {
     QFETCH(int, kind);
     QFETCH(unsigned, request);
-    Scene scene;
+    Scene scene(rig_);
     TDownloadLogForm& form = scene.form;
     scene.rq9.AddFault({static_cast<Rq9Fault>(kind), request, 1});
     WriteAll(scene.DefaultPath(), "an older logbook");
@@ -217,7 +220,7 @@ class DownloadDialogTest : public QObject {
     QCOMPARE(form.Label2->text(), TDownloadLogForm::kTextConnect);
     VerifyButtons(false, false, true);
     QVERIFY(!form.Timer->isActive());
-    QCOMPARE(LinkStatus, STATUS_DONE);
+    QCOMPARE(scene.link.LinkStatus(), STATUS_DONE);
     QCOMPARE(form.ProgressBarDownloading->value(), int(128 * (request - 1)));
     QCOMPARE(ReadAll(scene.DefaultPath()), QByteArray("an older logbook"));
     QCOMPARE(QDir(scene.Folder()).entryList(QDir::Files).size(), 1);
@@ -234,7 +237,7 @@ class DownloadDialogTest : public QObject {
   }
   void existingFileIsReplacedOnlyAfterYes() {
     QFETCH(bool, picked);
-    Scene scene;
+    Scene scene(rig_);
     TDownloadLogForm& form = scene.form;
     const QString path = picked ? scene.Folder() + "/earlier.bin" : scene.DefaultPath();
     WriteAll(path, "an earlier download");
@@ -255,7 +258,7 @@ class DownloadDialogTest : public QObject {
     QCOMPARE(ReadAll(path), QByteArray("an earlier download"));
     QCOMPARE(form.ButtonStartDownload->text(), QString("Start download"));
     VerifyButtons(true, true, true);
-    QCOMPARE(LinkStatus, STATUS_SEARCHING);
+    QCOMPARE(scene.link.LinkStatus(), STATUS_SEARCHING);
 
     form.ButtonStartDownloadClick();
     QCOMPARE(scene.ui.Count(Kind::Replace), 2);
@@ -265,7 +268,7 @@ class DownloadDialogTest : public QObject {
 
   // A read-only file is refused when Start is pressed, before any request; it stays as it was.
   void readOnlyFileIsRefusedAtStart() {
-    Scene scene;
+    Scene scene(rig_);
     TDownloadLogForm& form = scene.form;
     WriteAll(scene.DefaultPath(), "kept");
     QVERIFY(QFile::setPermissions(scene.DefaultPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
@@ -289,7 +292,7 @@ class DownloadDialogTest : public QObject {
   }
   void unwritableFile() {
     QFETCH(QString, name);
-    Scene scene;
+    Scene scene(rig_);
     TDownloadLogForm& form = scene.form;
     QVERIFY(QDir(scene.Folder()).mkdir("taken"));
     WriteAll(scene.Folder() + "/taken/keep.bin", "kept");
@@ -311,7 +314,7 @@ class DownloadDialogTest : public QObject {
 
   // Every showing starts afresh, whatever the last one ended with.
   void reopeningStartsAfresh() {
-    Scene scene;
+    Scene scene(rig_);
     TDownloadLogForm& form = scene.form;
     scene.rq9.AddFault({Rq9Fault::NoReply, 5, 1});
     scene.ui.fileAnswers = {scene.Folder() + "/other.bin"};
@@ -322,7 +325,7 @@ class DownloadDialogTest : public QObject {
     scene.RunToEnd();
     QCOMPARE(form.ButtonStartDownload->text(), QString("ERROR!"));
     form.ButtonExitClick();
-    QCOMPARE(LinkStatus, STATUS_DONE);
+    QCOMPARE(scene.link.LinkStatus(), STATUS_DONE);
 
     scene.rq9.ClearFaults();
     form.FormShow();
@@ -331,7 +334,7 @@ class DownloadDialogTest : public QObject {
     QCOMPARE(form.EditLogPath->text(), QDir::toNativeSeparators(scene.DefaultPath()));
     QCOMPARE(form.ProgressBarDownloading->value(), 0);
     QCOMPARE(form.Download().ReadOffset(), 0);
-    QCOMPARE(LinkStatus, STATUS_SEARCHING);
+    QCOMPARE(scene.link.LinkStatus(), STATUS_SEARCHING);
     VerifyButtons(true, false, true);
     QVERIFY(form.Timer->isActive());
 
@@ -344,17 +347,17 @@ class DownloadDialogTest : public QObject {
 
   // While blocks are read, Escape does not end the download; closing anyway stops it.
   void closingWhileDownloading() {
-    Scene scene;
+    Scene scene(rig_);
     TDownloadLogForm& form = scene.form;
     scene.Start();
     form.TimerTimer();
     form.reject();
-    QCOMPARE(LinkStatus, STATUS_DOWNLOADING);
+    QCOMPARE(scene.link.LinkStatus(), STATUS_DOWNLOADING);
     QVERIFY(form.Timer->isActive());
 
     form.done(QDialog::Accepted);
     QVERIFY(!form.Timer->isActive());
-    QCOMPARE(LinkStatus, STATUS_DONE);
+    QCOMPARE(scene.link.LinkStatus(), STATUS_DONE);
     form.TimerTimer();
     QCOMPARE(scene.rq9.Requests().size(), std::size_t(1));
     QVERIFY(!QFile::exists(scene.DefaultPath()));

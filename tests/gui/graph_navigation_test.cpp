@@ -23,6 +23,7 @@
 #include "render/WindowFont.h"
 #include "render/AppFonts.h"
 #include "app/StatusLine.h"
+#include "device/DeviceLink.h"
 #include "views/DiveMoments.h"
 #include "views/GraphWindow.h"
 #include "views/RecordingCanvas.h"
@@ -112,6 +113,7 @@ class GraphNavigationTest : public QObject {
   Q_OBJECT
 
  private:
+  rq9::DeviceLink link_;
   int paints_ = 0;
   QTemporaryDir settingsDir_;
 
@@ -127,7 +129,7 @@ class GraphNavigationTest : public QObject {
   }
 
   void init() {
-    CreateForms();
+    CreateForms(link_);
     paints_ = 0;
     auto paint = Form1->PaintBoxMain->OnPaint;
     Form1->PaintBoxMain->OnPaint = [this, paint] {

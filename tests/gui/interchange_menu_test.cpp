@@ -14,6 +14,7 @@
 #include "ImageBuilder.h"
 #include "ScriptedUiSeams.h"
 #include "app/MainFormSrc.h"
+#include "device/DeviceLink.h"
 #include "views/CsvExport.h"
 #include "views/SubsurfaceExport.h"
 #include "views/UddfExport.h"
@@ -40,6 +41,7 @@ class InterchangeMenuTest : public QObject {
   Q_OBJECT
 
  private:
+  rq9::DeviceLink link_;
   ScriptedUiSeams ui_;
   std::unique_ptr<rq9::test::TempDir> dir_;
 
@@ -47,7 +49,7 @@ class InterchangeMenuTest : public QObject {
   void init() {
     dir_ = std::make_unique<rq9::test::TempDir>();
     ui_ = ScriptedUiSeams();
-    CreateForms();
+    CreateForms(link_);
     Form1->SetUi(ui_);
     OpenLogbookFile(*Form1, kDemo);
   }

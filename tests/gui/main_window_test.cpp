@@ -25,6 +25,7 @@
 #include "app/MainFormSrc.h"
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
+#include "device/DeviceLink.h"
 #include "dialogs/DownloadLogFormSrc.h"
 #include "dialogs/UpLoadUnit.h"
 #include "views/DivesTable.h"
@@ -65,6 +66,7 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private:
+  rq9::DeviceLink link_;
   ScriptedUiSeams ui_;
   int paints_ = 0;
   std::unique_ptr<TempDir> dir_;
@@ -119,7 +121,7 @@ class MainWindowTest : public QObject {
     QFile::remove(settingsDir_.filePath("RQ9/rq9-manager.ini"));
     dir_ = std::make_unique<TempDir>();
     ui_ = ScriptedUiSeams();
-    CreateForms();
+    CreateForms(link_);
     Form1->SetUi(ui_);
     About->SetUi(ui_);
     paints_ = 0;
@@ -486,7 +488,7 @@ class MainWindowTest : public QObject {
 
     // Kept between runs: a new window reads the same list.
     DestroyForms();
-    CreateForms();
+    CreateForms(link_);
     Form1->SetUi(ui_);
     QCOMPARE(Form1->Recent().Paths().size(), 8);
     QCOMPARE(Form1->Logbook().DiveCount(), 0);  // nothing opens by itself

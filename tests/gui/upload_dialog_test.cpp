@@ -33,9 +33,10 @@ class UploadDialogTest : public QObject {
   Q_OBJECT
 
  private:
+  test::TransferRig rig_;
   // One scene per test, the simulated RQ9's memory erased.
   struct Scene : test::TransferScene<TUpLoadFrm> {
-    Scene() : TransferScene(*UpLoadFrm) {}
+    explicit Scene(test::TransferRig& rig) : TransferScene(rig, *UpLoadFrm) {}
     // Picks each file in turn with "...".
     void Load(std::initializer_list<std::optional<QString>> paths) {
       for (const auto& path : paths) {
@@ -66,7 +67,7 @@ class UploadDialogTest : public QObject {
 
  private slots:
   void initTestCase() {
-    CreateForms();
+    CreateForms(rig_.link);
     QVERIFY(UpLoadFrm != nullptr);
   }
   void cleanupTestCase() { DestroyForms(); }
@@ -87,7 +88,7 @@ class UploadDialogTest : public QObject {
 
   // Searching: the caption follows the device and whether a file is loaded.
   void searchFollowsDeviceAndFile() {
-    Scene scene;
+    Scene scene(rig_);
     TUpLoadFrm& form = scene.form;
     const QString good = scene.File("soft.bin", Firmware(1000));
     scene.rq9.SetPresent(false);
@@ -142,7 +143,7 @@ class UploadDialogTest : public QObject {
     QFETCH(int, pages);
     QFETCH(int, firstOffset);
     QFETCH(int, blocks);
-    Scene scene;
+    Scene scene(rig_);
     TUpLoadFrm& form = scene.form;
     const QByteArray firmware = Firmware(length);
     form.FormShow();
@@ -203,7 +204,7 @@ class UploadDialogTest : public QObject {
   void unusableFileLoadsNothing() {
     QFETCH(int, size);
     QFETCH(QString, why);
-    Scene scene;
+    Scene scene(rig_);
     TUpLoadFrm& form = scene.form;
     QString path = scene.Folder() + "/bad.bin";
     if (size >= 0) scene.File("bad.bin", Firmware(size));
@@ -241,7 +242,7 @@ class UploadDialogTest : public QObject {
   // Shown, the dialog gives "Return" the focus: the progress bar, first in the tab order, takes
   // none. Tab then goes to the start button, "..." and the path box.
   void focusFollowsTheTabOrder() {
-    Scene scene;
+    Scene scene(rig_);
     TUpLoadFrm& form = scene.form;
     form.show();
     QCOMPARE(form.focusWidget(), form.ButtonExit);
@@ -269,7 +270,7 @@ class UploadDialogTest : public QObject {
   void failedRequestEndsTheUpload() {
     QFETCH(unsigned, request);
     QFETCH(int, kind);
-    Scene scene;
+    Scene scene(rig_);
     TUpLoadFrm& form = scene.form;
     scene.rq9.AddFault({static_cast<Rq9Fault>(kind), request, 1});
     form.FormShow();
@@ -295,7 +296,7 @@ class UploadDialogTest : public QObject {
 
   // While blocks are written, Escape does not end the upload; closing anyway stops it.
   void closingWhileUploading() {
-    Scene scene;
+    Scene scene(rig_);
     TUpLoadFrm& form = scene.form;
     form.FormShow();
     scene.Load({scene.File("soft.bin", Firmware(1000))});

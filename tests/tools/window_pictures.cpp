@@ -19,6 +19,7 @@
 #include <cstdio>
 
 #include "app/MainFormSrc.h"
+#include "device/DeviceLink.h"
 #include "render/AppFonts.h"
 #include "render/WindowFont.h"
 
@@ -58,7 +59,9 @@ int main(int argc, char* argv[]) {
   QDir().mkpath(dir);
   rq9::RegisterAppFonts();
   QApplication::setFont(rq9::WindowFont());
-  CreateForms();
+  // The program's own link, on the system's HID support, as the window has it.
+  rq9::DeviceLink link;
+  CreateForms(link);
   QMainWindow* window = Form1;
   window->show();
   Form1->OpenNamedLogbook(QString::fromLocal8Bit(argv[1]));
