@@ -12,14 +12,14 @@
 #include <QTimer>
 
 #include "ImageBuilder.h"
-#include "app/MainFormSrc.h"
+#include "app/MainWindow.h"
 #include "ScriptedUiSeams.h"
 #include "dialogs/UiSeams.h"
 #include "device/Clock.h"
 #include "device/DeviceLink.h"
 #include "device/SimulatedRq9.h"
-#include "dialogs/DownloadLogFormSrc.h"
-#include "dialogs/UpLoadUnit.h"
+#include "dialogs/LogbookDownloadDialog.h"
+#include "dialogs/FirmwareUploadDialog.h"
 
 using namespace rq9;
 
@@ -92,9 +92,10 @@ void BM_DownloadDialog(benchmark::State& state) {
   Device device;
   QEventLoop loop;
   QuitOnQuestion ui(loop);
-  TDownloadLogForm& form = *DownloadLogForm;
+  MainWindow window;
+  LogbookDownloadDialog& form = window.DownloadDialog();
   form.SetUi(ui);
-  Form1->SetUi(ui);  // the window asks the closing question
+  window.SetUi(ui);  // the window asks the closing question
   double bareMs = 0;
   double downloadMs = 0;
   for (auto _ : state) {
@@ -108,11 +109,11 @@ void BM_DownloadDialog(benchmark::State& state) {
     form.ButtonStartDownloadClick();
     loop.exec();
     downloadMs += double(clock.nsecsElapsed()) / 1e6;
-    if (form.ButtonStartDownload->text() != TDownloadLogForm::kTextDone) state.SkipWithError("download failed");
+    if (form.ButtonStartDownload->text() != LogbookDownloadDialog::kTextDone) state.SkipWithError("download failed");
   }
   form.FormClose();
   form.SetUi(DefaultUiSeams());
-  Form1->SetUi(DefaultUiSeams());
+  window.SetUi(DefaultUiSeams());
   state.counters["bare_ms"] = bareMs / double(state.iterations());
   state.counters["ratio"] = downloadMs / bareMs;
 }
@@ -122,7 +123,8 @@ BENCHMARK(BM_DownloadDialog)->Unit(benchmark::kMillisecond)->UseRealTime()->Iter
 void BM_UploadDialog(benchmark::State& state) {
   Device device;
   ScriptedUiSeams ui;
-  TUpLoadFrm& form = *UpLoadFrm;
+  MainWindow window;
+  FirmwareUploadDialog& form = window.UploadDialog();
   form.SetUi(ui);
   const QString path = QDir::current().absoluteFilePath("soft.bin");
   {
@@ -142,7 +144,7 @@ void BM_UploadDialog(benchmark::State& state) {
     state.ResumeTiming();
     form.ButtonStartUploadClick();
     RunUntilStopped(loop, *form.Timer);
-    if (form.ButtonStartUpload->text() != TUpLoadFrm::kTextDone) state.SkipWithError("upload failed");
+    if (form.ButtonStartUpload->text() != FirmwareUploadDialog::kTextDone) state.SkipWithError("upload failed");
   }
   form.FormClose();
   form.SetUi(DefaultUiSeams());
@@ -154,10 +156,8 @@ BENCHMARK(BM_UploadDialog)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterat
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  CreateForms();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  DestroyForms();
   return 0;
 }

@@ -18,7 +18,7 @@
 #include "dialogs/FilePath.h"
 #include "ImageBuilder.h"
 #include "ScriptedUiSeams.h"
-#include "app/MainFormSrc.h"
+#include "app/MainWindow.h"
 #include "device/Clock.h"
 #include "device/DeviceLink.h"
 #include "device/SimulatedRq9.h"
@@ -48,18 +48,20 @@ struct TransferScene {
   explicit TransferScene(Form& dialog) : form(dialog) {
     QDir::setCurrent(Folder());
     form.SetUi(ui);
-    Form1->SetUi(ui);  // the window asks its questions about the dialog's outcome
+    Owner().SetUi(ui);  // the window asks its questions about the dialog's outcome
     form.setResult(QDialog::Rejected);
   }
   ~TransferScene() {
     form.FormClose();
     form.SetUi(DefaultUiSeams());
-    Form1->SetUi(DefaultUiSeams());
+    Owner().SetUi(DefaultUiSeams());
     QDir::setCurrent(previousDir);
   }
   TransferScene(const TransferScene&) = delete;
   TransferScene& operator=(const TransferScene&) = delete;
 
+  // The window the dialog belongs to.
+  MainWindow& Owner() const { return *qobject_cast<MainWindow*>(form.parentWidget()); }
   QString Folder() const { return rq9::FromFilePath(dir.Path()); }
   // Writes a file of the scratch folder and gives its path.
   QString File(const QString& name, const QByteArray& bytes) const {

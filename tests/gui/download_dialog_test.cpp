@@ -12,8 +12,16 @@
 
 #include "TransferScene.h"
 #include "device/DeviceProtocol.h"
-#include "dialogs/DownloadLogFormSrc.h"
+#include "dialogs/LogbookDownloadDialog.h"
 #include "dialogs/TransferWidgets.h"
+#include "WindowParts.h"
+
+using rq9::test::Part;
+using rq9::test::TheDivesTable;
+namespace {
+// The window under test, made afresh for each test (or for the whole run).
+MainWindow* window = nullptr;
+}  // namespace
 
 using namespace rq9;
 using test::Bytes;
@@ -49,8 +57,8 @@ class DownloadDialogTest : public QObject {
 
  private:
   // One scene per test, the simulated RQ9 holding DeviceLogbook().
-  struct Scene : test::TransferScene<TDownloadLogForm> {
-    Scene() : TransferScene(*DownloadLogForm) { rq9.LoadLogbook(DeviceLogbook()); }
+  struct Scene : test::TransferScene<LogbookDownloadDialog> {
+    Scene() : TransferScene(window->DownloadDialog()) { rq9.LoadLogbook(DeviceLogbook()); }
     QString DefaultPath() const { return Folder() + "/logbook.bin"; }
     // Shows the dialog, finds the device and presses the start button.
     void Start() {
@@ -67,18 +75,21 @@ class DownloadDialogTest : public QObject {
   };
 
   static void VerifyButtons(bool select, bool start, bool exit) {
-    test::VerifyButtons(*DownloadLogForm, DownloadLogForm->ButtonStartDownload, select, start, exit);
+    test::VerifyButtons(window->DownloadDialog(), window->DownloadDialog().ButtonStartDownload, select, start, exit);
   }
 
  private slots:
   void initTestCase() {
-    CreateForms();
-    QVERIFY(DownloadLogForm != nullptr);
+    window = new MainWindow;
+    QVERIFY(&window->DownloadDialog() != nullptr);
   }
-  void cleanupTestCase() { DestroyForms(); }
+  void cleanupTestCase() {
+    delete window;
+    window = nullptr;
+  }
 
   void formLayoutAndTexts() {
-    const TDownloadLogForm& form = *DownloadLogForm;
+    const LogbookDownloadDialog& form = window->DownloadDialog();
     test::VerifyFrame(form, form.ButtonStartDownload, form.ProgressBarDownloading);
     QCOMPARE(form.windowTitle(), QString("Downloading logbook"));
     QCOMPARE(form.Label1->text(), QString("Save file path:"));
@@ -90,7 +101,7 @@ class DownloadDialogTest : public QObject {
   // Searching: the caption follows the device at every timer event.
   void searchFollowsTheDevice() {
     Scene scene;
-    TDownloadLogForm& form = scene.form;
+    LogbookDownloadDialog& form = scene.form;
     scene.rq9.SetPresent(false);
     form.FormShow();
     QCOMPARE(form.EditLogPath->text(), QDir::toNativeSeparators(scene.DefaultPath()));
@@ -104,10 +115,10 @@ class DownloadDialogTest : public QObject {
       bool startEnabled;
     };
     const Case cases[] = {
-        {false, "Checking...", TDownloadLogForm::kTextConnect, false},
-        {true, "Start download", TDownloadLogForm::kTextAttention, true},
-        {false, "Checking...", TDownloadLogForm::kTextConnect, false},  // unplugged before the start
-        {true, "Start download", TDownloadLogForm::kTextAttention, true},
+        {false, "Checking...", LogbookDownloadDialog::kTextConnect, false},
+        {true, "Start download", LogbookDownloadDialog::kTextAttention, true},
+        {false, "Checking...", LogbookDownloadDialog::kTextConnect, false},  // unplugged before the start
+        {true, "Start download", LogbookDownloadDialog::kTextAttention, true},
     };
     for (const Case& c : cases) {
       scene.rq9.SetPresent(c.present);
@@ -118,13 +129,13 @@ class DownloadDialogTest : public QObject {
       QCOMPARE(LinkStatus, STATUS_SEARCHING);
     }
     QCOMPARE(scene.rq9.Counters().sets, 0u);  // searching makes no request
-    QCOMPARE(TDownloadLogForm::kTextConnect, QString("Switch RQ9 to Up/Download mode \n and connect it to USB-port"));
+    QCOMPARE(LogbookDownloadDialog::kTextConnect, QString("Switch RQ9 to Up/Download mode \n and connect it to USB-port"));
   }
 
   // All 2,400 blocks, then No: a file equal to the device's logbook memory; the dialog stays.
   void wholeDownloadAnswerNo() {
     Scene scene;
-    TDownloadLogForm& form = scene.form;
+    LogbookDownloadDialog& form = scene.form;
     WriteAll(scene.DefaultPath(), "an older logbook");
     scene.ui.replaceAnswers = {true};
     scene.Start();
@@ -166,7 +177,7 @@ class DownloadDialogTest : public QObject {
   // whatever script its name is in.
   void answerYesOpensThePickedFile() {
     Scene scene;
-    TDownloadLogForm& form = scene.form;
+    LogbookDownloadDialog& form = scene.form;
     const QString picked = scene.Folder() + QString::fromUtf8("/журнал λ.bin");
     scene.ui.fileAnswers = {std::nullopt, picked};
     scene.ui.yesNoAnswers = {true};
@@ -185,9 +196,9 @@ class DownloadDialogTest : public QObject {
     QCOMPARE(ReadAll(picked).size(), qsizetype(IMAGE_SIZE));
     QVERIFY(!QFile::exists(scene.DefaultPath()));
     QCOMPARE(form.result(), int(QDialog::Accepted));
-    QCOMPARE(Form1->statusBar()->currentMessage(), "Downloaded the logbook to " + QDir::toNativeSeparators(picked));
-    QCOMPARE(Form1->Logbook().DiveCount(), 3);
-    const StringGrid& table = Form1->StringGridMain->Cells();
+    QCOMPARE(window->statusBar()->currentMessage(), "Downloaded the logbook to " + QDir::toNativeSeparators(picked));
+    QCOMPARE(window->Logbook().DiveCount(), 3);
+    const StringGrid& table = TheDivesTable(*window)->Cells();
     QCOMPARE(table.Cell(0, 1), std::string_view("11"));
     QCOMPARE(table.Cell(0, 3), std::string_view("13"));
     QCOMPARE(table.Cell(0, 4), std::string_view(""));
@@ -206,7 +217,7 @@ class DownloadDialogTest : public QObject {
     QFETCH(int, kind);
     QFETCH(unsigned, request);
     Scene scene;
-    TDownloadLogForm& form = scene.form;
+    LogbookDownloadDialog& form = scene.form;
     scene.rq9.AddFault({static_cast<Rq9Fault>(kind), request, 1});
     WriteAll(scene.DefaultPath(), "an older logbook");
     scene.ui.replaceAnswers = {true};
@@ -214,7 +225,7 @@ class DownloadDialogTest : public QObject {
     QCOMPARE(scene.RunToEnd(), int(request));
 
     QCOMPARE(form.ButtonStartDownload->text(), QString("ERROR!"));
-    QCOMPARE(form.Label2->text(), TDownloadLogForm::kTextConnect);
+    QCOMPARE(form.Label2->text(), LogbookDownloadDialog::kTextConnect);
     VerifyButtons(false, false, true);
     QVERIFY(!form.Timer->isActive());
     QCOMPARE(LinkStatus, STATUS_DONE);
@@ -235,7 +246,7 @@ class DownloadDialogTest : public QObject {
   void existingFileIsReplacedOnlyAfterYes() {
     QFETCH(bool, picked);
     Scene scene;
-    TDownloadLogForm& form = scene.form;
+    LogbookDownloadDialog& form = scene.form;
     const QString path = picked ? scene.Folder() + "/earlier.bin" : scene.DefaultPath();
     WriteAll(path, "an earlier download");
     scene.ui.fileAnswers = {path};
@@ -266,7 +277,7 @@ class DownloadDialogTest : public QObject {
   // A read-only file is refused when Start is pressed, before any request; it stays as it was.
   void readOnlyFileIsRefusedAtStart() {
     Scene scene;
-    TDownloadLogForm& form = scene.form;
+    LogbookDownloadDialog& form = scene.form;
     WriteAll(scene.DefaultPath(), "kept");
     QVERIFY(QFile::setPermissions(scene.DefaultPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     scene.ui.replaceAnswers = {true};
@@ -274,7 +285,7 @@ class DownloadDialogTest : public QObject {
     form.TimerTimer();
     form.ButtonStartDownloadClick();
     QCOMPARE(form.ButtonStartDownload->text(), QString("ERROR!"));
-    QCOMPARE(form.Label2->text(), TDownloadLogForm::kTextWriteFailed);
+    QCOMPARE(form.Label2->text(), LogbookDownloadDialog::kTextWriteFailed);
     VerifyButtons(false, false, true);
     QVERIFY(!form.Timer->isActive());
     QCOMPARE(scene.rq9.Counters().sets, 0u);
@@ -290,7 +301,7 @@ class DownloadDialogTest : public QObject {
   void unwritableFile() {
     QFETCH(QString, name);
     Scene scene;
-    TDownloadLogForm& form = scene.form;
+    LogbookDownloadDialog& form = scene.form;
     QVERIFY(QDir(scene.Folder()).mkdir("taken"));
     WriteAll(scene.Folder() + "/taken/keep.bin", "kept");
     scene.ui.fileAnswers = {scene.Folder() + "/" + name};
@@ -301,7 +312,7 @@ class DownloadDialogTest : public QObject {
     scene.RunToEnd();
 
     QCOMPARE(form.ButtonStartDownload->text(), QString("ERROR!"));
-    QCOMPARE(form.Label2->text(), TDownloadLogForm::kTextWriteFailed);
+    QCOMPARE(form.Label2->text(), LogbookDownloadDialog::kTextWriteFailed);
     VerifyButtons(false, false, true);
     QVERIFY(!form.Timer->isActive());
     QCOMPARE(scene.ui.Count(Kind::Question), 0);
@@ -312,7 +323,7 @@ class DownloadDialogTest : public QObject {
   // Every showing starts afresh, whatever the last one ended with.
   void reopeningStartsAfresh() {
     Scene scene;
-    TDownloadLogForm& form = scene.form;
+    LogbookDownloadDialog& form = scene.form;
     scene.rq9.AddFault({Rq9Fault::NoReply, 5, 1});
     scene.ui.fileAnswers = {scene.Folder() + "/other.bin"};
     form.FormShow();
@@ -327,7 +338,7 @@ class DownloadDialogTest : public QObject {
     scene.rq9.ClearFaults();
     form.FormShow();
     QCOMPARE(form.ButtonStartDownload->text(), QString("Checking..."));
-    QCOMPARE(form.Label2->text(), TDownloadLogForm::kTextConnect);
+    QCOMPARE(form.Label2->text(), LogbookDownloadDialog::kTextConnect);
     QCOMPARE(form.EditLogPath->text(), QDir::toNativeSeparators(scene.DefaultPath()));
     QCOMPARE(form.ProgressBarDownloading->value(), 0);
     QCOMPARE(form.Download().ReadOffset(), 0);
@@ -345,7 +356,7 @@ class DownloadDialogTest : public QObject {
   // While blocks are read, Escape does not end the download; closing anyway stops it.
   void closingWhileDownloading() {
     Scene scene;
-    TDownloadLogForm& form = scene.form;
+    LogbookDownloadDialog& form = scene.form;
     scene.Start();
     form.TimerTimer();
     form.reject();

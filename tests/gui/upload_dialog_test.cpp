@@ -12,7 +12,12 @@
 #include "TransferScene.h"
 #include "device/DeviceProtocol.h"
 #include "dialogs/TransferWidgets.h"
-#include "dialogs/UpLoadUnit.h"
+#include "dialogs/FirmwareUploadDialog.h"
+
+namespace {
+// The window under test, made afresh for each test (or for the whole run).
+MainWindow* window = nullptr;
+}  // namespace
 
 using namespace rq9;
 using test::Bytes;
@@ -34,8 +39,8 @@ class UploadDialogTest : public QObject {
 
  private:
   // One scene per test, the simulated RQ9's memory erased.
-  struct Scene : test::TransferScene<TUpLoadFrm> {
-    Scene() : TransferScene(*UpLoadFrm) {}
+  struct Scene : test::TransferScene<FirmwareUploadDialog> {
+    Scene() : TransferScene(window->UploadDialog()) {}
     // Picks each file in turn with "...".
     void Load(std::initializer_list<std::optional<QString>> paths) {
       for (const auto& path : paths) {
@@ -47,11 +52,11 @@ class UploadDialogTest : public QObject {
   };
 
   static void VerifyButtons(bool select, bool start, bool exit) {
-    test::VerifyButtons(*UpLoadFrm, UpLoadFrm->ButtonStartUpload, select, start, exit);
+    test::VerifyButtons(window->UploadDialog(), window->UploadDialog().ButtonStartUpload, select, start, exit);
   }
 
   void VerifyFailed(Scene& scene) {
-    TUpLoadFrm& form = scene.form;
+    FirmwareUploadDialog& form = scene.form;
     QCOMPARE(form.ButtonStartUpload->text(), QString("ERROR!"));
     QCOMPARE(form.Label2->text(), QString("Switch RQ9 to Up/Download mode \n and connect it to USB-port"));
     VerifyButtons(false, false, true);
@@ -66,13 +71,16 @@ class UploadDialogTest : public QObject {
 
  private slots:
   void initTestCase() {
-    CreateForms();
-    QVERIFY(UpLoadFrm != nullptr);
+    window = new MainWindow;
+    QVERIFY(&window->UploadDialog() != nullptr);
   }
-  void cleanupTestCase() { DestroyForms(); }
+  void cleanupTestCase() {
+    delete window;
+    window = nullptr;
+  }
 
   void formLayoutAndTexts() {
-    const TUpLoadFrm& form = *UpLoadFrm;
+    const FirmwareUploadDialog& form = window->UploadDialog();
     test::VerifyFrame(form, form.ButtonStartUpload, form.ProgressBarUploading);
     QCOMPARE(form.windowTitle(), QString("UpLoad Soft"));
     QCOMPARE(form.Label1->text(), QString("From file :"));
@@ -88,7 +96,7 @@ class UploadDialogTest : public QObject {
   // Searching: the caption follows the device and whether a file is loaded.
   void searchFollowsDeviceAndFile() {
     Scene scene;
-    TUpLoadFrm& form = scene.form;
+    FirmwareUploadDialog& form = scene.form;
     const QString good = scene.File("soft.bin", Firmware(1000));
     scene.rq9.SetPresent(false);
     form.FormShow();
@@ -115,7 +123,7 @@ class UploadDialogTest : public QObject {
       if (c.pickFirst) scene.Load({c.pick});
       form.TimerTimer();
       QCOMPARE(form.ButtonStartUpload->text(), QString(c.caption));
-      QCOMPARE(form.Label2->text(), c.present ? TUpLoadFrm::kTextAttention : TUpLoadFrm::kTextConnect);
+      QCOMPARE(form.Label2->text(), c.present ? FirmwareUploadDialog::kTextAttention : FirmwareUploadDialog::kTextConnect);
       VerifyButtons(true, c.startEnabled, true);
       QCOMPARE(form.Upload().UploadState(), STATUS_SEARCHING);
     }
@@ -143,7 +151,7 @@ class UploadDialogTest : public QObject {
     QFETCH(int, firstOffset);
     QFETCH(int, blocks);
     Scene scene;
-    TUpLoadFrm& form = scene.form;
+    FirmwareUploadDialog& form = scene.form;
     const QByteArray firmware = Firmware(length);
     form.FormShow();
     scene.Load({scene.File("long.bin", QByteArray(SOFT_FILE_MAX, '\xEE')), scene.File("soft.bin", firmware)});
@@ -204,7 +212,7 @@ class UploadDialogTest : public QObject {
     QFETCH(int, size);
     QFETCH(QString, why);
     Scene scene;
-    TUpLoadFrm& form = scene.form;
+    FirmwareUploadDialog& form = scene.form;
     QString path = scene.Folder() + "/bad.bin";
     if (size >= 0) scene.File("bad.bin", Firmware(size));
     if (size == -2) QVERIFY(QDir(scene.Folder()).mkdir("bad.bin"));
@@ -228,13 +236,13 @@ class UploadDialogTest : public QObject {
     form.FormShow();
     QCOMPARE(form.EditLogPath->text(), rq9::JoinPathForDisplay(QDir::currentPath(), QString()));
     form.TimerTimer();
-    QCOMPARE(form.Label2->text(), TUpLoadFrm::kTextConnect);
+    QCOMPARE(form.Label2->text(), FirmwareUploadDialog::kTextConnect);
 
     // A good file after a refused one: the line is the device's again.
     scene.rq9.SetPresent(true);
     scene.Load({path, scene.File("good.bin", Firmware(1000))});
     form.TimerTimer();
-    QCOMPARE(form.Label2->text(), TUpLoadFrm::kTextAttention);
+    QCOMPARE(form.Label2->text(), FirmwareUploadDialog::kTextAttention);
     QCOMPARE(form.ButtonStartUpload->text(), QString("Start Upload"));
   }
 
@@ -242,7 +250,7 @@ class UploadDialogTest : public QObject {
   // none. Tab then goes to the start button, "..." and the path box.
   void focusFollowsTheTabOrder() {
     Scene scene;
-    TUpLoadFrm& form = scene.form;
+    FirmwareUploadDialog& form = scene.form;
     form.show();
     QCOMPARE(form.focusWidget(), form.ButtonExit);
     QCOMPARE(form.ProgressBarUploading->focusPolicy(), Qt::NoFocus);
@@ -270,7 +278,7 @@ class UploadDialogTest : public QObject {
     QFETCH(unsigned, request);
     QFETCH(int, kind);
     Scene scene;
-    TUpLoadFrm& form = scene.form;
+    FirmwareUploadDialog& form = scene.form;
     scene.rq9.AddFault({static_cast<Rq9Fault>(kind), request, 1});
     form.FormShow();
     scene.Load({scene.File("soft.bin", Firmware(1000))});
@@ -296,7 +304,7 @@ class UploadDialogTest : public QObject {
   // While blocks are written, Escape does not end the upload; closing anyway stops it.
   void closingWhileUploading() {
     Scene scene;
-    TUpLoadFrm& form = scene.form;
+    FirmwareUploadDialog& form = scene.form;
     form.FormShow();
     scene.Load({scene.File("soft.bin", Firmware(1000))});
     form.TimerTimer();

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QMainWindow>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -18,7 +17,7 @@
 #include <QToolButton>
 #include <cstdio>
 
-#include "app/MainFormSrc.h"
+#include "app/MainWindow.h"
 #include "render/AppFonts.h"
 #include "render/WindowFont.h"
 
@@ -58,27 +57,25 @@ int main(int argc, char* argv[]) {
   QDir().mkpath(dir);
   rq9::RegisterAppFonts();
   QApplication::setFont(rq9::WindowFont());
-  CreateForms();
-  QMainWindow* window = Form1;
-  window->show();
-  Form1->OpenNamedLogbook(QString::fromLocal8Bit(argv[1]));
+  MainWindow window;
+  window.show();
+  window.OpenNamedLogbook(QString::fromLocal8Bit(argv[1]));
   QApplication::processEvents();
-  auto* pages = window->findChild<QTabWidget*>();
-  Save(window, dir, "dives-page");
+  auto* pages = window.findChild<QTabWidget*>();
+  Save(&window, dir, "dives-page");
   // Row 9 of the dives table: eight steps down from the first row, then Enter.
   auto* table = pages->widget(0)->findChild<QTableView*>();
   table->setFocus();
   for (int i = 0; i < 8; ++i) QTest::keyClick(table, Qt::Key_Down);
   QTest::keyClick(table, Qt::Key_Return);
   QApplication::processEvents();
-  Save(window, dir, "graph-page");
+  Save(&window, dir, "graph-page");
   pages->setCurrentIndex(2);
   QApplication::processEvents();
-  Save(window, dir, "profile-page");
-  ShotOfDialog(dir, "download-dialog", [&] { ActionNamed(window, "Download logbook...")->trigger(); });
-  ShotOfDialog(dir, "about-box", [&] { ActionNamed(window, "About")->trigger(); });
-  for (QToolButton* b : window->findChildren<QToolButton*>())
+  Save(&window, dir, "profile-page");
+  ShotOfDialog(dir, "download-dialog", [&] { ActionNamed(&window, "Download logbook...")->trigger(); });
+  ShotOfDialog(dir, "about-box", [&] { ActionNamed(&window, "About")->trigger(); });
+  for (QToolButton* b : window.findChildren<QToolButton*>())
     if (b->text() == "Upload firmware") ShotOfDialog(dir, "upload-dialog", [&] { b->click(); });
-  DestroyForms();
   return 0;
 }

@@ -9,10 +9,10 @@
 #include "transfer/FirmwareUpload.h"
 #include "dialogs/TransferDialog.h"
 
-class TUpLoadFrm : public TTransferDialog {
+class FirmwareUploadDialog : public TTransferDialog {
   Q_OBJECT
  public:
-  explicit TUpLoadFrm(QWidget* parent = nullptr);
+  explicit FirmwareUploadDialog(QWidget* parent = nullptr);
 
   QPushButton* ButtonStartUpload = nullptr;
   rq9::TProgressBar* ProgressBarUploading = nullptr;
@@ -35,5 +35,3 @@ class TUpLoadFrm : public TTransferDialog {
   // Why the file chosen last was not loaded; empty when it was, or none was chosen.
   QString refusal_;
 };
-
-extern TUpLoadFrm* UpLoadFrm;

@@ -9,10 +9,10 @@
 #include "transfer/LogbookDownload.h"
 #include "dialogs/TransferDialog.h"
 
-class TDownloadLogForm : public TTransferDialog {
+class LogbookDownloadDialog : public TTransferDialog {
   Q_OBJECT
  public:
-  explicit TDownloadLogForm(QWidget* parent = nullptr);
+  explicit LogbookDownloadDialog(QWidget* parent = nullptr);
 
   // Shown when the logbook file cannot be written.
   static const QString kTextWriteFailed;
@@ -47,5 +47,3 @@ class TDownloadLogForm : public TTransferDialog {
 
   rq9::LogbookDownload download_;
 };
-
-extern TDownloadLogForm* DownloadLogForm;

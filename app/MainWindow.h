@@ -1,5 +1,6 @@
 // The main window: menu, tool bar and the three pages (dives table, dive graph, dive profile).
-// It owns the one logbook store; its handlers are thin and leave the work to the views.
+// It owns the one logbook store and its dialogs (download, upload, About); its handlers are thin
+// and leave the work to the views. Its widgets are its own: tests find them by object name.
 #pragma once
 
 #include <QMainWindow>
@@ -10,11 +11,14 @@
 #include <memory>
 #include <optional>
 
-#include "render/PainterCanvas.h"
 #include "app/StringGridView.h"
 #include "dialogs/UiSeams.h"
+#include "render/PainterCanvas.h"
 #include "views/CLogbook.h"
 
+class AboutBox;
+class FirmwareUploadDialog;
+class LogbookDownloadDialog;
 class QAction;
 class QCheckBox;
 class QFrame;
@@ -28,107 +32,29 @@ class QToolButton;
 
 namespace rq9 {
 class Anchors;
+class GraphArea;
 class GraphView;
 struct InterchangeExport;
-class ProfilGridDelegate;
+class ProfileRowDelegate;
 class RecentFiles;
 class StatusLine;
 }  // namespace rq9
 
-// The graph area: a plain surface whose paint and mouse events go to the window's handlers.
-class TPaintBox : public QWidget {
+class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  using QWidget::QWidget;
-  std::function<void()> OnPaint;
-  std::function<void(QMouseEvent*)> OnMouseDown;
-  std::function<void(QMouseEvent*)> OnMouseMove;
-  std::function<void(QMouseEvent*)> OnMouseUp;
-  std::function<void(QMouseEvent*)> OnDoubleClick;
-  std::function<void()> OnLeave;
-  std::function<void(QWheelEvent*)> OnWheel;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void leaveEvent(QEvent* event) override;
-  void wheelEvent(QWheelEvent* event) override;
-};
-
-class TForm1 : public QMainWindow {
-  Q_OBJECT
- public:
-  explicit TForm1(QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   rq9::CLogbook& Logbook() { return *Logbook_; }
   // Where message boxes, file dialogs and web links go (the real ones unless a test sets its own).
   rq9::UiSeams& Ui() const { return *ui_; }
   void SetUi(rq9::UiSeams& ui) { ui_ = &ui; }
 
-  // Menu.
-  QMenu* File1 = nullptr;
-  QAction* OpenLogbook1 = nullptr;
-  QMenu* RecentLogbooks1 = nullptr;
-  QAction* SaveGraph1 = nullptr;
-  QAction* PrintDive1 = nullptr;
-  QAction* N2 = nullptr;
-  QAction* Exit1 = nullptr;
-  QMenu* Operations1 = nullptr;
-  QAction* Downloadlogbook1 = nullptr;
-  QAction* Downloadconfiguration1 = nullptr;
-  QAction* N3 = nullptr;
-  // Exports for general-purpose dive logs, after the Tools menu's closing separator.
-  QAction* ExportDiveUddf1 = nullptr;
-  QAction* ExportAllUddf1 = nullptr;
-  QAction* ExportDiveSubsurface1 = nullptr;
-  QAction* ExportAllSubsurface1 = nullptr;
-  QAction* ExportDiveCsv1 = nullptr;
-  QMenu* Help1 = nullptr;
-  QAction* About1 = nullptr;
-  // Home on the graph page: the whole dive again.
-  QAction* WholeDive1 = nullptr;
-
-  // Tool bar.
-  QToolBar* ToolBar1 = nullptr;
-  QToolButton* SpeedButton1 = nullptr;
-  QToolButton* SpeedButton2 = nullptr;
-  QToolButton* SpeedButton3 = nullptr;
-
-  // Pages: index 0 "Dives Table", 1 "Dive Graph", 2 "Dive profile".
-  QTabWidget* PageMenuMain = nullptr;
-  QWidget* TabSheet2 = nullptr;
-  QWidget* TabSheet1 = nullptr;
-  QWidget* TabSheet3 = nullptr;
-
-  rq9::TStringGrid* StringGridMain = nullptr;
-
-  QFrame* DrawPanel = nullptr;
-  TPaintBox* PaintBoxMain = nullptr;
-  QPushButton* Button1 = nullptr;
-  QPushButton* Button2 = nullptr;
-  QPushButton* ExpButton = nullptr;
-  QCheckBox* CheckBoxDepth = nullptr;
-  QCheckBox* CheckBoxCeil = nullptr;
-  QCheckBox* CheckBoxTemp = nullptr;
-  QCheckBox* CheckBoxSP = nullptr;
-  QCheckBox* CheckBoxC1 = nullptr;
-  QCheckBox* CheckBoxC2 = nullptr;
-  QCheckBox* CheckBoxC3 = nullptr;
-  QCheckBox* CheckBoxGrid = nullptr;
-  QLabel* LabelDepth = nullptr;
-  QLabel* LabelCeil = nullptr;
-  QLabel* LabelTemp = nullptr;
-  QLabel* LabelSP = nullptr;
-  QLabel* LabelC1 = nullptr;
-  QLabel* LabelC2 = nullptr;
-  QLabel* LabelC3 = nullptr;
-  QLabel* LabelGrid = nullptr;
-
-  rq9::TStringGrid* ProfilGrid = nullptr;
+  // The dialogs the window opens, kept from one showing to the next.
+  LogbookDownloadDialog& DownloadDialog() { return *downloadDialog_; }
+  FirmwareUploadDialog& UploadDialog() { return *uploadDialog_; }
+  AboutBox& About() { return *aboutBox_; }
 
   // The decimal separator of the user's locale, for the numbers the views write.
   const std::string& DecimalSeparator() const { return decimalSeparator_; }
@@ -155,39 +81,24 @@ class TForm1 : public QMainWindow {
   std::function<bool(QPrinter&)> AskPrinter;
 
  public slots:
-  void OpenLogbook1Click();
-  void Exit1Click();
-  void Downloadlogbook1Click();
-  void SpeedButton3Click();
-  void About1Click();
-  void StringGridMainDblClick();
-  void TabSheet3Show();
-  void PaintBoxMainPaint();
-  void PaintBoxMainMouseDown(QMouseEvent* event);
-  void PaintBoxMainMouseMove(QMouseEvent* event);
-  void FormMouseWheel(QWheelEvent* event);
-  void Button1Click();
-  void Button2Click();
-  void CheckBoxDepthClick();
-  void CheckBoxTempClick();
-  void CheckBoxCeilClick();
-  void CheckBoxC1Click();
-  void CheckBoxC2Click();
-  void CheckBoxC3Click();
-  void CheckBoxSPClick();
-  void CheckBoxGridClick();
-  void ExpButtonClick();
-  void ExportDiveUddf1Click();
-  void ExportAllUddf1Click();
-  void ExportDiveSubsurface1Click();
-  void ExportAllSubsurface1Click();
-  void ExportDiveCsv1Click();
-  void SaveGraph1Click();
-  void PrintDive1Click();
-  void WholeDive1Click();
-  void PaintBoxMainMouseUp(QMouseEvent* event);
-  void PaintBoxMainDblClick(QMouseEvent* event);
-  void PaintBoxMainLeave();
+  void OpenLogbook();
+  void Exit();
+  void DownloadLogbook();
+  void UploadFirmware();
+  void ShowAbout();
+  // Shows the dive of the dives table's highlighted row on the graph page.
+  void ShowHighlightedDive();
+  void ShowPreviousDive();
+  void ShowNextDive();
+  void ShowWholeDive();
+  void ExportDiveText();
+  void ExportDiveToUddf();
+  void ExportAllDivesToUddf();
+  void ExportDiveToSubsurface();
+  void ExportAllDivesToSubsurface();
+  void ExportDiveToCsv();
+  void SaveGraphPicture();
+  void PrintDive();
   // The download dialog's news that it saved a logbook file.
   void LogbookDownloaded(const QString& path);
 
@@ -198,8 +109,11 @@ class TForm1 : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  friend void OpenLogbookFile(MainWindow& window, const QString& path);
+
   void CreateMenu();
   void CreateInterchangeMenu();
+  void CreateDialogs();
   // One export of the Tools menu's interchange entries: the dialog, the writer, the report.
   void ExportInterchange(const rq9::InterchangeExport& kind);
   // The save dialog of an interchange export: the chosen path, or none when cancelled.
@@ -218,10 +132,23 @@ class TForm1 : public QMainWindow {
   void CreateGraphPage();
   void CreateProfilePage();
   void SetUpLegend();
-  void SeriesCheckBoxClick(QCheckBox* box, rq9::GraphSeries series);
+  // A legend check box's click: the series shown or hidden.
+  void ShowSeries(QCheckBox* box, rq9::GraphSeries series);
+  void ShowGrid();
   void StepDive(int step);
   void SelectionChanged();
   void FillRecentMenu();
+  void RefreshProfileTable();
+  void PaintGraph();
+  // The graph area's mouse: a drag pans the zoomed graph, a move shows the read-out, the wheel
+  // zooms around the time under the mouse.
+  void BeginGraphDrag(QMouseEvent* event);
+  void FollowMouseOnGraph(QMouseEvent* event);
+  void EndGraphDrag();
+  void ZoomGraphByWheel(QWheelEvent* event);
+  // A logbook the download dialog has saved: said in the status bar, and opened if the user
+  // wants it.
+  void OfferDownloadedLogbook(const QString& path);
   // The read-out and cursor at a point of the graph area; cleared by ClearReadout.
   void UpdateReadout(QPoint at);
   void ClearReadout();
@@ -229,8 +156,66 @@ class TForm1 : public QMainWindow {
   rq9::PainterCanvas canvas_;
   std::unique_ptr<rq9::CLogbook> Logbook_;
   rq9::UiSeams* ui_;
-  rq9::ProfilGridDelegate* profilDelegate_ = nullptr;
+
+  // Menu.
+  QMenu* fileMenu_ = nullptr;
+  QAction* openLogbookAction_ = nullptr;
+  QMenu* recentLogbooksMenu_ = nullptr;
+  QAction* saveGraphAction_ = nullptr;
+  QAction* printDiveAction_ = nullptr;
+  QAction* exitAction_ = nullptr;
+  QMenu* toolsMenu_ = nullptr;
+  QAction* downloadLogbookAction_ = nullptr;
+  QAction* downloadConfigurationAction_ = nullptr;
+  QMenu* helpMenu_ = nullptr;
+  QAction* aboutAction_ = nullptr;
+  // Home on the graph page: the whole dive again.
+  QAction* wholeDiveAction_ = nullptr;
+
+  // Tool bar.
+  QToolBar* toolBar_ = nullptr;
+  QToolButton* openLogbookToolButton_ = nullptr;
+  QToolButton* downloadLogbookToolButton_ = nullptr;
+  QToolButton* uploadFirmwareToolButton_ = nullptr;
+
+  // Pages: index 0 "Dives Table", 1 "Dive Graph", 2 "Dive profile".
+  QTabWidget* pages_ = nullptr;
+  QWidget* divesPage_ = nullptr;
+  QWidget* graphPage_ = nullptr;
+  QWidget* profilePage_ = nullptr;
+
+  rq9::TStringGrid* divesTable_ = nullptr;
+
+  QFrame* graphFrame_ = nullptr;
+  rq9::GraphArea* graphArea_ = nullptr;
+  QPushButton* previousDiveButton_ = nullptr;
+  QPushButton* nextDiveButton_ = nullptr;
+  QPushButton* exportDataButton_ = nullptr;
+  QCheckBox* depthCheckBox_ = nullptr;
+  QCheckBox* ceilingCheckBox_ = nullptr;
+  QCheckBox* temperatureCheckBox_ = nullptr;
+  QCheckBox* setPointCheckBox_ = nullptr;
+  QCheckBox* cell1CheckBox_ = nullptr;
+  QCheckBox* cell2CheckBox_ = nullptr;
+  QCheckBox* cell3CheckBox_ = nullptr;
+  QCheckBox* gridCheckBox_ = nullptr;
+  QLabel* depthLabel_ = nullptr;
+  QLabel* ceilingLabel_ = nullptr;
+  QLabel* temperatureLabel_ = nullptr;
+  QLabel* setPointLabel_ = nullptr;
+  QLabel* cell1Label_ = nullptr;
+  QLabel* cell2Label_ = nullptr;
+  QLabel* cell3Label_ = nullptr;
+  QLabel* gridLabel_ = nullptr;
+
+  rq9::TStringGrid* profileTable_ = nullptr;
+  rq9::ProfileRowDelegate* profileRowDelegate_ = nullptr;
   rq9::Anchors* graphAnchors_ = nullptr;
+
+  LogbookDownloadDialog* downloadDialog_ = nullptr;
+  FirmwareUploadDialog* uploadDialog_ = nullptr;
+  AboutBox* aboutBox_ = nullptr;
+
   std::string decimalSeparator_;
   // The program's settings; a throw-away file where the program has not named its maker (tests).
   std::unique_ptr<QTemporaryDir> settingsDir_;
@@ -253,17 +238,4 @@ bool RunPrintDialog(QPrinter& printer, QWidget* owner);
 // column 1 current and shows the "Dives Table" page. A file that cannot be read leaves the
 // table with its header row only. The window then names the file in its title, and warns once
 // about a file of another size than a logbook image or one with no dives.
-void OpenLogbookFile(TForm1& form, const QString& path);
-
-// The process-wide forms, created once at start-up by CreateForms (in the order main window,
-// download dialog, About box, upload dialog) and kept until DestroyForms.
-class TDownloadLogForm;
-class TAbout;
-class TUpLoadFrm;
-extern TForm1* Form1;
-extern TDownloadLogForm* DownloadLogForm;
-extern TAbout* About;
-extern TUpLoadFrm* UpLoadFrm;
-
-void CreateForms();
-void DestroyForms();
+void OpenLogbookFile(MainWindow& window, const QString& path);
