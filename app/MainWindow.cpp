@@ -137,6 +137,7 @@ void MainWindow::CreateDialogs() {
 void MainWindow::OfferDownloadedLogbook(const QString& path) {
   // Yes closes the dialog and shows the downloaded dives; No leaves it open on its "Done!".
   LogbookDownloaded(path);
+  if (RefusedAsNoLogbook(path)) return;
   if (!Ui().AskYesNo(downloadDialog_, QStringLiteral("Download complete"),
                      QStringLiteral("Open downloaded logbook file?"))) {
     return;
@@ -379,7 +380,7 @@ void MainWindow::OpenLogbook() {
   request.filter = "Logbook Binary File (*.bin)";
   request.directory = recent_->LastFolder();
   const std::optional<QString> path = ui_->OpenFileName(this, request);
-  if (!path) return;
+  if (!path || RefusedAsNoLogbook(*path)) return;
   OpenLogbookFile(*this, *path);
   SayOpened();
 }

@@ -71,8 +71,8 @@ class MainWindow : public QMainWindow {
   // Opens a logbook the user named (command line, recent list, drop): a file that is not
   // there is said so instead of opening an empty logbook. False when it was not opened.
   bool OpenNamedLogbook(const QString& path);
-  // After OpenLogbookFile: the title names the file, the recent list takes it, and a file that
-  // does not look like a logbook image is warned about once.
+  // After OpenLogbookFile: the title names the file, the recent list takes it, and a logbook
+  // without dives is warned about once.
   void LogbookOpened(const QString& path);
   // Says in the status bar what the user opened: "demo-logbook.bin: 12 dives".
   void SayOpened();
@@ -146,6 +146,10 @@ class MainWindow : public QMainWindow {
   void FollowMouseOnGraph(QMouseEvent* event);
   void EndGraphDrag();
   void ZoomGraphByWheel(QWheelEvent* event);
+  // A file of another size than a logbook image: said so (its size and a logbook image's), taken
+  // off the recent list and not opened, so the open logbook stays. False for a logbook image and
+  // for a file that is not there.
+  bool RefusedAsNoLogbook(const QString& path);
   // A logbook the download dialog has saved: said in the status bar, and opened if the user
   // wants it.
   void OfferDownloadedLogbook(const QString& path);
@@ -237,5 +241,5 @@ bool RunPrintDialog(QPrinter& printer, QWidget* owner);
 // Loads the logbook file into the window's store, fills the dives table, makes row 1,
 // column 1 current and shows the "Dives Table" page. A file that cannot be read leaves the
 // table with its header row only. The window then names the file in its title, and warns once
-// about a file of another size than a logbook image or one with no dives.
+// about a logbook with no dives. The window refuses other files before calling it.
 void OpenLogbookFile(MainWindow& window, const QString& path);

@@ -146,8 +146,22 @@ bool MainWindow::OpenNamedLogbook(const QString& path) {
                   .arg(QDir::toNativeSeparators(path), listed ? " It is taken off the recent logbooks." : ""));
     return false;
   }
+  if (RefusedAsNoLogbook(path)) return false;
   OpenLogbookFile(*this, path);
   SayOpened();
+  return true;
+}
+
+bool MainWindow::RefusedAsNoLogbook(const QString& path) {
+  const QFileInfo file(path);
+  // A file that cannot be read is left to the loader, which opens an empty logbook.
+  if (!file.isFile() || file.size() == qint64(rq9::IMAGE_SIZE)) return false;
+  // Never listed as a logbook again.
+  recent_->Remove(file.absoluteFilePath());
+  FillRecentMenu();
+  ui_->Warn(this, kProgramName,
+            QString("%1 is %2 bytes; a logbook image is %3 bytes")
+                .arg(file.fileName(), QLocale().toString(file.size()), QLocale().toString(qint64(rq9::IMAGE_SIZE))));
   return true;
 }
 
@@ -167,20 +181,10 @@ void MainWindow::LogbookOpened(const QString& path) {
   }
   logbookPath_ = file.absoluteFilePath();
   setWindowTitle(file.fileName() + QString::fromUtf8(" \u2014 ") + kProgramName);
-  // The recent list keeps only files that opened as logbooks.
-  if (file.size() == qint64(rq9::IMAGE_SIZE)) {
-    recent_->Add(logbookPath_);
-  } else {
-    recent_->Remove(logbookPath_);
-  }
+  // Only logbook images get this far (RefusedAsNoLogbook), so the recent list keeps logbooks.
+  recent_->Add(logbookPath_);
   FillRecentMenu();
-  // Opened as read either way; the user hears once why it may look odd.
-  if (file.size() != qint64(rq9::IMAGE_SIZE)) {
-    ui_->Warn(this, kProgramName,
-              QString("%1 is %2 bytes long, not %3 like a logbook image: it may not be a logbook. "
-                      "It is shown as read.")
-                  .arg(file.fileName(), QLocale().toString(file.size()), QLocale().toString(qint64(rq9::IMAGE_SIZE))));
-  } else if (Logbook_->DiveCount() == 0) {
+  if (Logbook_->DiveCount() == 0) {
     ui_->Warn(this, kProgramName, QString("%1 holds no dives.").arg(file.fileName()));
   }
 }

@@ -451,33 +451,90 @@ class MainWindowTest : public QObject {
     QCOMPARE(Warnings(), 0);
   }
 
-  // A file of another size than a logbook image, or one with no dives, is opened as read with
-  // one warning.
-  void aFileThatIsNoLogbookIsWarnedAboutOnce_data() {
-    QTest::addColumn<int>("size");
-    QTest::addColumn<bool>("noDives");
+  // A file of another size than a logbook image is refused, whichever way it comes in: the
+  // diver hears its size and a logbook image's, it leaves the recent list, and the open logbook
+  // stays as it was.
+  void aFileThatIsNoLogbookIsRefused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("way");
     QTest::addColumn<QString>("warning");
-    QTest::newRow("short") << 1000 << false << "short.bin is 1,000 bytes long, not 307,200";
-    QTest::newRow("long") << 400000 << false << "long.bin is 400,000 bytes long, not 307,200";
-    QTest::newRow("a whole image without dives") << 307200 << true << "empty.bin holds no dives.";
+    const struct {
+      const char* name;
+      QByteArray bytes;
+      const char* warning;
+    } files[] = {
+        {"empty.bin", QByteArray(), "empty.bin is 0 bytes; a logbook image is 307,200 bytes"},
+        {"text.bin", QByteArray("This is no logbook.\n"), "text.bin is 20 bytes; a logbook image is 307,200 bytes"},
+        {"long.bin", QByteArray(400000, '\0'), "long.bin is 400,000 bytes; a logbook image is 307,200 bytes"},
+    };
+    for (const auto& file : files) {
+      for (const char* way : {"open dialog", "command line", "drop", "recent list", "download"}) {
+        QTest::newRow(qPrintable(QString("%1, %2").arg(file.name, way)))
+            << file.name << file.bytes << way << file.warning;
+      }
+    }
   }
 
-  void aFileThatIsNoLogbookIsWarnedAboutOnce() {
-    QFETCH(int, size);
-    QFETCH(bool, noDives);
+  void aFileThatIsNoLogbookIsRefused() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, way);
     QFETCH(QString, warning);
-    const QString path = DirPath(warning.section(' ', 0, 0));
+    QVERIFY(window->OpenNamedLogbook(kDemo));
+    const QString path = DirPath(name);
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(size, noDives ? '\xFF' : '\0'));
+    file.write(bytes);
     file.close();
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    window->Recent().Add(absolute);  // as if it had been a logbook once
+
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));  // grouped thousands
-    OpenLogbookFile(*window, path);
+    if (way == "open dialog") {
+      ui_.fileAnswers = {path};
+      Part<QAction>(*window, "openLogbookAction")->trigger();
+    } else if (way == "command line") {
+      QVERIFY(!window->OpenNamedLogbook(path));
+    } else if (way == "drop") {
+      QMimeData data;
+      data.setUrls({QUrl::fromLocalFile(path)});
+      QDragEnterEvent enter(QPoint(100, 300), Qt::CopyAction, &data, Qt::LeftButton, {});
+      QApplication::sendEvent(window, &enter);
+      QDropEvent drop(QPointF(100, 300), Qt::CopyAction, &data, Qt::LeftButton, {});
+      QApplication::sendEvent(window, &drop);
+    } else if (way == "recent list") {
+      QMenu* recent = Part<QMenu>(*window, "recentLogbooksMenu");
+      emit recent->aboutToShow();
+      QCOMPARE(recent->actions().first()->text(), QDir::toNativeSeparators(absolute));
+      recent->actions().first()->trigger();
+    } else {
+      ui_.yesNoAnswers = {true};
+      emit window->DownloadDialog().LogbookSaved(path);
+      QCOMPARE(ui_.Count(ScriptedUiSeams::Kind::Question), 0);  // refused before the offer to open it
+    }
     QLocale::setDefault(QLocale::system());
+
     QCOMPARE(Warnings(), 1);
-    QVERIFY2(ui_.calls.back().text.startsWith(warning), qPrintable(ui_.calls.back().text));
-    // Still opened as read: a short file's zero slots are dives.
-    QCOMPARE(window->Logbook().DiveCount(), noDives ? 0 : 122);
+    QCOMPARE(ui_.calls.back().text, warning);
+    QCOMPARE(window->Logbook().DiveCount(), 12);
+    QCOMPARE(Shown(*window, 0, 1), QString("41"));
+    QCOMPARE(window->LogbookPath(), QFileInfo(kDemo).absoluteFilePath());
+    QCOMPARE(window->windowTitle(), QString::fromUtf8("demo-logbook.bin \u2014 RQ9 manager"));
+    QVERIFY(!window->Recent().Paths().contains(absolute));
+  }
+
+  // A logbook image without dives opens, with one warning.
+  void aLogbookWithoutDivesIsWarnedAboutOnce() {
+    const QString path = DirPath("empty.bin");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(307200, '\xFF'));
+    file.close();
+    QVERIFY(window->OpenNamedLogbook(path));
+    QCOMPARE(Warnings(), 1);
+    QCOMPARE(ui_.calls.back().text, QString("empty.bin holds no dives."));
+    QCOMPARE(window->Logbook().DiveCount(), 0);
   }
 
   void recentLogbooksKeepTheLastEightAndDropAMissingOne() {
@@ -520,8 +577,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(Shown(*window, 0, 1), QString("105"));  // the open logbook stays
   }
 
-  // The recent list keeps only files that opened as logbook images: a file of another size is
-  // still opened, with its warning, but not listed, and taken off the list when it was.
+  // The recent list keeps only files that opened as logbook images: a file that has become
+  // another size is refused and taken off the list.
   void recentLogbooksKeepOnlyLogbookImages() {
     ImageBuilder image;
     image.AddDive(Dive([](DiveSpec& d) { d.number = 7; }));
@@ -535,7 +592,7 @@ class MainWindowTest : public QObject {
     ui_.fileAnswers = {path};
     Part<QAction>(*window, "openLogbookAction")->trigger();
     QCOMPARE(Warnings(), 1);
-    QCOMPARE(window->LogbookPath(), QFileInfo(path).absoluteFilePath());  // opened all the same
+    QCOMPARE(window->Logbook().DiveCount(), 1);  // the logbook read before stays
     QVERIFY(window->Recent().Paths().isEmpty());
   }
 
