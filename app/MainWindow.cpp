@@ -113,17 +113,50 @@ MainWindow::MainWindow(QWidget* parent)
   status_ = std::make_unique<rq9::StatusLine>(*this);
   resize(845, 624 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 
-  // Home shows the whole dive again; only while the graph page is shown, so the tables keep
-  // their own Home.
-  wholeDiveAction_ = Named(new QAction("Whole dive", this), "wholeDiveAction");
-  wholeDiveAction_->setShortcut(Qt::Key_Home);
-  wholeDiveAction_->setEnabled(false);
-  addAction(wholeDiveAction_);
-  connect(wholeDiveAction_, &QAction::triggered, this, &MainWindow::ShowWholeDive);
-  connect(pages_, &QTabWidget::currentChanged, this,
-          [this](int index) { wholeDiveAction_->setEnabled(index == 1); });
+  CreateGraphKeys();
+  connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
+    for (QAction* action : graphKeyActions_) action->setEnabled(index == 1);
+  });
 
   CreateDialogs();
+}
+
+void MainWindow::CreateGraphKeys() {
+  // The graph page's keys, only while it is shown, so the tables keep their own Home and arrows.
+  auto key = [this](const char* name, const QString& text, QList<QKeySequence> keys, auto slot) {
+    auto* action = Named(new QAction(text, this), name);
+    action->setShortcuts(keys);
+    action->setEnabled(false);
+    addAction(action);
+    connect(action, &QAction::triggered, this, slot);
+    graphKeyActions_.push_back(action);
+    return action;
+  };
+  wholeDiveAction_ = key("wholeDiveAction", "Whole dive", {Qt::Key_Home}, &MainWindow::ShowWholeDive);
+  key("previousDiveAction", "Previous dive", {QKeySequence(Qt::ALT | Qt::Key_Left), Qt::Key_PageUp},
+      &MainWindow::ShowPreviousDive);
+  key("nextDiveAction", "Next dive", {QKeySequence(Qt::ALT | Qt::Key_Right), Qt::Key_PageDown},
+      &MainWindow::ShowNextDive);
+  key("zoomInAction", "Zoom in", {Qt::Key_Plus, Qt::Key_Equal}, [this] { ZoomGraphByKey(+1); });
+  key("zoomOutAction", "Zoom out", {Qt::Key_Minus}, [this] { ZoomGraphByKey(-1); });
+  key("panEarlierAction", "Earlier", {Qt::Key_Left}, [this] { PanGraphByKey(-1); });
+  key("panLaterAction", "Later", {Qt::Key_Right}, [this] { PanGraphByKey(+1); });
+}
+
+void MainWindow::ZoomGraphByKey(int notches) {
+  // Around the middle of the graph, one wheel notch per key.
+  ClearReadout();
+  if (graph_->Zoom(graphArea_->width() / 2, notches)) graphArea_->repaint();
+}
+
+void MainWindow::PanGraphByKey(int direction) {
+  // A tenth of the graph's width per key, as a drag of that length would move it.
+  const int from = graphArea_->width() / 2;
+  ClearReadout();
+  graph_->BeginDrag(from);
+  const bool moved = graph_->DragTo(from - direction * std::max(1, graphArea_->width() / 10));
+  graph_->EndDrag();
+  if (moved) graphArea_->repaint();
 }
 
 void MainWindow::CreateDialogs() {
@@ -269,8 +302,8 @@ void MainWindow::CreateGraphPage() {
     graphAnchors_->Place(b, place, anchors);
     return b;
   };
-  previousDiveButton_ = button("previousDiveButton", "Previous", "Previous dive", QRect(6, 512, 54, 30), AnchorLeft | AnchorBottom);
-  nextDiveButton_ = button("nextDiveButton", "Next", "Next dive", QRect(780, 512, 54, 30), AnchorRight | AnchorBottom);
+  previousDiveButton_ = button("previousDiveButton", "Previous", "Previous dive (Alt+Left or Page Up)", QRect(6, 512, 54, 30), AnchorLeft | AnchorBottom);
+  nextDiveButton_ = button("nextDiveButton", "Next", "Next dive (Alt+Right or Page Down)", QRect(780, 512, 54, 30), AnchorRight | AnchorBottom);
   exportDataButton_ =
       button("exportDataButton", "Export data...", "Export data to ext. file..", QRect(648, 512, 113, 30), AnchorRight | AnchorBottom);
 

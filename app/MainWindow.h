@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/StringGridView.h"
 #include "dialogs/UiSeams.h"
@@ -114,6 +115,11 @@ class MainWindow : public QMainWindow {
   void CreateMenu();
   void CreateInterchangeMenu();
   void CreateDialogs();
+  // The graph page's keys: previous and next dive, zoom, pan and the whole dive.
+  void CreateGraphKeys();
+  void ZoomGraphByKey(int notches);
+  // -1 shows earlier times, +1 later ones.
+  void PanGraphByKey(int direction);
   // One export of the Tools menu's interchange entries: the dialog, the writer, the report.
   void ExportInterchange(const rq9::InterchangeExport& kind);
   // The save dialog of an interchange export: the chosen path, or none when cancelled.
@@ -175,6 +181,7 @@ class MainWindow : public QMainWindow {
   QAction* aboutAction_ = nullptr;
   // Home on the graph page: the whole dive again.
   QAction* wholeDiveAction_ = nullptr;
+  std::vector<QAction*> graphKeyActions_;
 
   // Tool bar.
   QToolBar* toolBar_ = nullptr;

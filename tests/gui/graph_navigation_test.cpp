@@ -534,6 +534,47 @@ class GraphNavigationTest : public QObject {
     QVERIFY(!window->Graph().CursorColumn());
   }
 
+  // The graph page by keyboard: previous and next dive, zoom in and out, pan, Home for the whole
+  // dive; the buttons' tooltips name their keys.
+  void theGraphPageAnswersItsKeys() {
+    ShowDemoDive(kLongDecoDive);
+    const int whole = rq9::WholeDiveEnd(*window->Logbook().SelectedDive());
+    auto view = [] { return window->Logbook().View(); };
+    const struct {
+      QKeyCombination key;
+      int selected;
+    } steps[] = {
+        {Qt::ALT | Qt::Key_Right, kLongDecoDive + 1}, {Qt::ALT | Qt::Key_Left, kLongDecoDive},
+        {QKeyCombination(Qt::Key_PageDown), kLongDecoDive + 1}, {QKeyCombination(Qt::Key_PageUp), kLongDecoDive},
+    };
+    for (const auto& step : steps) {
+      QTest::keyClick(window, step.key.key(), step.key.keyboardModifiers());
+      QCOMPARE(window->Logbook().SelectedIndex(), step.selected);
+    }
+    QVERIFY(Part<QPushButton>(*window, "previousDiveButton")->toolTip().contains("Alt+Left"));
+    QVERIFY(Part<QPushButton>(*window, "nextDiveButton")->toolTip().contains("Page Down"));
+
+    QTest::keyClick(window, Qt::Key_Plus);
+    const rq9::ViewWindow zoomed = view();
+    QVERIFY(zoomed.end - zoomed.start < whole);
+    QTest::keyClick(window, Qt::Key_Right);
+    QVERIFY(view().start > zoomed.start);  // later times
+    QCOMPARE(view().end - view().start, zoomed.end - zoomed.start);
+    QTest::keyClick(window, Qt::Key_Left);
+    QCOMPARE(view().start, zoomed.start);
+    QTest::keyClick(window, Qt::Key_Minus);
+    QVERIFY(view().end - view().start > zoomed.end - zoomed.start);
+    QTest::keyClick(window, Qt::Key_Plus);
+    QTest::keyClick(window, Qt::Key_Home);
+    QCOMPARE(view().start, 0);
+    QCOMPARE(view().end, whole);
+
+    // The dives table keeps its own keys.
+    ThePages(*window)->setCurrentIndex(0);
+    QTest::keyClick(window, Qt::Key_PageDown);
+    QCOMPARE(window->Logbook().SelectedIndex(), kLongDecoDive);
+  }
+
   // Alerts and gas and mode changes are marked along the top of the plot, over the graph and
   // not by it; the mouse on a marker names its events in the read-out.
   void markersNameTheirEventsUnderTheMouse() {
