@@ -36,11 +36,11 @@ QString ExportedDivesText(std::size_t diveCount, const QString& path) {
 
 StatusLine::StatusLine(QMainWindow& window)
     : window_(window), readout_(new QLabel(&window)), dive_(new QLabel(&window)) {
-  readout_->setObjectName("StatusReadout");
+  readout_->setObjectName("readoutLabel");
   // A long read-out is cut at the window's edge; it never widens the window.
   readout_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  dive_->setObjectName("StatusDive");
-  window.statusBar()->setObjectName("StatusBar1");
+  dive_->setObjectName("selectedDiveLabel");
+  window.statusBar()->setObjectName("statusBar");
   window.statusBar()->addWidget(readout_, 1);
   window.statusBar()->addPermanentWidget(dive_);
 }

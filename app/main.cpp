@@ -1,4 +1,4 @@
-// RQ9 manager: creates the forms, opens the logbook named on the command line, if any, and runs
+// RQ9 manager: creates the main window, opens the logbook named on the command line, if any, and runs
 // the event loop until the main window closes.
 #include <QApplication>
 #include <QIcon>
@@ -8,7 +8,7 @@
 
 #include "rq9/Version.h"
 #include "render/AppFonts.h"
-#include "app/MainFormSrc.h"
+#include "app/MainWindow.h"
 #include "app/ProgramPictures.h"
 #include "device/DeviceLink.h"
 #include "render/WindowFont.h"
@@ -52,20 +52,19 @@ int main(int argc, char* argv[]) {
 #endif
     rq9::RegisterAppFonts();
     QApplication::setFont(rq9::WindowFont());
-    CreateForms(link);
+    MainWindow window(link);
     // Centred on the desktop.
-    const QRect desktop = Form1->screen()->availableGeometry();
-    Form1->move(desktop.center() - QPoint(Form1->width() / 2, Form1->height() / 2));
-    Form1->show();
+    const QRect desktop = window.screen()->availableGeometry();
+    window.move(desktop.center() - QPoint(window.width() / 2, window.height() / 2));
+    window.show();
     // A logbook named on the command line opens at start.
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1) Form1->OpenNamedLogbook(arguments.at(1));
+    if (arguments.size() > 1) window.OpenNamedLogbook(arguments.at(1));
     QApplication::exec();
   } catch (const std::exception& e) {
     ShowException(QString::fromLocal8Bit(e.what()));
   } catch (...) {
     ShowException(QString());
   }
-  DestroyForms();
   return 0;
 }

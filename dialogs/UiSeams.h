@@ -1,5 +1,5 @@
 // The window's conversations with the user and the desktop: message boxes, file dialogs and
-// opening a web address. The forms reach them through this small interface, so that headless
+// opening a web address. The window and its dialogs reach them through this small interface, so that headless
 // tests can answer in place of a user.
 #pragma once
 

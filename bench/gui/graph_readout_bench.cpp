@@ -10,7 +10,9 @@
 
 #include "GraphDives.h"
 #include "app/GraphView.h"
-#include "app/MainFormSrc.h"
+#include "WindowParts.h"
+#include "app/GraphArea.h"
+#include "app/MainWindow.h"
 #include "device/DeviceLink.h"
 #include "views/DiveMoments.h"
 
@@ -22,14 +24,14 @@ const test::DiveShape kLargestTags{.samples = test::LARGEST_STREAM / 3, .tagEver
 
 void BM_ReadoutMove(benchmark::State& state) {
   DeviceLink link;
-  CreateForms(link);
-  test::LoadShapedDive(Form1->Logbook(), kLargestTags);
-  Form1->PageMenuMain->setCurrentIndex(1);
-  Form1->show();
+  MainWindow window(link);
+  test::LoadShapedDive(window.Logbook(), kLargestTags);
+  test::ThePages(window)->setCurrentIndex(1);
+  window.show();
   QApplication::processEvents();
-  TPaintBox& area = *Form1->PaintBoxMain;
+  GraphArea& area = *test::TheGraphArea(window);
   area.repaint();
-  Form1->Graph().MoveCursor(area, QPoint(100, 200));  // the index, built once for the dive
+  window.Graph().MoveCursor(area, QPoint(100, 200));  // the index, built once for the dive
   int x = 100;
   for (auto _ : state) {
     x = x == 100 ? 600 : 100;
@@ -38,8 +40,7 @@ void BM_ReadoutMove(benchmark::State& state) {
     QApplication::sendEvent(&area, &move);
     area.repaint();
   }
-  state.counters["graph paints"] = Form1->Graph().GraphPaints();
-  DestroyForms();
+  state.counters["graph paints"] = window.Graph().GraphPaints();
 }
 
 void BM_ReadoutIndex(benchmark::State& state) {

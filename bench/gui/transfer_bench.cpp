@@ -12,14 +12,14 @@
 #include <QTimer>
 
 #include "ImageBuilder.h"
-#include "app/MainFormSrc.h"
+#include "app/MainWindow.h"
 #include "ScriptedUiSeams.h"
 #include "dialogs/UiSeams.h"
 #include "device/Clock.h"
 #include "device/DeviceLink.h"
 #include "device/SimulatedRq9.h"
-#include "dialogs/DownloadLogFormSrc.h"
-#include "dialogs/UpLoadUnit.h"
+#include "dialogs/LogbookDownloadDialog.h"
+#include "dialogs/FirmwareUploadDialog.h"
 
 using namespace rq9;
 
@@ -100,9 +100,10 @@ void BM_DownloadDialog(benchmark::State& state, Rig* rig) {
   Device device(*rig);
   QEventLoop loop;
   QuitOnQuestion ui(loop);
-  TDownloadLogForm& form = *DownloadLogForm;
+  MainWindow window(rig->link);
+  LogbookDownloadDialog& form = window.DownloadDialog();
   form.SetUi(ui);
-  Form1->SetUi(ui);  // the window asks the closing question
+  window.SetUi(ui);  // the window asks the closing question
   double bareMs = 0;
   double downloadMs = 0;
   for (auto _ : state) {
@@ -116,11 +117,11 @@ void BM_DownloadDialog(benchmark::State& state, Rig* rig) {
     form.ButtonStartDownloadClick();
     loop.exec();
     downloadMs += double(clock.nsecsElapsed()) / 1e6;
-    if (form.ButtonStartDownload->text() != TDownloadLogForm::kTextDone) state.SkipWithError("download failed");
+    if (form.ButtonStartDownload->text() != LogbookDownloadDialog::kTextDone) state.SkipWithError("download failed");
   }
   form.FormClose();
   form.SetUi(DefaultUiSeams());
-  Form1->SetUi(DefaultUiSeams());
+  window.SetUi(DefaultUiSeams());
   state.counters["bare_ms"] = bareMs / double(state.iterations());
   state.counters["ratio"] = downloadMs / bareMs;
 }
@@ -129,7 +130,8 @@ void BM_DownloadDialog(benchmark::State& state, Rig* rig) {
 void BM_UploadDialog(benchmark::State& state, Rig* rig) {
   Device device(*rig);
   ScriptedUiSeams ui;
-  TUpLoadFrm& form = *UpLoadFrm;
+  MainWindow window(rig->link);
+  FirmwareUploadDialog& form = window.UploadDialog();
   form.SetUi(ui);
   const QString path = QDir::current().absoluteFilePath("soft.bin");
   {
@@ -149,7 +151,7 @@ void BM_UploadDialog(benchmark::State& state, Rig* rig) {
     state.ResumeTiming();
     form.ButtonStartUploadClick();
     RunUntilStopped(loop, *form.Timer);
-    if (form.ButtonStartUpload->text() != TUpLoadFrm::kTextDone) state.SkipWithError("upload failed");
+    if (form.ButtonStartUpload->text() != FirmwareUploadDialog::kTextDone) state.SkipWithError("upload failed");
   }
   form.FormClose();
   form.SetUi(DefaultUiSeams());
@@ -161,7 +163,6 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   Rig rig;
-  CreateForms(rig.link);
   benchmark::RegisterBenchmark("BM_DownloadDialog", BM_DownloadDialog, &rig)
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime()
@@ -173,6 +174,5 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  DestroyForms();
   return 0;
 }

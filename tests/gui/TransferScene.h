@@ -20,7 +20,7 @@
 #include "render/FilePath.h"
 #include "ImageBuilder.h"
 #include "ScriptedUiSeams.h"
-#include "app/MainFormSrc.h"
+#include "app/MainWindow.h"
 #include "device/Clock.h"
 #include "device/DeviceLink.h"
 #include "device/SimulatedRq9.h"
@@ -37,7 +37,7 @@ inline QByteArray Bytes(std::span<const std::uint8_t> bytes) {
   return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
-// The device, the clock and the link for a whole test case: CreateForms takes the link.
+// The device, the clock and the link for a whole test case: the window takes the link.
 struct TransferRig {
   SimulatedRq9 rq9;
   SteppedClock clock{0, 1};
@@ -62,18 +62,20 @@ struct TransferScene {
     link.Reset();
     QDir::setCurrent(Folder());
     form.SetUi(ui);
-    Form1->SetUi(ui);  // the window asks its questions about the dialog's outcome
+    Owner().SetUi(ui);  // the window asks its questions about the dialog's outcome
     form.setResult(QDialog::Rejected);
   }
   ~TransferScene() {
     form.FormClose();
     form.SetUi(DefaultUiSeams());
-    Form1->SetUi(DefaultUiSeams());
+    Owner().SetUi(DefaultUiSeams());
     QDir::setCurrent(previousDir);
   }
   TransferScene(const TransferScene&) = delete;
   TransferScene& operator=(const TransferScene&) = delete;
 
+  // The window the dialog belongs to.
+  MainWindow& Owner() const { return *qobject_cast<MainWindow*>(form.parentWidget()); }
   QString Folder() const { return rq9::FromFilePath(dir.Path()); }
   // Writes a file of the scratch folder and gives its path.
   QString File(const QString& name, const QByteArray& bytes) const {

@@ -5,11 +5,13 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/AboutUnit.h"
+#include "app/AboutBox.h"
 #include "ScriptedUiSeams.h"
+#include "WindowParts.h"
 #include "dialogs/UiSeams.h"
 
 using rq9::ScriptedUiSeams;
+using rq9::test::Part;
 
 class AboutBoxTest : public QObject {
   Q_OBJECT
@@ -17,9 +19,9 @@ class AboutBoxTest : public QObject {
  private:
   ScriptedUiSeams ui_;
 
-  // Shows the box modally, as About1Click does, and runs act inside its modal loop. True when
-  // act closed it; otherwise the box is closed here so that the test goes on.
-  bool ClosedBy(TAbout& about, const std::function<void()>& act) {
+  // Shows the box modally, as the Help menu's About does, and runs act inside its modal loop.
+  // True when act closed it; otherwise the box is closed here so that the test goes on.
+  bool ClosedBy(AboutBox& about, const std::function<void()>& act) {
     bool closed = true;
     QTimer::singleShot(0, &about, [&] {
       QVERIFY(QApplication::activeModalWidget() == &about);
@@ -35,17 +37,17 @@ class AboutBoxTest : public QObject {
 
  private slots:
   void showsNameVersionLinkAndCredit() {
-    TAbout about;
+    AboutBox about;
     QCOMPARE(about.windowTitle(), QString("About"));
     QCOMPARE(about.size(), QSize(324, 139));
-    QCOMPARE(about.Label1->text(), QString("RQ9 manager ver. 2.8"));
-    QCOMPARE(about.Label2->text(), QString(TAbout::kMakerAddress));
-    QVERIFY(about.Label2->font().underline());
-    QCOMPARE(about.Label2->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(about.Label2->palette().color(QPalette::WindowText), about.palette().color(QPalette::Link));
-    QVERIFY(!about.Label3->text().isEmpty());
-    QCOMPARE(about.Button1->text(), QString("OK"));
-    QVERIFY(about.Button1->isDefault());
+    QCOMPARE(Part<QLabel>(about, "versionLabel")->text(), QString("RQ9 manager ver. 2.8"));
+    QCOMPARE(Part<QLabel>(about, "makerLinkLabel")->text(), QString(AboutBox::kMakerAddress));
+    QVERIFY(Part<QLabel>(about, "makerLinkLabel")->font().underline());
+    QCOMPARE(Part<QLabel>(about, "makerLinkLabel")->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(Part<QLabel>(about, "makerLinkLabel")->palette().color(QPalette::WindowText), about.palette().color(QPalette::Link));
+    QVERIFY(!Part<QLabel>(about, "creditLabel")->text().isEmpty());
+    QCOMPARE(Part<QPushButton>(about, "okButton")->text(), QString("OK"));
+    QVERIFY(Part<QPushButton>(about, "okButton")->isDefault());
     QVERIFY(!(about.windowFlags() & Qt::WindowCloseButtonHint));
   }
 
@@ -59,13 +61,13 @@ class AboutBoxTest : public QObject {
 
   void enterEscapeAndOkCloseIt() {
     QFETCH(int, key);
-    TAbout about;
+    AboutBox about;
     about.SetUi(ui_);
     // The box is shown again and again; each showing closes the same way.
     for (int showing = 0; showing < 2; ++showing) {
       const bool closed = ClosedBy(about, [&about, key] {
         if (key == 0) {
-          QTest::mouseClick(about.Button1, Qt::LeftButton);
+          QTest::mouseClick(Part<QPushButton>(about, "okButton"), Qt::LeftButton);
         } else {
           QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &about, Qt::Key(key));
         }
@@ -85,13 +87,13 @@ class AboutBoxTest : public QObject {
     QFETCH(bool, browserOpens);
     ui_ = ScriptedUiSeams();
     ui_.urlResult = browserOpens;
-    TAbout about;
+    AboutBox about;
     about.SetUi(ui_);
     const bool closed =
-        ClosedBy(about, [&] { QTest::mouseClick(about.Label2, Qt::LeftButton, {}, about.Label2->rect().center()); });
+        ClosedBy(about, [&] { QTest::mouseClick(Part<QLabel>(about, "makerLinkLabel"), Qt::LeftButton, {}, Part<QLabel>(about, "makerLinkLabel")->rect().center()); });
     QVERIFY(!closed);
     QCOMPARE(ui_.Count(ScriptedUiSeams::Kind::Url), 1);
-    QCOMPARE(ui_.calls.front().text, QString(TAbout::kMakerAddress));
+    QCOMPARE(ui_.calls.front().text, QString(AboutBox::kMakerAddress));
     QCOMPARE(ui_.calls.size(), std::size_t(1));  // nothing reported, whatever the outcome
   }
 };

@@ -12,8 +12,16 @@
 
 #include "TransferScene.h"
 #include "device/DeviceProtocol.h"
-#include "dialogs/DownloadLogFormSrc.h"
+#include "dialogs/LogbookDownloadDialog.h"
 #include "dialogs/TransferWidgets.h"
+#include "WindowParts.h"
+
+using rq9::test::Part;
+using rq9::test::TheDivesTable;
+namespace {
+// The window under test, made afresh for each test (or for the whole run).
+MainWindow* window = nullptr;
+}  // namespace
 
 using namespace rq9;
 using test::Bytes;
@@ -50,8 +58,8 @@ class DownloadDialogTest : public QObject {
  private:
   test::TransferRig rig_;
   // One scene per test, the simulated RQ9 holding DeviceLogbook().
-  struct Scene : test::TransferScene<TDownloadLogForm> {
-    explicit Scene(test::TransferRig& rig) : TransferScene(rig, *DownloadLogForm) { rq9.LoadLogbook(DeviceLogbook()); }
+  struct Scene : test::TransferScene<LogbookDownloadDialog> {
+    explicit Scene(test::TransferRig& rig) : TransferScene(rig, window->DownloadDialog()) { rq9.LoadLogbook(DeviceLogbook()); }
     QString DefaultPath() const { return Folder() + "/logbook.bin"; }
     // Shows the dialog, finds the device and presses the start button.
     void Start() {
@@ -70,18 +78,21 @@ class DownloadDialogTest : public QObject {
   };
 
   static void VerifyButtons(bool select, bool start, bool exit) {
-    test::VerifyButtons(*DownloadLogForm, DownloadLogForm->ButtonStartDownload, select, start, exit);
+    test::VerifyButtons(window->DownloadDialog(), window->DownloadDialog().ButtonStartDownload, select, start, exit);
   }
 
  private slots:
   void initTestCase() {
-    CreateForms(rig_.link);
-    QVERIFY(DownloadLogForm != nullptr);
+    window = new MainWindow(rig_.link);
+    QVERIFY(&window->DownloadDialog() != nullptr);
   }
-  void cleanupTestCase() { DestroyForms(); }
+  void cleanupTestCase() {
+    delete window;
+    window = nullptr;
+  }
 
   void formLayoutAndTexts() {
-    const TDownloadLogForm& form = *DownloadLogForm;
+    const LogbookDownloadDialog& form = window->DownloadDialog();
     test::VerifyFrame(form, form.ButtonStartDownload, form.ProgressBarDownloading);
     QCOMPARE(form.windowTitle(), QString("Downloading logbook"));
     QCOMPARE(form.Label1->text(), QString("Save file path:"));
@@ -93,7 +104,7 @@ class DownloadDialogTest : public QObject {
   // Searching: the caption follows the device at every timer event.
   void searchFollowsTheDevice() {
     Scene scene(rig_);
-    TDownloadLogForm& form = scene.form;
+    LogbookDownloadDialog& form = scene.form;
     scene.rq9.SetPresent(false);
     form.FormShow();
     QCOMPARE(form.EditLogPath->text(), QDir::toNativeSeparators(scene.DefaultPath()));
@@ -107,10 +118,10 @@ class DownloadDialogTest : public QObject {
       bool startEnabled;
     };
     const Case cases[] = {
-        {false, "Checking...", TDownloadLogForm::kTextConnect, false},
-        {true, "Start download", TDownloadLogForm::kTextAttention, true},
-        {false, "Checking...", TDownloadLogForm::kTextConnect, false},  // unplugged before the start
-        {true, "Start download", TDownloadLogForm::kTextAttention, true},
+        {false, "Checking...", LogbookDownloadDialog::kTextConnect, false},
+        {true, "Start download", LogbookDownloadDialog::kTextAttention, true},
+        {false, "Checking...", LogbookDownloadDialog::kTextConnect, false},  // unplugged before the start
+        {true, "Start download", LogbookDownloadDialog::kTextAttention, true},
     };
     for (const Case& c : cases) {
       scene.rq9.SetPresent(c.present);
@@ -121,13 +132,13 @@ class DownloadDialogTest : public QObject {
       QCOMPARE(scene.link.LinkStatus(), STATUS_SEARCHING);
     }
     QCOMPARE(scene.rq9.Counters().sets, 0u);  // searching makes no request
-    QCOMPARE(TDownloadLogForm::kTextConnect, QString("Switch RQ9 to Up/Download mode \n and connect it to USB-port"));
+    QCOMPARE(LogbookDownloadDialog::kTextConnect, QString("Switch RQ9 to Up/Download mode \n and connect it to USB-port"));
   }
 
   // All 2,400 blocks, then No: a file equal to the device's logbook memory; the dialog stays.
   void wholeDownloadAnswerNo() {
     Scene scene(rig_);
-    TDownloadLogForm& form = scene.form;
+    LogbookDownloadDialog& form = scene.form;
     WriteAll(scene.DefaultPath(), "an older logbook");
     scene.ui.replaceAnswers = {true};
     scene.Start();
@@ -169,7 +180,7 @@ class DownloadDialogTest : public QObject {
   // whatever script its name is in.
   void answerYesOpensThePickedFile() {
     Scene scene(rig_);
-    TDownloadLogForm& form = scene.form;
+    LogbookDownloadDialog& form = scene.form;
     const QString picked = scene.Folder() + QString::fromUtf8("/журнал λ.bin");
     scene.ui.fileAnswers = {std::nullopt, picked};
     scene.ui.yesNoAnswers = {true};
@@ -188,9 +199,9 @@ class DownloadDialogTest : public QObject {
     QCOMPARE(ReadAll(picked).size(), qsizetype(IMAGE_SIZE));
     QVERIFY(!QFile::exists(scene.DefaultPath()));
     QCOMPARE(form.result(), int(QDialog::Accepted));
-    QCOMPARE(Form1->statusBar()->currentMessage(), "Downloaded the logbook to " + QDir::toNativeSeparators(picked));
-    QCOMPARE(Form1->Logbook().DiveCount(), 3);
-    const StringGrid& table = Form1->StringGridMain->Cells();
+    QCOMPARE(window->statusBar()->currentMessage(), "Downloaded the logbook to " + QDir::toNativeSeparators(picked));
+    QCOMPARE(window->Logbook().DiveCount(), 3);
+    const StringGrid& table = TheDivesTable(*window)->Cells();
     QCOMPARE(table.Cell(0, 1), std::string_view("11"));
     QCOMPARE(table.Cell(0, 3), std::string_view("13"));
     QCOMPARE(table.Cell(0, 4), std::string_view(""));
@@ -209,7 +220,7 @@ class DownloadDialogTest : public QObject {
     QFETCH(int, kind);
     QFETCH(unsigned, request);
     Scene scene(rig_);
-    TDownloadLogForm& form = scene.form;
+    LogbookDownloadDialog& form = scene.form;
     scene.rq9.AddFault({static_cast<Rq9Fault>(kind), request, 1});
     WriteAll(scene.DefaultPath(), "an older logbook");
     scene.ui.replaceAnswers = {true};
@@ -217,7 +228,7 @@ class DownloadDialogTest : public QObject {
     QCOMPARE(scene.RunToEnd(), int(request));
 
     QCOMPARE(form.ButtonStartDownload->text(), QString("ERROR!"));
-    QCOMPARE(form.Label2->text(), TDownloadLogForm::kTextConnect);
+    QCOMPARE(form.Label2->text(), LogbookDownloadDialog::kTextConnect);
     VerifyButtons(false, false, true);
     QVERIFY(!form.Timer->isActive());
     QCOMPARE(scene.link.LinkStatus(), STATUS_DONE);
@@ -238,7 +249,7 @@ class DownloadDialogTest : public QObject {
   void existingFileIsReplacedOnlyAfterYes() {
     QFETCH(bool, picked);
     Scene scene(rig_);
-    TDownloadLogForm& form = scene.form;
+    LogbookDownloadDialog& form = scene.form;
     const QString path = picked ? scene.Folder() + "/earlier.bin" : scene.DefaultPath();
     WriteAll(path, "an earlier download");
     scene.ui.fileAnswers = {path};
@@ -269,7 +280,7 @@ class DownloadDialogTest : public QObject {
   // A read-only file is refused when Start is pressed, before any request; it stays as it was.
   void readOnlyFileIsRefusedAtStart() {
     Scene scene(rig_);
-    TDownloadLogForm& form = scene.form;
+    LogbookDownloadDialog& form = scene.form;
     WriteAll(scene.DefaultPath(), "kept");
     QVERIFY(QFile::setPermissions(scene.DefaultPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     scene.ui.replaceAnswers = {true};
@@ -277,7 +288,7 @@ class DownloadDialogTest : public QObject {
     form.TimerTimer();
     form.ButtonStartDownloadClick();
     QCOMPARE(form.ButtonStartDownload->text(), QString("ERROR!"));
-    QCOMPARE(form.Label2->text(), TDownloadLogForm::kTextWriteFailed);
+    QCOMPARE(form.Label2->text(), LogbookDownloadDialog::kTextWriteFailed);
     VerifyButtons(false, false, true);
     QVERIFY(!form.Timer->isActive());
     QCOMPARE(scene.rq9.Counters().sets, 0u);
@@ -293,7 +304,7 @@ class DownloadDialogTest : public QObject {
   void unwritableFile() {
     QFETCH(QString, name);
     Scene scene(rig_);
-    TDownloadLogForm& form = scene.form;
+    LogbookDownloadDialog& form = scene.form;
     QVERIFY(QDir(scene.Folder()).mkdir("taken"));
     WriteAll(scene.Folder() + "/taken/keep.bin", "kept");
     scene.ui.fileAnswers = {scene.Folder() + "/" + name};
@@ -304,7 +315,7 @@ class DownloadDialogTest : public QObject {
     scene.RunToEnd();
 
     QCOMPARE(form.ButtonStartDownload->text(), QString("ERROR!"));
-    QCOMPARE(form.Label2->text(), TDownloadLogForm::kTextWriteFailed);
+    QCOMPARE(form.Label2->text(), LogbookDownloadDialog::kTextWriteFailed);
     VerifyButtons(false, false, true);
     QVERIFY(!form.Timer->isActive());
     QCOMPARE(scene.ui.Count(Kind::Question), 0);
@@ -315,7 +326,7 @@ class DownloadDialogTest : public QObject {
   // Every showing starts afresh, whatever the last one ended with.
   void reopeningStartsAfresh() {
     Scene scene(rig_);
-    TDownloadLogForm& form = scene.form;
+    LogbookDownloadDialog& form = scene.form;
     scene.rq9.AddFault({Rq9Fault::NoReply, 5, 1});
     scene.ui.fileAnswers = {scene.Folder() + "/other.bin"};
     form.FormShow();
@@ -330,7 +341,7 @@ class DownloadDialogTest : public QObject {
     scene.rq9.ClearFaults();
     form.FormShow();
     QCOMPARE(form.ButtonStartDownload->text(), QString("Checking..."));
-    QCOMPARE(form.Label2->text(), TDownloadLogForm::kTextConnect);
+    QCOMPARE(form.Label2->text(), LogbookDownloadDialog::kTextConnect);
     QCOMPARE(form.EditLogPath->text(), QDir::toNativeSeparators(scene.DefaultPath()));
     QCOMPARE(form.ProgressBarDownloading->value(), 0);
     QCOMPARE(form.Download().ReadOffset(), 0);
@@ -348,7 +359,7 @@ class DownloadDialogTest : public QObject {
   // While blocks are read, Escape does not end the download; closing anyway stops it.
   void closingWhileDownloading() {
     Scene scene(rig_);
-    TDownloadLogForm& form = scene.form;
+    LogbookDownloadDialog& form = scene.form;
     scene.Start();
     form.TimerTimer();
     form.reject();

@@ -19,7 +19,8 @@
 #include "ImageBuilder.h"
 #include "render/GraphPicture.h"
 #include "app/GraphView.h"
-#include "app/MainFormSrc.h"
+#include "app/MainWindow.h"
+#include "app/GraphArea.h"
 #include "render/WindowFont.h"
 #include "render/AppFonts.h"
 #include "app/StatusLine.h"
@@ -27,6 +28,16 @@
 #include "views/DiveMoments.h"
 #include "views/GraphWindow.h"
 #include "views/RecordingCanvas.h"
+#include "WindowParts.h"
+
+using rq9::test::Part;
+using rq9::test::ThePages;
+using rq9::test::TheDivesTable;
+using rq9::test::TheGraphArea;
+namespace {
+// The window under test, made afresh for each test (or for the whole run).
+MainWindow* window = nullptr;
+}  // namespace
 
 using rq9::test::DiveSpec;
 using rq9::test::ImageBuilder;
@@ -41,7 +52,7 @@ std::vector<bool> Flags(const rq9::CLogbook& store) {
   return flags;
 }
 
-void LoadDives(TForm1& form, int count) {
+void LoadDives(MainWindow& form, int count) {
   ImageBuilder image;
   for (int i = 0; i < count; ++i) {
     DiveSpec d;
@@ -59,16 +70,16 @@ constexpr int kBailOutDive = 6;   // dive 47: bail-out to open circuit, a switch
 
 // Opens the demo logbook and shows one of its dives on the graph page, painted.
 void ShowDemoDive(int index) {
-  OpenLogbookFile(*Form1, kDemo);
-  Form1->StringGridMain->SetCurrentCell(1, index + 1);
-  Form1->StringGridMainDblClick();
-  QVERIFY(Form1->PaintBoxMain->isVisible());
+  OpenLogbookFile(*window, kDemo);
+  TheDivesTable(*window)->SetCurrentCell(1, index + 1);
+  window->ShowHighlightedDive();
+  QVERIFY(TheGraphArea(*window)->isVisible());
 }
 
 void Wheel(QPoint at, int delta) {
-  QWheelEvent wheel(at, Form1->PaintBoxMain->mapToGlobal(QPointF(at)), {}, QPoint(0, delta), Qt::NoButton, {},
+  QWheelEvent wheel(at, TheGraphArea(*window)->mapToGlobal(QPointF(at)), {}, QPoint(0, delta), Qt::NoButton, {},
                     Qt::NoScrollPhase, false);
-  QApplication::sendEvent(Form1->PaintBoxMain, &wheel);
+  QApplication::sendEvent(TheGraphArea(*window), &wheel);
 }
 
 // The calls of a paint of the window's graph state (dive, view window, series), as rq9 graph
@@ -76,8 +87,8 @@ void Wheel(QPoint at, int delta) {
 std::string ShownTrace() {
   rq9::RecordingCanvas recorder;
   auto copy = std::make_unique<rq9::CLogbook>(recorder);
-  rq9::CopyGraphState(Form1->Logbook(), *copy);
-  recorder.SetClipRect({0, 0, Form1->PaintBoxMain->width(), Form1->PaintBoxMain->height()});
+  rq9::CopyGraphState(window->Logbook(), *copy);
+  recorder.SetClipRect({0, 0, TheGraphArea(*window)->width(), TheGraphArea(*window)->height()});
   copy->PaintGraph();
   return recorder.Trace();
 }
@@ -99,7 +110,7 @@ QList<TracedText> TracedTexts(const std::string& trace) {
 
 // "#RRGGBB" of a series, as the trace writes it.
 QString TraceColour(rq9::GraphSeries series) {
-  return rq9::ToQColor(Form1->Logbook().SeriesColour(series)).name(QColor::HexRgb).toUpper();
+  return rq9::ToQColor(window->Logbook().SeriesColour(series)).name(QColor::HexRgb).toUpper();
 }
 
 void Show(QCheckBox* box) {
@@ -129,43 +140,46 @@ class GraphNavigationTest : public QObject {
   }
 
   void init() {
-    CreateForms(link_);
+    window = new MainWindow(link_);
     paints_ = 0;
-    auto paint = Form1->PaintBoxMain->OnPaint;
-    Form1->PaintBoxMain->OnPaint = [this, paint] {
+    auto paint = TheGraphArea(*window)->OnPaint;
+    TheGraphArea(*window)->OnPaint = [this, paint] {
       ++paints_;
       paint();
     };
-    Form1->show();
-    Form1->PageMenuMain->setCurrentIndex(1);
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    window->show();
+    ThePages(*window)->setCurrentIndex(1);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
   }
 
-  void cleanup() { DestroyForms(); }
+  void cleanup() { 
+    delete window;
+    window = nullptr;
+  }
 
   void theLegendStartsFromTheStore() {
-    const rq9::CLogbook& store = Form1->Logbook();
+    const rq9::CLogbook& store = window->Logbook();
     struct Entry {
       QCheckBox* box;
       QLabel* label;
       rq9::GraphSeries series;
     };
     const Entry entries[] = {
-        {Form1->CheckBoxDepth, Form1->LabelDepth, rq9::Depth}, {Form1->CheckBoxTemp, Form1->LabelTemp, rq9::Temp},
-        {Form1->CheckBoxCeil, Form1->LabelCeil, rq9::Ceil},    {Form1->CheckBoxSP, Form1->LabelSP, rq9::SP},
-        {Form1->CheckBoxC1, Form1->LabelC1, rq9::C1},          {Form1->CheckBoxC2, Form1->LabelC2, rq9::C2},
-        {Form1->CheckBoxC3, Form1->LabelC3, rq9::C3},
+        {Part<QCheckBox>(*window, "depthCheckBox"), Part<QLabel>(*window, "depthLabel"), rq9::Depth}, {Part<QCheckBox>(*window, "temperatureCheckBox"), Part<QLabel>(*window, "temperatureLabel"), rq9::Temp},
+        {Part<QCheckBox>(*window, "ceilingCheckBox"), Part<QLabel>(*window, "ceilingLabel"), rq9::Ceil},    {Part<QCheckBox>(*window, "setPointCheckBox"), Part<QLabel>(*window, "setPointLabel"), rq9::SP},
+        {Part<QCheckBox>(*window, "cell1CheckBox"), Part<QLabel>(*window, "cell1Label"), rq9::C1},          {Part<QCheckBox>(*window, "cell2CheckBox"), Part<QLabel>(*window, "cell2Label"), rq9::C2},
+        {Part<QCheckBox>(*window, "cell3CheckBox"), Part<QLabel>(*window, "cell3Label"), rq9::C3},
     };
     for (const Entry& e : entries) {
       QCOMPARE(e.box->isChecked(), store.SeriesVisible(e.series));
       QCOMPARE(e.label->palette().color(QPalette::WindowText), rq9::ToQColor(store.SeriesColour(e.series)));
       QVERIFY(e.label->font().bold());
     }
-    QCOMPARE(Form1->CheckBoxGrid->isChecked(), store.ShowGrid());
-    QCOMPARE(Form1->LabelGrid->palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0x80));
+    QCOMPARE(Part<QCheckBox>(*window, "gridCheckBox")->isChecked(), store.ShowGrid());
+    QCOMPARE(Part<QLabel>(*window, "gridLabel")->palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0x80));
     // The defaults: Depth, Deco Ceiling, Temp and Grid on; Set Point and the cells off.
-    QVERIFY(Form1->CheckBoxDepth->isChecked() && Form1->CheckBoxCeil->isChecked() && Form1->CheckBoxTemp->isChecked());
-    QVERIFY(!Form1->CheckBoxSP->isChecked() && !Form1->CheckBoxC1->isChecked());
+    QVERIFY(Part<QCheckBox>(*window, "depthCheckBox")->isChecked() && Part<QCheckBox>(*window, "ceilingCheckBox")->isChecked() && Part<QCheckBox>(*window, "temperatureCheckBox")->isChecked());
+    QVERIFY(!Part<QCheckBox>(*window, "setPointCheckBox")->isChecked() && !Part<QCheckBox>(*window, "cell1CheckBox")->isChecked());
   }
 
   void previousAndNextWrapAroundTheList_data() {
@@ -196,69 +210,69 @@ class GraphNavigationTest : public QObject {
     QFETCH(int, expected);
     QFETCH(int, currentRow);
 
-    LoadDives(*Form1, dives);
-    Form1->StringGridMain->SetCurrentCell(2, 5);
-    Form1->Logbook().Select(selected);
-    Form1->Logbook().SetViewWindow(40, 90);
+    LoadDives(*window, dives);
+    TheDivesTable(*window)->SetCurrentCell(2, 5);
+    window->Logbook().Select(selected);
+    window->Logbook().SetViewWindow(40, 90);
     const int paintsBefore = paints_;
 
-    QTest::mouseClick(next ? Form1->Button2 : Form1->Button1, Qt::LeftButton);
+    QTest::mouseClick(next ? Part<QPushButton>(*window, "nextDiveButton") : Part<QPushButton>(*window, "previousDiveButton"), Qt::LeftButton);
 
-    QCOMPARE(Form1->Logbook().SelectedIndex(), expected);
-    QCOMPARE(Form1->StringGridMain->Row(), currentRow == -1 ? 5 : currentRow);
-    QCOMPARE(Form1->StringGridMain->Col(), 2);
-    if (currentRow != -1) QCOMPARE(Form1->StringGridMain->currentIndex().row(), currentRow - 1);
+    QCOMPARE(window->Logbook().SelectedIndex(), expected);
+    QCOMPARE(TheDivesTable(*window)->Row(), currentRow == -1 ? 5 : currentRow);
+    QCOMPARE(TheDivesTable(*window)->Col(), 2);
+    if (currentRow != -1) QCOMPARE(TheDivesTable(*window)->currentIndex().row(), currentRow - 1);
     QCOMPARE(paints_, paintsBefore + 1);
-    QCOMPARE(Form1->PageMenuMain->currentIndex(), 1);  // the buttons never change the page
+    QCOMPARE(ThePages(*window)->currentIndex(), 1);  // the buttons never change the page
   }
 
   void eachCheckBoxChangesOnlyItsFlagAndRepaints() {
-    LoadDives(*Form1, 2);
-    Form1->Logbook().Select(0);
+    LoadDives(*window, 2);
+    window->Logbook().Select(0);
     struct Case {
       QCheckBox* box;
       int flag;  // series index, or 7 for the grid
     };
     const Case cases[] = {
-        {Form1->CheckBoxDepth, rq9::Depth}, {Form1->CheckBoxTemp, rq9::Temp}, {Form1->CheckBoxCeil, rq9::Ceil},
-        {Form1->CheckBoxC1, rq9::C1},       {Form1->CheckBoxC2, rq9::C2},     {Form1->CheckBoxC3, rq9::C3},
-        {Form1->CheckBoxSP, rq9::SP},       {Form1->CheckBoxGrid, 7},
+        {Part<QCheckBox>(*window, "depthCheckBox"), rq9::Depth}, {Part<QCheckBox>(*window, "temperatureCheckBox"), rq9::Temp}, {Part<QCheckBox>(*window, "ceilingCheckBox"), rq9::Ceil},
+        {Part<QCheckBox>(*window, "cell1CheckBox"), rq9::C1},       {Part<QCheckBox>(*window, "cell2CheckBox"), rq9::C2},     {Part<QCheckBox>(*window, "cell3CheckBox"), rq9::C3},
+        {Part<QCheckBox>(*window, "setPointCheckBox"), rq9::SP},       {Part<QCheckBox>(*window, "gridCheckBox"), 7},
     };
     for (const Case& c : cases) {
       for (int round = 0; round < 2; ++round) {
-        std::vector<bool> expected = Flags(Form1->Logbook());
+        std::vector<bool> expected = Flags(window->Logbook());
         expected[std::size_t(c.flag)] = !expected[std::size_t(c.flag)];
         const int paintsBefore = paints_;
         QTest::mouseClick(c.box, Qt::LeftButton);
-        QCOMPARE(Flags(Form1->Logbook()), expected);
+        QCOMPARE(Flags(window->Logbook()), expected);
         QCOMPARE(paints_, paintsBefore + 1);
       }
       // A greyed box counts as checked.
       c.box->setTristate(true);
       c.box->setCheckState(Qt::Unchecked);
       emit c.box->clicked();
-      QCOMPARE(Flags(Form1->Logbook())[std::size_t(c.flag)], false);
+      QCOMPARE(Flags(window->Logbook())[std::size_t(c.flag)], false);
       c.box->setCheckState(Qt::PartiallyChecked);
       emit c.box->clicked();
-      QCOMPARE(Flags(Form1->Logbook())[std::size_t(c.flag)], true);
+      QCOMPARE(Flags(window->Logbook())[std::size_t(c.flag)], true);
     }
-    QCOMPARE(Form1->Logbook().SelectedIndex(), 0);
+    QCOMPARE(window->Logbook().SelectedIndex(), 0);
   }
 
   void theGraphAreaPaintsTheSelectedDive() {
-    const QColor background = Form1->PaintBoxMain->palette().color(QPalette::Window);
+    const QColor background = TheGraphArea(*window)->palette().color(QPalette::Window);
     auto inked = [] {
-      const QImage image = Form1->PaintBoxMain->grab().toImage();
+      const QImage image = TheGraphArea(*window)->grab().toImage();
       const QRgb blank = image.pixel(0, 0);
       int count = 0;
       for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) != blank;
       return count;
     };
-    QCOMPARE(Form1->PaintBoxMain->grab().toImage().pixelColor(0, 0), background);
+    QCOMPARE(TheGraphArea(*window)->grab().toImage().pixelColor(0, 0), background);
     QCOMPARE(inked(), 0);  // no dive: nothing drawn
-    LoadDives(*Form1, 1);
-    Form1->Logbook().Select(0);
+    LoadDives(*window, 1);
+    window->Logbook().Select(0);
     QVERIFY(inked() > 100);
   }
 
@@ -289,32 +303,32 @@ class GraphNavigationTest : public QObject {
     QFETCH(QString, expected);
     ShowDemoDive(kLongDecoDive);
     // Zoomed in so that every sample has a column of its own.
-    Form1->Logbook().SetViewWindow(std::max(0, time - 40), std::max(0, time - 40) + 80);
-    Form1->PaintBoxMain->repaint();
-    const auto axis = rq9::LastTimeAxis(Form1->Logbook());
+    window->Logbook().SetViewWindow(std::max(0, time - 40), std::max(0, time - 40) + 80);
+    TheGraphArea(*window)->repaint();
+    const auto axis = rq9::LastTimeAxis(window->Logbook());
     QVERIFY(axis.has_value());
     const int x = axis->ColumnOf(time);
-    QTest::mouseMove(Form1->PaintBoxMain, QPoint(x - 9, 200));  // a move from elsewhere
-    QTest::mouseMove(Form1->PaintBoxMain, QPoint(x, 200));
-    QTRY_COMPARE(Form1->Status().Readout(), expected);
-    QCOMPARE(Form1->Graph().CursorTime(), std::optional<std::int32_t>(time));
-    QCOMPARE(Form1->Graph().CursorColumn(), std::optional<int>(x));
+    QTest::mouseMove(TheGraphArea(*window), QPoint(x - 9, 200));  // a move from elsewhere
+    QTest::mouseMove(TheGraphArea(*window), QPoint(x, 200));
+    QTRY_COMPARE(window->Status().Readout(), expected);
+    QCOMPARE(window->Graph().CursorTime(), std::optional<std::int32_t>(time));
+    QCOMPARE(window->Graph().CursorColumn(), std::optional<int>(x));
     // The cursor is drawn over the graph, in its own colour, and the graph was not drawn again.
-    const int graphPaints = Form1->Graph().GraphPaints();
-    const QImage shown = Form1->PaintBoxMain->grab().toImage();
+    const int graphPaints = window->Graph().GraphPaints();
+    const QImage shown = TheGraphArea(*window)->grab().toImage();
     QCOMPARE(shown.pixelColor(x, 200), rq9::GraphView::CursorColour());
-    QCOMPARE(Form1->Graph().GraphPaints(), graphPaints);
+    QCOMPARE(window->Graph().GraphPaints(), graphPaints);
   }
 
   void theCursorGoesWhenTheMouseLeaves() {
     ShowDemoDive(kLongDecoDive);
-    QTest::mouseMove(Form1->PaintBoxMain, QPoint(300, 200));
-    QTRY_VERIFY(!Form1->Status().Readout().isEmpty());
+    QTest::mouseMove(TheGraphArea(*window), QPoint(300, 200));
+    QTRY_VERIFY(!window->Status().Readout().isEmpty());
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(Form1->PaintBoxMain, &leave);
-    QVERIFY(Form1->Status().Readout().isEmpty());
-    QVERIFY(!Form1->Graph().CursorColumn());
-    const QImage shown = Form1->PaintBoxMain->grab().toImage();
+    QApplication::sendEvent(TheGraphArea(*window), &leave);
+    QVERIFY(window->Status().Readout().isEmpty());
+    QVERIFY(!window->Graph().CursorColumn());
+    const QImage shown = TheGraphArea(*window)->grab().toImage();
     for (int y = 20; y < 400; ++y) QVERIFY(shown.pixelColor(300, y) != rq9::GraphView::CursorColour());
   }
 
@@ -323,19 +337,19 @@ class GraphNavigationTest : public QObject {
   void theWheelZoomsAroundTheMouseAndHomeShowsTheWholeDive() {
     ShowDemoDive(kLongDecoDive);
     const std::string before = ShownTrace();
-    auto axis = rq9::LastTimeAxis(Form1->Logbook());
+    auto axis = rq9::LastTimeAxis(window->Logbook());
     QVERIFY(axis.has_value());
-    const int whole = rq9::WholeDiveEnd(*Form1->Logbook().SelectedDive());
-    QCOMPARE(Form1->Logbook().View().end, whole);  // 194 minutes and one: 1170 samples
+    const int whole = rq9::WholeDiveEnd(*window->Logbook().SelectedDive());
+    QCOMPARE(window->Logbook().View().end, whole);  // 194 minutes and one: 1170 samples
     QCOMPARE(whole, 1170);
     const int x = axis->ColumnOf(600);
 
     for (int step = 1; step <= 3; ++step) Wheel(QPoint(x, 200), 120);
     // Three steps' share of the window, the time under the mouse kept in its place.
-    const rq9::ViewWindow zoomed = Form1->Logbook().View();
+    const rq9::ViewWindow zoomed = window->Logbook().View();
     const double expected = whole * std::pow(rq9::GraphView::kZoomStep, 3);
     QVERIFY2(std::abs((zoomed.end - zoomed.start) - expected) <= 2, qPrintable(QString::number(zoomed.end - zoomed.start)));
-    axis = rq9::LastTimeAxis(Form1->Logbook());
+    axis = rq9::LastTimeAxis(window->Logbook());
     // Within the 1.6 samples one column of the whole dive spans, plus the windows' whole samples.
     QVERIFY2(std::abs(axis->SampleAt(x) - 600) <= 2,
              qPrintable(QString("%1 in %2..%3").arg(axis->SampleAt(x)).arg(zoomed.start).arg(zoomed.end)));
@@ -343,65 +357,65 @@ class GraphNavigationTest : public QObject {
     QCOMPARE(axis->first, double(zoomed.start));
 
     // Dragging moves the window and keeps its length.
-    QTest::mousePress(Form1->PaintBoxMain, Qt::LeftButton, {}, QPoint(400, 200));
-    QMouseEvent move(QEvent::MouseMove, QPointF(300, 200), Form1->PaintBoxMain->mapToGlobal(QPointF(300, 200)),
+    QTest::mousePress(TheGraphArea(*window), Qt::LeftButton, {}, QPoint(400, 200));
+    QMouseEvent move(QEvent::MouseMove, QPointF(300, 200), TheGraphArea(*window)->mapToGlobal(QPointF(300, 200)),
                      Qt::NoButton, Qt::LeftButton, {});
-    QApplication::sendEvent(Form1->PaintBoxMain, &move);
-    QTest::mouseRelease(Form1->PaintBoxMain, Qt::LeftButton, {}, QPoint(300, 200));
-    const rq9::ViewWindow panned = Form1->Logbook().View();
+    QApplication::sendEvent(TheGraphArea(*window), &move);
+    QTest::mouseRelease(TheGraphArea(*window), Qt::LeftButton, {}, QPoint(300, 200));
+    const rq9::ViewWindow panned = window->Logbook().View();
     QCOMPARE(panned.end - panned.start, zoomed.end - zoomed.start);
     QVERIFY(panned.start > zoomed.start);  // dragged to the left: later times come in
 
-    QTest::keyClick(Form1, Qt::Key_Home);
-    QCOMPARE(Form1->Logbook().View().end, whole);
-    QCOMPARE(Form1->Logbook().View().start, 0);
+    QTest::keyClick(window, Qt::Key_Home);
+    QCOMPARE(window->Logbook().View().end, whole);
+    QCOMPARE(window->Logbook().View().start, 0);
     QCOMPARE(ShownTrace(), before);
 
     Wheel(QPoint(x, 200), 240);
-    QVERIFY(Form1->Logbook().View().end - Form1->Logbook().View().start < whole);
-    QTest::mouseDClick(Form1->PaintBoxMain, Qt::LeftButton, {}, QPoint(x, 200));
-    QCOMPARE(Form1->Logbook().View().start, 0);
-    QCOMPARE(Form1->Logbook().View().end, whole);
+    QVERIFY(window->Logbook().View().end - window->Logbook().View().start < whole);
+    QTest::mouseDClick(TheGraphArea(*window), Qt::LeftButton, {}, QPoint(x, 200));
+    QCOMPARE(window->Logbook().View().start, 0);
+    QCOMPARE(window->Logbook().View().end, whole);
     QCOMPARE(ShownTrace(), before);
 
     // Zooming out never goes past the whole dive; a selection resets the window as before.
     Wheel(QPoint(x, 200), -480);
-    QCOMPARE(Form1->Logbook().View().end, whole);
+    QCOMPARE(window->Logbook().View().end, whole);
     Wheel(QPoint(x, 200), 600);
-    QTest::mouseClick(Form1->Button2, Qt::LeftButton);
-    QCOMPARE(Form1->Logbook().View().start, 0);
+    QTest::mouseClick(Part<QPushButton>(*window, "nextDiveButton"), Qt::LeftButton);
+    QCOMPARE(window->Logbook().View().start, 0);
   }
 
   void theWheelOutsideTheGraphChangesNothing() {
     ShowDemoDive(kLongDecoDive);
-    const rq9::ViewWindow view = Form1->Logbook().View();
-    QWheelEvent wheel(QPointF(5, 5), Form1->Button1->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, 120), Qt::NoButton, {},
+    const rq9::ViewWindow view = window->Logbook().View();
+    QWheelEvent wheel(QPointF(5, 5), Part<QPushButton>(*window, "previousDiveButton")->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, 120), Qt::NoButton, {},
                       Qt::NoScrollPhase, false);
-    QApplication::sendEvent(Form1->Button1, &wheel);
-    QCOMPARE(Form1->Logbook().View().start, view.start);
-    QCOMPARE(Form1->Logbook().View().end, view.end);
+    QApplication::sendEvent(Part<QPushButton>(*window, "previousDiveButton"), &wheel);
+    QCOMPARE(window->Logbook().View().start, view.start);
+    QCOMPARE(window->Logbook().View().end, view.end);
   }
 
   // A wheel zoom at the plot's left edge keeps the window's start and only shortens its end:
   // the window and the picture change all the same.
   void theWheelAtThePlotsLeftEdgeZoomsFromTheStart() {
     ShowDemoDive(kLongDecoDive);
-    const auto axis = rq9::LastTimeAxis(Form1->Logbook());
+    const auto axis = rq9::LastTimeAxis(window->Logbook());
     QVERIFY(axis.has_value());
-    const int whole = rq9::WholeDiveEnd(*Form1->Logbook().SelectedDive());
-    const QImage before = Form1->PaintBoxMain->grab().toImage();
+    const int whole = rq9::WholeDiveEnd(*window->Logbook().SelectedDive());
+    const QImage before = TheGraphArea(*window)->grab().toImage();
     Wheel(QPoint(axis->ColumnOf(0), 200), 120);
-    QCOMPARE(Form1->Logbook().View().start, 0);
-    QVERIFY2(Form1->Logbook().View().end < whole, qPrintable(QString::number(Form1->Logbook().View().end)));
-    QVERIFY(Form1->PaintBoxMain->grab().toImage() != before);
+    QCOMPARE(window->Logbook().View().start, 0);
+    QVERIFY2(window->Logbook().View().end < whole, qPrintable(QString::number(window->Logbook().View().end)));
+    QVERIFY(TheGraphArea(*window)->grab().toImage() != before);
   }
 
   // Eight notches take the 194-minute dive to a window of five minutes (30 samples) or less.
   void eightWheelNotchesReachAFiveMinuteWindow() {
     ShowDemoDive(kLongDecoDive);
-    const int x = rq9::LastTimeAxis(Form1->Logbook())->ColumnOf(600);
+    const int x = rq9::LastTimeAxis(window->Logbook())->ColumnOf(600);
     for (int notch = 1; notch <= 8; ++notch) Wheel(QPoint(x, 200), 120);
-    const rq9::ViewWindow view = Form1->Logbook().View();
+    const rq9::ViewWindow view = window->Logbook().View();
     QVERIFY2(view.end - view.start <= 30, qPrintable(QString::number(view.end - view.start)));
   }
 
@@ -409,7 +423,7 @@ class GraphNavigationTest : public QObject {
   // both lines run are the depth curve's.
   void theDepthLineShowsAtAStop() {
     ShowDemoDive(kLongDecoDive);
-    const rq9::DiveMoments& moments = Form1->Graph().Moments();
+    const rq9::DiveMoments& moments = window->Graph().Moments();
     std::int32_t stop = -1;
     for (std::int32_t t = 6; t + 6 < moments.Count() && stop < 0; ++t) {
       bool held = true;
@@ -432,15 +446,15 @@ class GraphNavigationTest : public QObject {
     };
     while (!inside() && w < 300) w += 30;
     QVERIFY(inside());
-    Form1->Logbook().SetViewWindow(stop - w, stop + w);
-    Form1->PaintBoxMain->repaint();
-    const rq9::CLogbook& store = Form1->Logbook();
+    window->Logbook().SetViewWindow(stop - w, stop + w);
+    TheGraphArea(*window)->repaint();
+    const rq9::CLogbook& store = window->Logbook();
     const rq9::SeriesRange& depth = store.Range(rq9::Depth);
     const rq9::PlotRect& plot = store.Plot();
     const float kd = float((plot.bottom - plot.top) / (depth.high.value - depth.low.value));
     const int y = int(plot.top + (moments.At(stop).depth - depth.low.value) * kd);
     const int x = rq9::LastTimeAxis(store)->ColumnOf(stop);
-    const QImage shown = Form1->PaintBoxMain->grab().toImage();
+    const QImage shown = TheGraphArea(*window)->grab().toImage();
     const QColor depthColour = rq9::ToQColor(store.SeriesColour(rq9::Depth));
     QVERIFY(depthColour != rq9::ToQColor(store.SeriesColour(rq9::Ceil)));
     for (int dx = -3; dx <= 3; ++dx) QCOMPARE(shown.pixelColor(x + dx, y), depthColour);
@@ -450,12 +464,12 @@ class GraphNavigationTest : public QObject {
   // ends below 2 bar with every cell and the set point shown.
   void anOffCellStaysOutOfTheOxygenAxis() {
     ShowDemoDive(kCellOffDive);
-    const rq9::DiveMoments& moments = Form1->Graph().Moments();
+    const rq9::DiveMoments& moments = window->Graph().Moments();
     bool off = false;
     for (std::int32_t t = 0; t < moments.Count(); ++t) off = off || moments.At(t).cells[2] >= 250;
     QVERIFY(off);
-    for (QCheckBox* box : {Form1->CheckBoxC1, Form1->CheckBoxC2, Form1->CheckBoxC3, Form1->CheckBoxSP}) Show(box);
-    const int right = Form1->PaintBoxMain->width() - 40;
+    for (QCheckBox* box : {Part<QCheckBox>(*window, "cell1CheckBox"), Part<QCheckBox>(*window, "cell2CheckBox"), Part<QCheckBox>(*window, "cell3CheckBox"), Part<QCheckBox>(*window, "setPointCheckBox")}) Show(box);
+    const int right = TheGraphArea(*window)->width() - 40;
     QStringList oxygen;
     for (const TracedText& t : TracedTexts(ShownTrace())) {
       if (t.colour == TraceColour(rq9::SP) && t.x == right + 5) oxygen << t.text;
@@ -469,18 +483,18 @@ class GraphNavigationTest : public QObject {
   // the right edge.
   void aZoomedWindowInventsNothing() {
     ShowDemoDive(kLongDecoDive);
-    Show(Form1->CheckBoxSP);
-    Form1->Logbook().SetViewWindow(97 * 6, 104 * 6);
-    Form1->PaintBoxMain->repaint();
-    QCOMPARE(Form1->Graph().Moments().At(104 * 6).setPoint, 130);
+    Show(Part<QCheckBox>(*window, "setPointCheckBox"));
+    window->Logbook().SetViewWindow(97 * 6, 104 * 6);
+    TheGraphArea(*window)->repaint();
+    QCOMPARE(window->Graph().Moments().At(104 * 6).setPoint, 130);
     const std::string trace = ShownTrace();
-    const QFontMetrics metrics(Form1->font());
-    const QString separator = QString::fromStdString(Form1->DecimalSeparator());
+    const QFontMetrics metrics(window->font());
+    const QString separator = QString::fromStdString(window->DecimalSeparator());
     QList<TracedText> oxygen;
     for (const TracedText& t : TracedTexts(trace)) {
       const qsizetype point = t.text.indexOf(separator);
       QVERIFY2(point < 0 || t.text.size() - point - 1 <= 2, qPrintable(t.text));
-      QVERIFY2(t.x + metrics.horizontalAdvance(t.text) <= Form1->PaintBoxMain->width(), qPrintable(t.text));
+      QVERIFY2(t.x + metrics.horizontalAdvance(t.text) <= TheGraphArea(*window)->width(), qPrintable(t.text));
       if (t.colour == TraceColour(rq9::SP)) oxygen << t;
     }
     // The oxygen axis (the cells count in it) from its two labels: the height of 1.3 bar.
@@ -498,59 +512,100 @@ class GraphNavigationTest : public QObject {
     QVERIFY2(p.size() == 7, qPrintable(last));
     QVERIFY2(std::abs(p[2].toInt() - setPointY) <= 1, qPrintable(last));
     QCOMPARE(p[4].toInt(), p[2].toInt());
-    QVERIFY2(p[3].toInt() >= Form1->PaintBoxMain->width() - 41, qPrintable(last));
+    QVERIFY2(p[3].toInt() >= TheGraphArea(*window)->width() - 41, qPrintable(last));
   }
 
   // The read-out names a time the cursor is on: Home, a double click and another dive clear it.
   void theReadoutClearsWhenTheGraphChanges() {
     ShowDemoDive(kLongDecoDive);
     auto hover = [] {
-      QTest::mouseMove(Form1->PaintBoxMain, QPoint(300, 200));
-      QTest::mouseMove(Form1->PaintBoxMain, QPoint(310, 200));
-      QTRY_VERIFY(!Form1->Status().Readout().isEmpty());
+      QTest::mouseMove(TheGraphArea(*window), QPoint(300, 200));
+      QTest::mouseMove(TheGraphArea(*window), QPoint(310, 200));
+      QTRY_VERIFY(!window->Status().Readout().isEmpty());
     };
     hover();
-    QTest::keyClick(Form1, Qt::Key_Home);
-    QCOMPARE(Form1->Status().Readout(), QString());
-    QVERIFY(!Form1->Graph().CursorColumn());
+    QTest::keyClick(window, Qt::Key_Home);
+    QCOMPARE(window->Status().Readout(), QString());
+    QVERIFY(!window->Graph().CursorColumn());
     hover();
-    QTest::mouseDClick(Form1->PaintBoxMain, Qt::LeftButton, {}, QPoint(310, 200));
-    QCOMPARE(Form1->Status().Readout(), QString());
+    QTest::mouseDClick(TheGraphArea(*window), Qt::LeftButton, {}, QPoint(310, 200));
+    QCOMPARE(window->Status().Readout(), QString());
     hover();
-    QTest::mouseClick(Form1->Button2, Qt::LeftButton);
-    QCOMPARE(Form1->Status().Readout(), QString());
-    QVERIFY(!Form1->Graph().CursorColumn());
+    QTest::mouseClick(Part<QPushButton>(*window, "nextDiveButton"), Qt::LeftButton);
+    QCOMPARE(window->Status().Readout(), QString());
+    QVERIFY(!window->Graph().CursorColumn());
+  }
+
+  // The graph page by keyboard: previous and next dive, zoom in and out, pan, Home for the whole
+  // dive; the buttons' tooltips name their keys.
+  void theGraphPageAnswersItsKeys() {
+    ShowDemoDive(kLongDecoDive);
+    const int whole = rq9::WholeDiveEnd(*window->Logbook().SelectedDive());
+    auto view = [] { return window->Logbook().View(); };
+    const struct {
+      QKeyCombination key;
+      int selected;
+    } steps[] = {
+        {Qt::ALT | Qt::Key_Right, kLongDecoDive + 1}, {Qt::ALT | Qt::Key_Left, kLongDecoDive},
+        {QKeyCombination(Qt::Key_PageDown), kLongDecoDive + 1}, {QKeyCombination(Qt::Key_PageUp), kLongDecoDive},
+    };
+    for (const auto& step : steps) {
+      QTest::keyClick(window, step.key.key(), step.key.keyboardModifiers());
+      QCOMPARE(window->Logbook().SelectedIndex(), step.selected);
+    }
+    QVERIFY(Part<QPushButton>(*window, "previousDiveButton")->toolTip().contains("Alt+Left"));
+    QVERIFY(Part<QPushButton>(*window, "nextDiveButton")->toolTip().contains("Page Down"));
+
+    QTest::keyClick(window, Qt::Key_Plus);
+    const rq9::ViewWindow zoomed = view();
+    QVERIFY(zoomed.end - zoomed.start < whole);
+    QTest::keyClick(window, Qt::Key_Right);
+    QVERIFY(view().start > zoomed.start);  // later times
+    QCOMPARE(view().end - view().start, zoomed.end - zoomed.start);
+    QTest::keyClick(window, Qt::Key_Left);
+    QCOMPARE(view().start, zoomed.start);
+    QTest::keyClick(window, Qt::Key_Minus);
+    QVERIFY(view().end - view().start > zoomed.end - zoomed.start);
+    QTest::keyClick(window, Qt::Key_Plus);
+    QTest::keyClick(window, Qt::Key_Home);
+    QCOMPARE(view().start, 0);
+    QCOMPARE(view().end, whole);
+
+    // The dives table keeps its own keys.
+    ThePages(*window)->setCurrentIndex(0);
+    QTest::keyClick(window, Qt::Key_PageDown);
+    QCOMPARE(window->Logbook().SelectedIndex(), kLongDecoDive);
   }
 
   // Alerts and gas and mode changes are marked along the top of the plot, over the graph and
   // not by it; the mouse on a marker names its events in the read-out.
   void markersNameTheirEventsUnderTheMouse() {
     ShowDemoDive(kBailOutDive);
-    const std::vector<rq9::DiveEvent>& events = Form1->Graph().Moments().Events();
+    const std::vector<rq9::DiveEvent>& events = window->Graph().Moments().Events();
     QSet<int> kinds;
     for (const rq9::DiveEvent& e : events) kinds.insert(int(e.kind));
     QCOMPARE(kinds.size(), 3);  // an alert, a gas switch and the switch to open circuit
     const std::string trace = ShownTrace();
-    const auto axis = rq9::LastTimeAxis(Form1->Logbook());
-    const int top = int(Form1->Logbook().Plot().top);
-    const QImage shown = Form1->PaintBoxMain->grab().toImage();
+    const auto axis = rq9::LastTimeAxis(window->Logbook());
+    const int top = int(window->Logbook().Plot().top);
+    const QImage shown = TheGraphArea(*window)->grab().toImage();
     for (const rq9::DiveEvent& e : events) {
       const int x = axis->ColumnOf(e.time);
       QCOMPARE(shown.pixelColor(x, top + 2), rq9::GraphView::MarkerColour(e.kind));
     }
-    const int paints = Form1->Graph().GraphPaints();
+    const int paints = window->Graph().GraphPaints();
     const rq9::DiveEvent& gas = *std::find_if(events.begin(), events.end(),
                                               [](const rq9::DiveEvent& e) { return e.kind == rq9::DiveEvent::Kind::Gas; });
     const int x = axis->ColumnOf(gas.time);
-    QTest::mouseMove(Form1->PaintBoxMain, QPoint(x, 200));
-    QTest::mouseMove(Form1->PaintBoxMain, QPoint(x + 1, top + 3));
-    QTRY_VERIFY2(Form1->Status().Readout().startsWith("marked: ") &&
-                     Form1->Status().Readout().contains(QString::fromStdString(gas.name)),
-                 qPrintable(Form1->Status().Readout()));
-    QTest::mouseMove(Form1->PaintBoxMain, QPoint(x + 1, 200));
-    QTRY_VERIFY(!Form1->Status().Readout().contains("marked"));
+    QTest::mouseMove(TheGraphArea(*window), QPoint(x, 200));
+    QTest::mouseMove(TheGraphArea(*window), QPoint(x + 1, top + 3));
+    QTRY_VERIFY2(window->Status().Readout().startsWith("marked: ") &&
+                     window->Status().Readout().contains(QString::fromStdString(gas.name)),
+                 qPrintable(window->Status().Readout()));
+    QTest::mouseMove(TheGraphArea(*window), QPoint(x + 1, 200));
+    QTRY_VERIFY(!window->Status().Readout().contains("marked"));
     // The graph was not drawn again for the markers, and its own drawing holds none of them.
-    QCOMPARE(Form1->Graph().GraphPaints(), paints);
+    QCOMPARE(window->Graph().GraphPaints(), paints);
     QCOMPARE(ShownTrace(), trace);
   }
 };

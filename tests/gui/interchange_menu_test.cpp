@@ -13,11 +13,18 @@
 
 #include "ImageBuilder.h"
 #include "ScriptedUiSeams.h"
-#include "app/MainFormSrc.h"
 #include "device/DeviceLink.h"
+#include "app/MainWindow.h"
 #include "views/CsvExport.h"
 #include "views/SubsurfaceExport.h"
 #include "views/UddfExport.h"
+#include "WindowParts.h"
+
+using rq9::test::Part;
+namespace {
+// The window under test, made afresh for each test (or for the whole run).
+MainWindow* window = nullptr;
+}  // namespace
 
 using rq9::ScriptedUiSeams;
 using Kind = rq9::ScriptedUiSeams::Kind;
@@ -49,13 +56,14 @@ class InterchangeMenuTest : public QObject {
   void init() {
     dir_ = std::make_unique<rq9::test::TempDir>();
     ui_ = ScriptedUiSeams();
-    CreateForms(link_);
-    Form1->SetUi(ui_);
-    OpenLogbookFile(*Form1, kDemo);
+    window = new MainWindow(link_);
+    window->SetUi(ui_);
+    OpenLogbookFile(*window, kDemo);
   }
 
   void cleanup() {
-    DestroyForms();
+    delete window;
+    window = nullptr;
     dir_.reset();
   }
 
@@ -63,60 +71,60 @@ class InterchangeMenuTest : public QObject {
   void selectedDiveExports_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("suggested");
-    QTest::newRow("uddf") << "ExportDiveUddf1" << "demo-logbook dive 44.uddf";
-    QTest::newRow("subsurface") << "ExportDiveSubsurface1" << "demo-logbook dive 44.ssrf";
-    QTest::newRow("csv") << "ExportDiveCsv1" << "demo-logbook dive 44.csv";
+    QTest::newRow("uddf") << "exportDiveUddfAction" << "demo-logbook dive 44.uddf";
+    QTest::newRow("subsurface") << "exportDiveSubsurfaceAction" << "demo-logbook dive 44.ssrf";
+    QTest::newRow("csv") << "exportDiveCsvAction" << "demo-logbook dive 44.csv";
   }
   void selectedDiveExports() {
     QFETCH(QString, action);
     QFETCH(QString, suggested);
     const int index = 3;
-    Form1->Logbook().Select(index);
+    window->Logbook().Select(index);
     const auto out = *dir_ / "out";
     ui_.fileAnswers.push_back(ToQString(out));
-    Form1->findChild<QAction*>(action)->trigger();
+    window->findChild<QAction*>(action)->trigger();
 
     QCOMPARE(ui_.Count(Kind::SaveFile), 1);
     QCOMPARE(ui_.calls.back().request.fileName, suggested);
     std::ostringstream expected;
     if (action.contains("Uddf")) {
-      rq9::WriteUddf(Form1->Logbook(), std::span<const int>(&index, 1), expected);
+      rq9::WriteUddf(window->Logbook(), std::span<const int>(&index, 1), expected);
     } else if (action.contains("Subsurface")) {
-      rq9::WriteSubsurface(Form1->Logbook(), std::span<const int>(&index, 1), expected);
+      rq9::WriteSubsurface(window->Logbook(), std::span<const int>(&index, 1), expected);
     } else {
-      rq9::WriteCsvProfile(Form1->Logbook(), index, expected);
+      rq9::WriteCsvProfile(window->Logbook(), index, expected);
     }
     QVERIFY(!expected.str().empty());
     QVERIFY(ReadFile(out) == expected.str());
-    QCOMPARE(Form1->statusBar()->currentMessage(), QString("Exported dive 44 to %1").arg(ToQString(out)));
+    QCOMPARE(window->statusBar()->currentMessage(), QString("Exported dive 44 to %1").arg(ToQString(out)));
   }
 
   void allDivesGoIntoOneUddfDocument() {
     const auto out = *dir_ / "all.uddf";
     ui_.fileAnswers.push_back(ToQString(out));
-    Form1->ExportAllUddf1->trigger();
+    Part<QAction>(*window, "exportAllUddfAction")->trigger();
     QCOMPARE(ui_.calls.back().request.fileName, QString("demo-logbook.uddf"));
     std::ostringstream expected;
-    QCOMPARE(rq9::WriteUddf(Form1->Logbook(), rq9::AllDiveIndices(Form1->Logbook()), expected), 12);
+    QCOMPARE(rq9::WriteUddf(window->Logbook(), rq9::AllDiveIndices(window->Logbook()), expected), 12);
     QVERIFY(ReadFile(out) == expected.str());
-    QCOMPARE(Form1->statusBar()->currentMessage(), QString("Exported 12 dives to %1").arg(ToQString(out)));
+    QCOMPARE(window->statusBar()->currentMessage(), QString("Exported 12 dives to %1").arg(ToQString(out)));
   }
 
   void allDivesGoIntoOneSubsurfaceLog() {
     const auto out = *dir_ / "all.ssrf";
     ui_.fileAnswers.push_back(ToQString(out));
-    Form1->ExportAllSubsurface1->trigger();
+    Part<QAction>(*window, "exportAllSubsurfaceAction")->trigger();
     QCOMPARE(ui_.calls.back().request.fileName, QString("demo-logbook.ssrf"));
     std::ostringstream expected;
-    QCOMPARE(rq9::WriteSubsurface(Form1->Logbook(), rq9::AllDiveIndices(Form1->Logbook()), expected), 12);
+    QCOMPARE(rq9::WriteSubsurface(window->Logbook(), rq9::AllDiveIndices(window->Logbook()), expected), 12);
     QVERIFY(ReadFile(out) == expected.str());
-    QCOMPARE(Form1->statusBar()->currentMessage(), QString("Exported 12 dives to %1").arg(ToQString(out)));
+    QCOMPARE(window->statusBar()->currentMessage(), QString("Exported 12 dives to %1").arg(ToQString(out)));
   }
 
   // The dive-log exports stand together in the Tools menu: UDDF, then Subsurface, then CSV.
   void exportsStandInOrder() {
     QStringList texts;
-    for (const QAction* a : Form1->Operations1->actions()) {
+    for (const QAction* a : Part<QMenu>(*window, "toolsMenu")->actions()) {
       if (a->text().startsWith("Export")) texts << a->text();
     }
     QCOMPARE(texts, (QStringList{"Export dive to UDDF...", "Export all dives to UDDF...", "Export dive to Subsurface...",
@@ -125,20 +133,20 @@ class InterchangeMenuTest : public QObject {
 
   // Without a selected dive (or any dive) the user is told so and no file dialog opens.
   void nothingToExportIsTold() {
-    Form1->Logbook().Select(Form1->Logbook().DiveCount() + 3);
-    Form1->ExportDiveUddf1->trigger();
-    Form1->ExportDiveSubsurface1->trigger();
-    Form1->ExportDiveCsv1->trigger();
-    OpenLogbookFile(*Form1, ToQString(*dir_ / "missing.bin"));
-    Form1->ExportAllUddf1->trigger();
-    Form1->ExportAllSubsurface1->trigger();
+    window->Logbook().Select(window->Logbook().DiveCount() + 3);
+    Part<QAction>(*window, "exportDiveUddfAction")->trigger();
+    Part<QAction>(*window, "exportDiveSubsurfaceAction")->trigger();
+    Part<QAction>(*window, "exportDiveCsvAction")->trigger();
+    OpenLogbookFile(*window, ToQString(*dir_ / "missing.bin"));
+    Part<QAction>(*window, "exportAllUddfAction")->trigger();
+    Part<QAction>(*window, "exportAllSubsurfaceAction")->trigger();
     QCOMPARE(ui_.Count(Kind::Information), 5);
     QCOMPARE(ui_.Count(Kind::SaveFile), 0);
   }
 
   void cancelledDialogWritesNothing() {
-    Form1->Logbook().Select(0);
-    Form1->ExportDiveCsv1->trigger();  // no answer scripted: the dialog is cancelled
+    window->Logbook().Select(0);
+    Part<QAction>(*window, "exportDiveCsvAction")->trigger();  // no answer scripted: the dialog is cancelled
     QCOMPARE(ui_.Count(Kind::SaveFile), 1);
     QVERIFY(std::filesystem::is_empty(dir_->Path()));
     QCOMPARE(ui_.Count(Kind::Warning), 0);
@@ -149,31 +157,31 @@ class InterchangeMenuTest : public QObject {
   void everySaveAsksBeforeReplacing_data() {
     QTest::addColumn<QString>("save");
     QTest::addColumn<QString>("suggested");  // the file name the dialog starts with
-    QTest::newRow("text export") << "ExpButton" << "logbook.txt";
-    QTest::newRow("graph picture") << "SaveGraph1" << "demo-logbook dive 44.png";
-    QTest::newRow("dive to UDDF") << "ExportDiveUddf1" << "demo-logbook dive 44.uddf";
-    QTest::newRow("all dives to UDDF") << "ExportAllUddf1" << "demo-logbook.uddf";
-    QTest::newRow("dive to Subsurface") << "ExportDiveSubsurface1" << "demo-logbook dive 44.ssrf";
-    QTest::newRow("all dives to Subsurface") << "ExportAllSubsurface1" << "demo-logbook.ssrf";
-    QTest::newRow("dive to CSV") << "ExportDiveCsv1" << "demo-logbook dive 44.csv";
-    QTest::newRow("PDF") << "PrintDive1" << "";  // named in the print dialog
+    QTest::newRow("text export") << "exportDataButton" << "logbook.txt";
+    QTest::newRow("graph picture") << "saveGraphAction" << "demo-logbook dive 44.png";
+    QTest::newRow("dive to UDDF") << "exportDiveUddfAction" << "demo-logbook dive 44.uddf";
+    QTest::newRow("all dives to UDDF") << "exportAllUddfAction" << "demo-logbook.uddf";
+    QTest::newRow("dive to Subsurface") << "exportDiveSubsurfaceAction" << "demo-logbook dive 44.ssrf";
+    QTest::newRow("all dives to Subsurface") << "exportAllSubsurfaceAction" << "demo-logbook.ssrf";
+    QTest::newRow("dive to CSV") << "exportDiveCsvAction" << "demo-logbook dive 44.csv";
+    QTest::newRow("PDF") << "printDiveAction" << "";  // named in the print dialog
   }
   void everySaveAsksBeforeReplacing() {
     QFETCH(QString, save);
     QFETCH(QString, suggested);
-    Form1->Logbook().Select(3);
-    const auto out = *dir_ / (save == "SaveGraph1" ? "kept.png" : "kept.out");
+    window->Logbook().Select(3);
+    const auto out = *dir_ / (save == "saveGraphAction" ? "kept.png" : "kept.out");
     // The print dialog's answer: a PDF file of that name.
-    Form1->AskPrinter = [&out](QPrinter& printer) {
+    window->AskPrinter = [&out](QPrinter& printer) {
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(ToQString(out));
       return true;
     };
     const auto run = [&] {
-      if (save == "ExpButton") {
-        Form1->ExpButton->click();
+      if (save == "exportDataButton") {
+        Part<QPushButton>(*window, "exportDataButton")->click();
       } else {
-        Form1->findChild<QAction*>(save)->trigger();
+        window->findChild<QAction*>(save)->trigger();
       }
     };
     { std::ofstream(out, std::ios::binary) << "kept"; }
@@ -181,7 +189,7 @@ class InterchangeMenuTest : public QObject {
     ui_.fileAnswers = {ToQString(out)};
     ui_.replaceAnswers = {false};
     run();
-    if (save != "PrintDive1") {
+    if (save != "printDiveAction") {
       QVERIFY(ui_.calls.front().request.confirmReplace);
       QCOMPARE(ui_.calls.front().request.fileName, suggested);
     }
@@ -209,8 +217,8 @@ class InterchangeMenuTest : public QObject {
     // Windows lets only a privileged user make symbolic links: there the link's case goes.
     std::error_code linkError;
     std::filesystem::create_symlink("open.bin", *dir_ / "link.csv", linkError);
-    OpenLogbookFile(*Form1, ToQString(logbook));
-    Form1->Logbook().Select(0);
+    OpenLogbookFile(*window, ToQString(logbook));
+    window->Logbook().Select(0);
     const std::pair<const char*, const char*> cases[] = {
         {"link.csv", "is also an input"},
         {"other.bin", "is a logbook image"},
@@ -222,7 +230,7 @@ class InterchangeMenuTest : public QObject {
       ui_.fileAnswers = {ToQString(*dir_ / name)};
       ui_.replaceAnswers = {true};
       const std::string before = ReadFile(*dir_ / name);
-      Form1->ExportDiveCsv1->trigger();
+      Part<QAction>(*window, "exportDiveCsvAction")->trigger();
       QCOMPARE(ui_.calls.back().kind, Kind::Warning);
       QVERIFY2(ui_.calls.back().text.contains(reason), qPrintable(ui_.calls.back().text));
       QVERIFY(ReadFile(*dir_ / name) == before);
@@ -231,10 +239,10 @@ class InterchangeMenuTest : public QObject {
   }
 
   void fileThatCannotBeCreatedIsReported() {
-    Form1->Logbook().Select(0);
+    window->Logbook().Select(0);
     const auto out = *dir_ / "no-such-folder" / "dive.uddf";
     ui_.fileAnswers.push_back(ToQString(out));
-    Form1->ExportDiveUddf1->trigger();
+    Part<QAction>(*window, "exportDiveUddfAction")->trigger();
     QCOMPARE(ui_.Count(Kind::Warning), 1);
     QVERIFY(ui_.calls.back().text.contains("no-such-folder"));
     QVERIFY(!std::filesystem::exists(out));

@@ -21,15 +21,26 @@
 
 #include "ImageBuilder.h"
 #include "ScriptedUiSeams.h"
-#include "app/AboutUnit.h"
-#include "app/MainFormSrc.h"
+#include "app/AboutBox.h"
+#include "app/MainWindow.h"
+#include "app/GraphArea.h"
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
 #include "device/DeviceLink.h"
-#include "dialogs/DownloadLogFormSrc.h"
-#include "dialogs/UpLoadUnit.h"
+#include "dialogs/LogbookDownloadDialog.h"
+#include "dialogs/FirmwareUploadDialog.h"
 #include "views/DivesTable.h"
 #include "views/ProfileTable.h"
+#include "WindowParts.h"
+
+using rq9::test::Part;
+using rq9::test::ThePages;
+using rq9::test::TheDivesTable;
+using rq9::test::TheGraphArea;
+namespace {
+// The window under test, made afresh for each test (or for the whole run).
+MainWindow* window = nullptr;
+}  // namespace
 
 using rq9::ScriptedUiSeams;
 using rq9::test::Dive;
@@ -42,13 +53,13 @@ namespace {
 const QString kDemo = QStringLiteral(RQ9_SOURCE_DIR "/samples/demo-logbook.bin");
 
 // What the dives table shows in a cell (grid coordinates: row 0 is the header row).
-QString Shown(const TForm1& form, int col, int row) {
-  const rq9::TStringGrid& grid = *form.StringGridMain;
+QString Shown(const MainWindow& form, int col, int row) {
+  const rq9::TStringGrid& grid = *Part<rq9::TStringGrid>(form, "divesTable");
   if (row == 0) return grid.model()->headerData(col, Qt::Horizontal).toString();
   return grid.model()->index(row - 1, col).data().toString();
 }
 
-bool RowEmpty(const TForm1& form, int row) {
+bool RowEmpty(const MainWindow& form, int row) {
   for (int c = 0; c < rq9::DIVES_COLUMNS; ++c)
     if (!Shown(form, c, row).isEmpty()) return false;
   return true;
@@ -121,80 +132,81 @@ class MainWindowTest : public QObject {
     QFile::remove(settingsDir_.filePath("RQ9/rq9-manager.ini"));
     dir_ = std::make_unique<TempDir>();
     ui_ = ScriptedUiSeams();
-    CreateForms(link_);
-    Form1->SetUi(ui_);
-    About->SetUi(ui_);
+    window = new MainWindow(link_);
+    window->SetUi(ui_);
+    window->About().SetUi(ui_);
     paints_ = 0;
-    auto paint = Form1->PaintBoxMain->OnPaint;
-    Form1->PaintBoxMain->OnPaint = [this, paint] {
+    auto paint = TheGraphArea(*window)->OnPaint;
+    TheGraphArea(*window)->OnPaint = [this, paint] {
       ++paints_;
       paint();
     };
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
   }
 
   void cleanup() {
-    DestroyForms();
+    delete window;
+    window = nullptr;
     dir_.reset();
   }
 
   void startUpShowsTheEmptyDivesTable() {
-    QCOMPARE(Form1->windowTitle(), QString("RQ9 manager"));
-    QCOMPARE(Form1->width(), 845);
+    QCOMPARE(window->windowTitle(), QString("RQ9 manager"));
+    QCOMPARE(window->width(), 845);
     // The status bar comes on top of the design's height.
-    QVERIFY(Form1->statusBar()->isVisible());
-    QCOMPARE(Form1->height() - Form1->menuBar()->height() - Form1->statusBar()->height(), 624);
-    QCOMPARE(Form1->Status().Dive(), QString());
-    QCOMPARE(Form1->minimumSize(), QSize(800, 600));
-    QCOMPARE(Form1->PageMenuMain->count(), 3);
-    QCOMPARE(Form1->PageMenuMain->tabText(0), QString("Dives Table"));
-    QCOMPARE(Form1->PageMenuMain->tabText(1), QString("Dive Graph"));
-    QCOMPARE(Form1->PageMenuMain->tabText(2), QString("Dive profile"));
-    QCOMPARE(Form1->PageMenuMain->currentWidget(), Form1->TabSheet2);
+    QVERIFY(window->statusBar()->isVisible());
+    QCOMPARE(window->height() - window->menuBar()->height() - window->statusBar()->height(), 624);
+    QCOMPARE(window->Status().Dive(), QString());
+    QCOMPARE(window->minimumSize(), QSize(800, 600));
+    QCOMPARE(ThePages(*window)->count(), 3);
+    QCOMPARE(ThePages(*window)->tabText(0), QString("Dives Table"));
+    QCOMPARE(ThePages(*window)->tabText(1), QString("Dive Graph"));
+    QCOMPARE(ThePages(*window)->tabText(2), QString("Dive profile"));
+    QCOMPARE(ThePages(*window)->currentWidget(), Part<QWidget>(*window, "divesPage"));
 
-    QCOMPARE(Shown(*Form1, 0, 0), QString::fromUtf8("\u2116"));
-    QCOMPARE(Shown(*Form1, 7, 0), QString("        Warning Flags                "));
-    QCOMPARE(Form1->StringGridMain->model()->rowCount(), rq9::DIVES_ROWS - 1);
-    for (int r = 1; r < rq9::DIVES_ROWS; ++r) QVERIFY2(RowEmpty(*Form1, r), qPrintable(QString::number(r)));
+    QCOMPARE(Shown(*window, 0, 0), QString::fromUtf8("\u2116"));
+    QCOMPARE(Shown(*window, 7, 0), QString("        Warning Flags                "));
+    QCOMPARE(TheDivesTable(*window)->model()->rowCount(), rq9::DIVES_ROWS - 1);
+    for (int r = 1; r < rq9::DIVES_ROWS; ++r) QVERIFY2(RowEmpty(*window, r), qPrintable(QString::number(r)));
 
     // Each column as wide as its header text in the window's font, plus 12.
-    const QFontMetrics metrics(Form1->font());
+    const QFontMetrics metrics(window->font());
     for (int c = 0; c < rq9::DIVES_COLUMNS; ++c)
-      QCOMPARE(Form1->StringGridMain->columnWidth(c), metrics.horizontalAdvance(Shown(*Form1, c, 0)) + 12);
-    QVERIFY(Form1->ProfilGrid->isColumnHidden(rq9::ROW_MARK_COLUMN));
-    QCOMPARE(Form1->ProfilGrid->model()->columnCount(), rq9::PROFILE_COLUMNS);
+      QCOMPARE(TheDivesTable(*window)->columnWidth(c), metrics.horizontalAdvance(Shown(*window, c, 0)) + 12);
+    QVERIFY(Part<rq9::TStringGrid>(*window, "profileTable")->isColumnHidden(rq9::ROW_MARK_COLUMN));
+    QCOMPARE(Part<rq9::TStringGrid>(*window, "profileTable")->model()->columnCount(), rq9::PROFILE_COLUMNS);
   }
 
   void menuAndToolBarAreWired() {
-    QCOMPARE(Form1->File1->title().remove('&'), QString("File"));
-    QCOMPARE(ActionTexts(Form1->File1), QStringList({"Open Logbook...", "Recent logbooks", "Save graph as picture...",
+    QCOMPARE(Part<QMenu>(*window, "fileMenu")->title().remove('&'), QString("File"));
+    QCOMPARE(ActionTexts(Part<QMenu>(*window, "fileMenu")), QStringList({"Open Logbook...", "Recent logbooks", "Save graph as picture...",
                                                      "Print dive...", "-", "Exit"}));
-    QCOMPARE(Form1->OpenLogbook1->shortcut(), QKeySequence(QKeySequence::Open));
-    QCOMPARE(Form1->Exit1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    QCOMPARE(Form1->About1->shortcut(), QKeySequence(Qt::Key_F1));
-    QCOMPARE(Form1->Operations1->title().remove('&'), QString("Tools"));
-    QCOMPARE(ActionTexts(Form1->Operations1), QStringList({"Download logbook...", "Download configuration...", "-", "Export dive to UDDF...",
+    QCOMPARE(Part<QAction>(*window, "openLogbookAction")->shortcut(), QKeySequence(QKeySequence::Open));
+    QCOMPARE(Part<QAction>(*window, "exitAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QCOMPARE(Part<QAction>(*window, "aboutAction")->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(Part<QMenu>(*window, "toolsMenu")->title().remove('&'), QString("Tools"));
+    QCOMPARE(ActionTexts(Part<QMenu>(*window, "toolsMenu")), QStringList({"Download logbook...", "Download configuration...", "-", "Export dive to UDDF...",
                           "Export all dives to UDDF...", "Export dive to Subsurface...", "Export all dives to Subsurface...",
                           "Export dive to CSV..."}));
-    QCOMPARE(ActionTexts(Form1->Help1), QStringList({"About"}));
-    QCOMPARE(Form1->SpeedButton1->toolTip(), QString("Open logbook"));
-    QCOMPARE(Form1->SpeedButton2->toolTip(), QString("DonwLoad logbook"));
-    QCOMPARE(Form1->SpeedButton3->toolTip(), QString("Upload soft"));
-    for (const QToolButton* b : {Form1->SpeedButton1, Form1->SpeedButton2, Form1->SpeedButton3}) {
+    QCOMPARE(ActionTexts(Part<QMenu>(*window, "helpMenu")), QStringList({"About"}));
+    QCOMPARE(Part<QToolButton>(*window, "openLogbookToolButton")->toolTip(), QString("Open logbook"));
+    QCOMPARE(Part<QToolButton>(*window, "downloadLogbookToolButton")->toolTip(), QString("DonwLoad logbook"));
+    QCOMPARE(Part<QToolButton>(*window, "uploadFirmwareToolButton")->toolTip(), QString("Upload soft"));
+    for (const QToolButton* b : {Part<QToolButton>(*window, "openLogbookToolButton"), Part<QToolButton>(*window, "downloadLogbookToolButton"), Part<QToolButton>(*window, "uploadFirmwareToolButton")}) {
       QVERIFY2(!b->icon().pixmap(32, 32).isNull(), qPrintable(b->objectName()));  // resources and SVG support present
       QCOMPARE(b->height(), 48);
     }
 
     // Both ways of opening a logbook ask for a .bin file.
-    Form1->OpenLogbook1->trigger();
-    QTest::mouseClick(Form1->SpeedButton1, Qt::LeftButton);
+    Part<QAction>(*window, "openLogbookAction")->trigger();
+    QTest::mouseClick(Part<QToolButton>(*window, "openLogbookToolButton"), Qt::LeftButton);
     QCOMPARE(ui_.Count(ScriptedUiSeams::Kind::OpenFile), 2);
     QVERIFY(ui_.calls[0].request.filter.contains("Logbook Binary File"));
     QVERIFY(ui_.calls[0].request.filter.contains("*.bin"));
 
     // "Download configuration..." does nothing.
-    Form1->Downloadconfiguration1->trigger();
+    Part<QAction>(*window, "downloadConfigurationAction")->trigger();
     QCOMPARE(ui_.calls.size(), std::size_t(2));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 
@@ -204,10 +216,10 @@ class MainWindowTest : public QObject {
       QWidget* expected;
     };
     const std::vector<Case> cases = {
-        {[] { Form1->Downloadlogbook1->trigger(); }, DownloadLogForm},
-        {[] { QTest::mouseClick(Form1->SpeedButton2, Qt::LeftButton); }, DownloadLogForm},
-        {[] { QTest::mouseClick(Form1->SpeedButton3, Qt::LeftButton); }, UpLoadFrm},
-        {[] { Form1->About1->trigger(); }, About},
+        {[] { Part<QAction>(*window, "downloadLogbookAction")->trigger(); }, &window->DownloadDialog()},
+        {[] { QTest::mouseClick(Part<QToolButton>(*window, "downloadLogbookToolButton"), Qt::LeftButton); }, &window->DownloadDialog()},
+        {[] { QTest::mouseClick(Part<QToolButton>(*window, "uploadFirmwareToolButton"), Qt::LeftButton); }, &window->UploadDialog()},
+        {[] { Part<QAction>(*window, "aboutAction")->trigger(); }, &window->About()},
     };
     for (const Case& c : cases) {
       QWidget* seen = nullptr;
@@ -219,125 +231,125 @@ class MainWindowTest : public QObject {
       QCOMPARE(seen, c.expected);
       QVERIFY(!c.expected->isVisible());
     }
-    QCOMPARE(DownloadLogForm->windowTitle(), QString("Downloading logbook"));
-    QCOMPARE(UpLoadFrm->windowTitle(), QString("UpLoad Soft"));
+    QCOMPARE(window->DownloadDialog().windowTitle(), QString("Downloading logbook"));
+    QCOMPARE(window->UploadDialog().windowTitle(), QString("UpLoad Soft"));
 
-    Form1->Exit1->trigger();
-    QVERIFY(!Form1->isVisible());
+    Part<QAction>(*window, "exitAction")->trigger();
+    QVERIFY(!window->isVisible());
   }
 
   void openingTheDemoLogbookListsItsDives() {
-    Form1->PageMenuMain->setCurrentIndex(2);
-    OpenLogbookFile(*Form1, kDemo);
-    QCOMPARE(Form1->PageMenuMain->currentIndex(), 0);
-    QCOMPARE(Form1->Logbook().DiveCount(), 12);
-    QCOMPARE(Shown(*Form1, 0, 1), QString("41"));
-    QCOMPARE(Shown(*Form1, 1, 1), QString("18/5/2024    10:12"));
-    QCOMPARE(Shown(*Form1, 2, 1), QString("  18"));
-    QCOMPARE(Shown(*Form1, 0, 12), QString("52"));
-    QVERIFY(RowEmpty(*Form1, 13));
-    const QModelIndex current = Form1->StringGridMain->currentIndex();
+    ThePages(*window)->setCurrentIndex(2);
+    OpenLogbookFile(*window, kDemo);
+    QCOMPARE(ThePages(*window)->currentIndex(), 0);
+    QCOMPARE(window->Logbook().DiveCount(), 12);
+    QCOMPARE(Shown(*window, 0, 1), QString("41"));
+    QCOMPARE(Shown(*window, 1, 1), QString("18/5/2024    10:12"));
+    QCOMPARE(Shown(*window, 2, 1), QString("  18"));
+    QCOMPARE(Shown(*window, 0, 12), QString("52"));
+    QVERIFY(RowEmpty(*window, 13));
+    const QModelIndex current = TheDivesTable(*window)->currentIndex();
     QCOMPARE(current.row(), 0);  // grid row 1
     QCOMPARE(current.column(), 1);
   }
 
   void openingShowsEveryColumnsTextAndReplacesTheLastLogbook() {
     ui_.fileAnswers = {HandWorkedLogbook()};
-    Form1->OpenLogbook1->trigger();
+    Part<QAction>(*window, "openLogbookAction")->trigger();
     const QStringList row1 = {"7",  "29/11/2013    21:33", "  31", "  45", "4294967295", "  13", "1013",
                               "Deco!        PO2!             ", "  0.5"};
     const QStringList row2 = {"8", "0/1/2010    0:0", "  0", "  0", "0", "  0", "962", "Deco! Fast!  PO2! Batt!  CNC! ",
                               "  12.7"};
     for (int c = 0; c < rq9::DIVES_COLUMNS; ++c) {
-      QCOMPARE(Shown(*Form1, c, 1), row1[c]);
-      QCOMPARE(Shown(*Form1, c, 2), row2[c]);
+      QCOMPARE(Shown(*window, c, 1), row1[c]);
+      QCOMPARE(Shown(*window, c, 2), row2[c]);
     }
-    QCOMPARE(Shown(*Form1, 0, 3), QString("9"));
+    QCOMPARE(Shown(*window, 0, 3), QString("9"));
 
     // A logbook of fewer dives leaves nothing of the first one.
     ImageBuilder one;
     one.AddDive(Dive([](DiveSpec& d) { d.number = 100; }));
-    OpenLogbookFile(*Form1, WriteImage("one.bin", one));
-    QCOMPARE(Shown(*Form1, 0, 1), QString("100"));
-    QVERIFY(RowEmpty(*Form1, 2));
-    QVERIFY(RowEmpty(*Form1, 3));
+    OpenLogbookFile(*window, WriteImage("one.bin", one));
+    QCOMPARE(Shown(*window, 0, 1), QString("100"));
+    QVERIFY(RowEmpty(*window, 2));
+    QVERIFY(RowEmpty(*window, 3));
 
     // A file that cannot be read empties the table, keeping the header.
-    OpenLogbookFile(*Form1, HandWorkedLogbook());
-    Form1->StringGridMain->SetCurrentCell(4, 3);
-    Form1->PageMenuMain->setCurrentIndex(1);
-    OpenLogbookFile(*Form1, QDir(QString::fromStdU16String(dir_->Path().u16string())).filePath("missing.bin"));
-    for (int r = 1; r < rq9::DIVES_ROWS; ++r) QVERIFY(RowEmpty(*Form1, r));
-    QCOMPARE(Shown(*Form1, 1, 0), QString(" Dive Start Time   "));
-    QCOMPARE(Form1->StringGridMain->Row(), 1);
-    QCOMPARE(Form1->StringGridMain->Col(), 1);
-    QCOMPARE(Form1->PageMenuMain->currentIndex(), 0);
+    OpenLogbookFile(*window, HandWorkedLogbook());
+    TheDivesTable(*window)->SetCurrentCell(4, 3);
+    ThePages(*window)->setCurrentIndex(1);
+    OpenLogbookFile(*window, QDir(QString::fromStdU16String(dir_->Path().u16string())).filePath("missing.bin"));
+    for (int r = 1; r < rq9::DIVES_ROWS; ++r) QVERIFY(RowEmpty(*window, r));
+    QCOMPARE(Shown(*window, 1, 0), QString(" Dive Start Time   "));
+    QCOMPARE(TheDivesTable(*window)->Row(), 1);
+    QCOMPARE(TheDivesTable(*window)->Col(), 1);
+    QCOMPARE(ThePages(*window)->currentIndex(), 0);
   }
 
   void aFileNameInAnyScriptOpens() {
     ImageBuilder image;
     image.AddDive(Dive([](DiveSpec& d) { d.number = 31; }));
-    OpenLogbookFile(*Form1, WriteImage(QString::fromUtf8("\u0436\u0443\u0440\u043d\u0430\u043b \u6f5c\u6c34.bin"), image));
-    QCOMPARE(Shown(*Form1, 0, 1), QString("31"));
+    OpenLogbookFile(*window, WriteImage(QString::fromUtf8("\u0436\u0443\u0440\u043d\u0430\u043b \u6f5c\u6c34.bin"), image));
+    QCOMPARE(Shown(*window, 0, 1), QString("31"));
   }
 
   void cancellingTheOpenDialogChangesNothing() {
-    OpenLogbookFile(*Form1, HandWorkedLogbook());
-    Form1->Logbook().Select(1);
-    Form1->PageMenuMain->setCurrentIndex(1);
+    OpenLogbookFile(*window, HandWorkedLogbook());
+    window->Logbook().Select(1);
+    ThePages(*window)->setCurrentIndex(1);
     ui_.fileAnswers = {std::nullopt};
-    Form1->OpenLogbook1->trigger();
-    QCOMPARE(Form1->Logbook().DiveCount(), 3);
-    QCOMPARE(Form1->Logbook().SelectedIndex(), 1);
-    QCOMPARE(Shown(*Form1, 0, 2), QString("8"));
-    QCOMPARE(Form1->PageMenuMain->currentIndex(), 1);
+    Part<QAction>(*window, "openLogbookAction")->trigger();
+    QCOMPARE(window->Logbook().DiveCount(), 3);
+    QCOMPARE(window->Logbook().SelectedIndex(), 1);
+    QCOMPARE(Shown(*window, 0, 2), QString("8"));
+    QCOMPARE(ThePages(*window)->currentIndex(), 1);
   }
 
   void doubleClickSelectsTheRowsDiveAndOpensTheGraph() {
-    OpenLogbookFile(*Form1, HandWorkedLogbook());
+    OpenLogbookFile(*window, HandWorkedLogbook());
     struct Case {
       int row;
       int selected;
     };
     for (const Case c : {Case{2, 1}, Case{1, 0}, Case{6, 5} /* past the last dive */, Case{139, 138}}) {
-      Form1->PageMenuMain->setCurrentIndex(0);
+      ThePages(*window)->setCurrentIndex(0);
       const int paintsBefore = paints_;
-      const QModelIndex index = Form1->StringGridMain->model()->index(c.row - 1, 3);
-      Form1->StringGridMain->scrollTo(index);
-      const QPoint at = Form1->StringGridMain->visualRect(index).center();
-      QTest::mouseClick(Form1->StringGridMain->viewport(), Qt::LeftButton, {}, at);
-      QTest::mouseDClick(Form1->StringGridMain->viewport(), Qt::LeftButton, {}, at);
-      QCOMPARE(Form1->Logbook().SelectedIndex(), c.selected);
-      QCOMPARE(Form1->PageMenuMain->currentIndex(), 1);
+      const QModelIndex index = TheDivesTable(*window)->model()->index(c.row - 1, 3);
+      TheDivesTable(*window)->scrollTo(index);
+      const QPoint at = TheDivesTable(*window)->visualRect(index).center();
+      QTest::mouseClick(TheDivesTable(*window)->viewport(), Qt::LeftButton, {}, at);
+      QTest::mouseDClick(TheDivesTable(*window)->viewport(), Qt::LeftButton, {}, at);
+      QCOMPARE(window->Logbook().SelectedIndex(), c.selected);
+      QCOMPARE(ThePages(*window)->currentIndex(), 1);
       QVERIFY(paints_ > paintsBefore);  // painted before the handler returned
     }
   }
 
   void theProfilePageIsRebuiltAtEveryShowing() {
-    OpenLogbookFile(*Form1, kDemo);
+    OpenLogbookFile(*window, kDemo);
     for (const int dive : {0, 5, 20 /* no dive: header and one empty row */}) {
-      Form1->Logbook().Select(dive);
+      window->Logbook().Select(dive);
       rq9::StringGrid expected(rq9::PROFILE_COLUMNS, 2);
       rq9::WriteProfileHeader(expected);
-      rq9::FillProfileTable(Form1->Logbook(), expected, Form1->DecimalSeparator());
+      rq9::FillProfileTable(window->Logbook(), expected, window->DecimalSeparator());
 
-      Form1->PageMenuMain->setCurrentIndex(2);
-      QAbstractItemModel* model = Form1->ProfilGrid->model();
+      ThePages(*window)->setCurrentIndex(2);
+      QAbstractItemModel* model = Part<rq9::TStringGrid>(*window, "profileTable")->model();
       QCOMPARE(model->rowCount(), expected.RowCount() - 1);
       for (int r = 0; r < std::min(model->rowCount(), 5); ++r)
         for (int c = 0; c < rq9::PROFILE_COLUMNS; ++c)
           QCOMPARE(model->index(r, c).data().toString(), QString::fromUtf8(expected.Cell(c, r + 1)));
-      Form1->PageMenuMain->setCurrentIndex(0);
+      ThePages(*window)->setCurrentIndex(0);
     }
   }
 
   void exportAsksForLogbookTxtInTheWorkingFolderAndReportsAFileItCannotCreate() {
-    OpenLogbookFile(*Form1, kDemo);
-    Form1->Logbook().Select(0);
+    OpenLogbookFile(*window, kDemo);
+    window->Logbook().Select(0);
     const QString good = QDir(QString::fromStdU16String(dir_->Path().u16string())).filePath("dive.txt");
     const QString bad = QDir(QString::fromStdU16String(dir_->Path().u16string())).filePath("no-such-folder/dive.txt");
     ui_.fileAnswers = {good, bad, std::nullopt};
-    for (int click = 0; click < 3; ++click) QTest::mouseClick(Form1->ExpButton, Qt::LeftButton);
+    for (int click = 0; click < 3; ++click) QTest::mouseClick(Part<QPushButton>(*window, "exportDataButton"), Qt::LeftButton);
 
     QCOMPARE(ui_.Count(ScriptedUiSeams::Kind::SaveFile), 3);
     for (const auto& call : ui_.calls) {
@@ -356,118 +368,175 @@ class MainWindowTest : public QObject {
   }
 
   void theTitleNamesTheFileAndTheStatusBarTheSelectedDive() {
-    OpenLogbookFile(*Form1, kDemo);
-    QCOMPARE(Form1->windowTitle(), QString::fromUtf8("demo-logbook.bin \u2014 RQ9 manager"));
+    OpenLogbookFile(*window, kDemo);
+    QCOMPARE(window->windowTitle(), QString::fromUtf8("demo-logbook.bin \u2014 RQ9 manager"));
     QCOMPARE(Warnings(), 0);
-    QCOMPARE(Form1->Status().Dive(), QString());
-    Form1->StringGridMain->SetCurrentCell(1, 9);
-    Form1->StringGridMainDblClick();
-    QCOMPARE(Form1->Status().Dive(), QString("Dive 49   6/9/2025 7:45   45 m   194 min"));
-    QTest::mouseClick(Form1->Button2, Qt::LeftButton);
-    QCOMPARE(Form1->Status().Dive(), QString("Dive 50   7/9/2025 10:0   33 m   40 min"));
+    QCOMPARE(window->Status().Dive(), QString());
+    TheDivesTable(*window)->SetCurrentCell(1, 9);
+    window->ShowHighlightedDive();
+    QCOMPARE(window->Status().Dive(), QString("Dive 49   6/9/2025 7:45   45 m   194 min"));
+    QTest::mouseClick(Part<QPushButton>(*window, "nextDiveButton"), Qt::LeftButton);
+    QCOMPARE(window->Status().Dive(), QString("Dive 50   7/9/2025 10:0   33 m   40 min"));
     // On every page.
-    Form1->PageMenuMain->setCurrentIndex(2);
-    QVERIFY(Form1->statusBar()->isVisible());
+    ThePages(*window)->setCurrentIndex(2);
+    QVERIFY(window->statusBar()->isVisible());
     // A file that cannot be read: the title goes back to the program's name.
-    OpenLogbookFile(*Form1, DirPath("missing.bin"));
-    QCOMPARE(Form1->windowTitle(), QString("RQ9 manager"));
-    QCOMPARE(Form1->Status().Dive(), QString());
+    OpenLogbookFile(*window, DirPath("missing.bin"));
+    QCOMPARE(window->windowTitle(), QString("RQ9 manager"));
+    QCOMPARE(window->Status().Dive(), QString());
   }
 
   // Arrow keys and a single click only highlight a row; Enter opens its dive like a double click.
   void enterOpensTheHighlightedDive() {
-    OpenLogbookFile(*Form1, kDemo);
-    const QModelIndex row2 = Form1->StringGridMain->model()->index(1, 1);
-    QTest::mouseClick(Form1->StringGridMain->viewport(), Qt::LeftButton, {},
-                      Form1->StringGridMain->visualRect(row2).center());
-    QTest::keyClick(Form1->StringGridMain, Qt::Key_Down);
-    QCOMPARE(Form1->StringGridMain->Row(), 3);
-    QCOMPARE(Form1->Logbook().SelectedIndex(), -1);
-    QCOMPARE(Form1->PageMenuMain->currentIndex(), 0);
+    OpenLogbookFile(*window, kDemo);
+    const QModelIndex row2 = TheDivesTable(*window)->model()->index(1, 1);
+    QTest::mouseClick(TheDivesTable(*window)->viewport(), Qt::LeftButton, {},
+                      TheDivesTable(*window)->visualRect(row2).center());
+    QTest::keyClick(TheDivesTable(*window), Qt::Key_Down);
+    QCOMPARE(TheDivesTable(*window)->Row(), 3);
+    QCOMPARE(window->Logbook().SelectedIndex(), -1);
+    QCOMPARE(ThePages(*window)->currentIndex(), 0);
     const int paintsBefore = paints_;
-    QTest::keyClick(Form1->StringGridMain, Qt::Key_Return);
-    QCOMPARE(Form1->Logbook().SelectedIndex(), 2);
-    QCOMPARE(Form1->PageMenuMain->currentIndex(), 1);
+    QTest::keyClick(TheDivesTable(*window), Qt::Key_Return);
+    QCOMPARE(window->Logbook().SelectedIndex(), 2);
+    QCOMPARE(ThePages(*window)->currentIndex(), 1);
     QVERIFY(paints_ > paintsBefore);
-    Form1->PageMenuMain->setCurrentIndex(0);
-    Form1->StringGridMain->setFocus();
-    QTest::keyClick(Form1->StringGridMain, Qt::Key_Up);
-    QTest::keyClick(Form1->StringGridMain, Qt::Key_Enter);  // the keypad's Enter too
-    QCOMPARE(Form1->Logbook().SelectedIndex(), 1);
+    ThePages(*window)->setCurrentIndex(0);
+    TheDivesTable(*window)->setFocus();
+    QTest::keyClick(TheDivesTable(*window), Qt::Key_Up);
+    QTest::keyClick(TheDivesTable(*window), Qt::Key_Enter);  // the keypad's Enter too
+    QCOMPARE(window->Logbook().SelectedIndex(), 1);
   }
 
   void outcomesAreSaid() {
     // "Export data..." with no dive says so before asking for a file.
-    QTest::mouseClick(Form1->ExpButton, Qt::LeftButton);
+    QTest::mouseClick(Part<QPushButton>(*window, "exportDataButton"), Qt::LeftButton);
     QCOMPARE(ui_.Count(ScriptedUiSeams::Kind::SaveFile), 0);
     QCOMPARE(ui_.Count(ScriptedUiSeams::Kind::Information), 1);
 
-    OpenLogbookFile(*Form1, kDemo);
-    Form1->StringGridMain->SetCurrentCell(1, 9);
-    Form1->StringGridMainDblClick();
+    OpenLogbookFile(*window, kDemo);
+    TheDivesTable(*window)->SetCurrentCell(1, 9);
+    window->ShowHighlightedDive();
     const QString text = DirPath("dive.txt");
     ui_.fileAnswers = {text};
-    QTest::mouseClick(Form1->ExpButton, Qt::LeftButton);
-    QCOMPARE(Form1->Status().Outcome(), "Exported dive 49 to " + QDir::toNativeSeparators(text));
+    QTest::mouseClick(Part<QPushButton>(*window, "exportDataButton"), Qt::LeftButton);
+    QCOMPARE(window->Status().Outcome(), "Exported dive 49 to " + QDir::toNativeSeparators(text));
 
     // The graph as a picture, PNG or SVG, at the graph area's size.
     const QString png = DirPath("dive.png"), svg = DirPath("dive.svg");
     ui_.fileAnswers = {png, svg};
-    Form1->SaveGraph1->trigger();
-    QCOMPARE(QImage(png).size(), Form1->PaintBoxMain->size());
-    QCOMPARE(Form1->Status().Outcome(), "Saved the graph of dive 49 to " + QDir::toNativeSeparators(png));
-    Form1->SaveGraph1->trigger();
+    Part<QAction>(*window, "saveGraphAction")->trigger();
+    QCOMPARE(QImage(png).size(), TheGraphArea(*window)->size());
+    QCOMPARE(window->Status().Outcome(), "Saved the graph of dive 49 to " + QDir::toNativeSeparators(png));
+    Part<QAction>(*window, "saveGraphAction")->trigger();
     QFile picture(svg);
     QVERIFY(picture.open(QIODevice::ReadOnly));
     QVERIFY(picture.readAll().contains("<svg"));
 
     // Printed to a PDF file through the print dialog's answer.
     const QString pdf = DirPath("dive.pdf");
-    Form1->AskPrinter = [pdf](QPrinter& printer) {
+    window->AskPrinter = [pdf](QPrinter& printer) {
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(pdf);
       return true;
     };
-    Form1->PrintDive1->trigger();
+    Part<QAction>(*window, "printDiveAction")->trigger();
     QFile page(pdf);
     QVERIFY(page.open(QIODevice::ReadOnly));
     QVERIFY(page.read(5) == "%PDF-");
-    QCOMPARE(Form1->Status().Outcome(), "Printed dive 49 to " + QDir::toNativeSeparators(pdf));
+    QCOMPARE(window->Status().Outcome(), "Printed dive 49 to " + QDir::toNativeSeparators(pdf));
     // Cancelled: nothing printed, nothing said.
-    Form1->AskPrinter = [](QPrinter&) { return false; };
-    Form1->statusBar()->clearMessage();
-    Form1->PrintDive1->trigger();
-    QCOMPARE(Form1->Status().Outcome(), QString());
+    window->AskPrinter = [](QPrinter&) { return false; };
+    window->statusBar()->clearMessage();
+    Part<QAction>(*window, "printDiveAction")->trigger();
+    QCOMPARE(window->Status().Outcome(), QString());
     QCOMPARE(Warnings(), 0);
   }
 
-  // A file of another size than a logbook image, or one with no dives, is opened as read with
-  // one warning.
-  void aFileThatIsNoLogbookIsWarnedAboutOnce_data() {
-    QTest::addColumn<int>("size");
-    QTest::addColumn<bool>("noDives");
+  // A file of another size than a logbook image is refused, whichever way it comes in: the
+  // diver hears its size and a logbook image's, it leaves the recent list, and the open logbook
+  // stays as it was.
+  void aFileThatIsNoLogbookIsRefused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("way");
     QTest::addColumn<QString>("warning");
-    QTest::newRow("short") << 1000 << false << "short.bin is 1,000 bytes long, not 307,200";
-    QTest::newRow("long") << 400000 << false << "long.bin is 400,000 bytes long, not 307,200";
-    QTest::newRow("a whole image without dives") << 307200 << true << "empty.bin holds no dives.";
+    const struct {
+      const char* name;
+      QByteArray bytes;
+      const char* warning;
+    } files[] = {
+        {"empty.bin", QByteArray(), "empty.bin is 0 bytes; a logbook image is 307,200 bytes"},
+        {"text.bin", QByteArray("This is no logbook.\n"), "text.bin is 20 bytes; a logbook image is 307,200 bytes"},
+        {"long.bin", QByteArray(400000, '\0'), "long.bin is 400,000 bytes; a logbook image is 307,200 bytes"},
+    };
+    for (const auto& file : files) {
+      for (const char* way : {"open dialog", "command line", "drop", "recent list", "download"}) {
+        QTest::newRow(qPrintable(QString("%1, %2").arg(file.name, way)))
+            << file.name << file.bytes << way << file.warning;
+      }
+    }
   }
 
-  void aFileThatIsNoLogbookIsWarnedAboutOnce() {
-    QFETCH(int, size);
-    QFETCH(bool, noDives);
+  void aFileThatIsNoLogbookIsRefused() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, way);
     QFETCH(QString, warning);
-    const QString path = DirPath(warning.section(' ', 0, 0));
+    QVERIFY(window->OpenNamedLogbook(kDemo));
+    const QString path = DirPath(name);
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(size, noDives ? '\xFF' : '\0'));
+    file.write(bytes);
     file.close();
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    window->Recent().Add(absolute);  // as if it had been a logbook once
+
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));  // grouped thousands
-    OpenLogbookFile(*Form1, path);
+    if (way == "open dialog") {
+      ui_.fileAnswers = {path};
+      Part<QAction>(*window, "openLogbookAction")->trigger();
+    } else if (way == "command line") {
+      QVERIFY(!window->OpenNamedLogbook(path));
+    } else if (way == "drop") {
+      QMimeData data;
+      data.setUrls({QUrl::fromLocalFile(path)});
+      QDragEnterEvent enter(QPoint(100, 300), Qt::CopyAction, &data, Qt::LeftButton, {});
+      QApplication::sendEvent(window, &enter);
+      QDropEvent drop(QPointF(100, 300), Qt::CopyAction, &data, Qt::LeftButton, {});
+      QApplication::sendEvent(window, &drop);
+    } else if (way == "recent list") {
+      QMenu* recent = Part<QMenu>(*window, "recentLogbooksMenu");
+      emit recent->aboutToShow();
+      QCOMPARE(recent->actions().first()->text(), QDir::toNativeSeparators(absolute));
+      recent->actions().first()->trigger();
+    } else {
+      ui_.yesNoAnswers = {true};
+      emit window->DownloadDialog().LogbookSaved(path);
+      QCOMPARE(ui_.Count(ScriptedUiSeams::Kind::Question), 0);  // refused before the offer to open it
+    }
     QLocale::setDefault(QLocale::system());
+
     QCOMPARE(Warnings(), 1);
-    QVERIFY2(ui_.calls.back().text.startsWith(warning), qPrintable(ui_.calls.back().text));
-    // Still opened as read: a short file's zero slots are dives.
-    QCOMPARE(Form1->Logbook().DiveCount(), noDives ? 0 : 122);
+    QCOMPARE(ui_.calls.back().text, warning);
+    QCOMPARE(window->Logbook().DiveCount(), 12);
+    QCOMPARE(Shown(*window, 0, 1), QString("41"));
+    QCOMPARE(window->LogbookPath(), QFileInfo(kDemo).absoluteFilePath());
+    QCOMPARE(window->windowTitle(), QString::fromUtf8("demo-logbook.bin \u2014 RQ9 manager"));
+    QVERIFY(!window->Recent().Paths().contains(absolute));
+  }
+
+  // A logbook image without dives opens, with one warning.
+  void aLogbookWithoutDivesIsWarnedAboutOnce() {
+    const QString path = DirPath("empty.bin");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(307200, '\xFF'));
+    file.close();
+    QVERIFY(window->OpenNamedLogbook(path));
+    QCOMPARE(Warnings(), 1);
+    QCOMPARE(ui_.calls.back().text, QString("empty.bin holds no dives."));
+    QCOMPARE(window->Logbook().DiveCount(), 0);
   }
 
   void recentLogbooksKeepTheLastEightAndDropAMissingOne() {
@@ -477,97 +546,98 @@ class MainWindowTest : public QObject {
       image.AddDive(Dive([i](DiveSpec& d) { d.number = std::uint32_t(100 + i); }));
       paths << WriteImage(QString("log%1.bin").arg(i), image);
       ui_.fileAnswers = {paths.back()};
-      Form1->OpenLogbook1->trigger();
+      Part<QAction>(*window, "openLogbookAction")->trigger();
     }
     // The open dialog starts in the folder of the last logbook.
     QCOMPARE(ui_.calls.back().request.directory, QFileInfo(paths.back()).absolutePath());
     QStringList expected;
     for (int i = 8; i >= 1; --i) expected << QDir::toNativeSeparators(QFileInfo(paths[i]).absoluteFilePath());
-    emit Form1->RecentLogbooks1->aboutToShow();
-    QCOMPARE(ActionTexts(Form1->RecentLogbooks1), expected);
+    emit Part<QMenu>(*window, "recentLogbooksMenu")->aboutToShow();
+    QCOMPARE(ActionTexts(Part<QMenu>(*window, "recentLogbooksMenu")), expected);
 
     // Kept between runs: a new window reads the same list.
-    DestroyForms();
-    CreateForms(link_);
-    Form1->SetUi(ui_);
-    QCOMPARE(Form1->Recent().Paths().size(), 8);
-    QCOMPARE(Form1->Logbook().DiveCount(), 0);  // nothing opens by itself
+    delete window;
+    window = nullptr;
+    window = new MainWindow(link_);
+    window->SetUi(ui_);
+    QCOMPARE(window->Recent().Paths().size(), 8);
+    QCOMPARE(window->Logbook().DiveCount(), 0);  // nothing opens by itself
 
     // Choosing one opens it and puts it first.
-    Form1->RecentLogbooks1->actions().at(3)->trigger();
-    QCOMPARE(Shown(*Form1, 0, 1), QString("105"));
-    QCOMPARE(Form1->Recent().Paths().first(), QFileInfo(paths[5]).absoluteFilePath());
+    Part<QMenu>(*window, "recentLogbooksMenu")->actions().at(3)->trigger();
+    QCOMPARE(Shown(*window, 0, 1), QString("105"));
+    QCOMPARE(window->Recent().Paths().first(), QFileInfo(paths[5]).absoluteFilePath());
 
     // A file that is gone: said so, and taken off the list.
     QVERIFY(QFile::remove(paths[7]));
-    const int index = int(Form1->Recent().Paths().indexOf(QFileInfo(paths[7]).absoluteFilePath()));
-    Form1->RecentLogbooks1->actions().at(index)->trigger();
+    const int index = int(window->Recent().Paths().indexOf(QFileInfo(paths[7]).absoluteFilePath()));
+    Part<QMenu>(*window, "recentLogbooksMenu")->actions().at(index)->trigger();
     QCOMPARE(Warnings(), 1);
     QVERIFY(ui_.calls.back().text.contains("is not there"));
-    QCOMPARE(Form1->Recent().Paths().size(), 7);
-    QVERIFY(!Form1->Recent().Paths().contains(QFileInfo(paths[7]).absoluteFilePath()));
-    QCOMPARE(Shown(*Form1, 0, 1), QString("105"));  // the open logbook stays
+    QCOMPARE(window->Recent().Paths().size(), 7);
+    QVERIFY(!window->Recent().Paths().contains(QFileInfo(paths[7]).absoluteFilePath()));
+    QCOMPARE(Shown(*window, 0, 1), QString("105"));  // the open logbook stays
   }
 
-  // The recent list keeps only files that opened as logbook images: a file of another size is
-  // still opened, with its warning, but not listed, and taken off the list when it was.
+  // The recent list keeps only files that opened as logbook images: a file that has become
+  // another size is refused and taken off the list.
   void recentLogbooksKeepOnlyLogbookImages() {
     ImageBuilder image;
     image.AddDive(Dive([](DiveSpec& d) { d.number = 7; }));
     const QString path = WriteImage("log.bin", image);
     ui_.fileAnswers = {path};
-    Form1->OpenLogbook1->trigger();
-    QCOMPARE(Form1->Recent().Paths(), QStringList{QFileInfo(path).absoluteFilePath()});
+    Part<QAction>(*window, "openLogbookAction")->trigger();
+    QCOMPARE(window->Recent().Paths(), QStringList{QFileInfo(path).absoluteFilePath()});
 
     QFile file(path);
     QVERIFY(file.resize(100));
     ui_.fileAnswers = {path};
-    Form1->OpenLogbook1->trigger();
+    Part<QAction>(*window, "openLogbookAction")->trigger();
     QCOMPARE(Warnings(), 1);
-    QCOMPARE(Form1->LogbookPath(), QFileInfo(path).absoluteFilePath());  // opened all the same
-    QVERIFY(Form1->Recent().Paths().isEmpty());
+    QCOMPARE(window->Logbook().DiveCount(), 1);  // the logbook read before stays
+    QVERIFY(window->Recent().Paths().isEmpty());
   }
 
   void aDroppedFileOpens() {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(kDemo)});
     QDragEnterEvent enter(QPoint(100, 300), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(Form1, &enter);
+    QApplication::sendEvent(window, &enter);
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(100, 300), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(Form1, &drop);
-    QCOMPARE(Form1->Logbook().DiveCount(), 12);
-    QCOMPARE(Form1->windowTitle(), QString::fromUtf8("demo-logbook.bin \u2014 RQ9 manager"));
+    QApplication::sendEvent(window, &drop);
+    QCOMPARE(window->Logbook().DiveCount(), 12);
+    QCOMPARE(window->windowTitle(), QString::fromUtf8("demo-logbook.bin \u2014 RQ9 manager"));
 
     // Text without a file is refused.
     QMimeData text;
     text.setText("no file");
     QDragEnterEvent refused(QPoint(100, 300), Qt::CopyAction, &text, Qt::LeftButton, {});
     refused.ignore();
-    QApplication::sendEvent(Form1, &refused);
+    QApplication::sendEvent(window, &refused);
     QVERIFY(!refused.isAccepted());
   }
 
   // `rq9-manager demo-logbook.bin`: the dives table has the keys from the start and after the
   // file opens, so Down and Enter open the second dive's graph; the status bar says what opened.
   void downAndEnterAfterStartOpenTheSecondDive() {
-    QApplication::setActiveWindow(Form1);
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
-    QCOMPARE(QApplication::focusWidget(), Form1->StringGridMain);
-    QVERIFY(Form1->OpenNamedLogbook(kDemo));
-    QCOMPARE(Form1->Status().Outcome(), QString("demo-logbook.bin: 12 dives"));
-    QCOMPARE(QApplication::focusWidget(), Form1->StringGridMain);
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(QApplication::focusWidget(), TheDivesTable(*window));
+    QVERIFY(window->OpenNamedLogbook(kDemo));
+    QCOMPARE(window->Status().Outcome(), QString("demo-logbook.bin: 12 dives"));
+    QCOMPARE(QApplication::focusWidget(), TheDivesTable(*window));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(Form1->Logbook().SelectedIndex(), 1);
-    QCOMPARE(Form1->PageMenuMain->currentIndex(), 1);
+    QCOMPARE(window->Logbook().SelectedIndex(), 1);
+    QCOMPARE(ThePages(*window)->currentIndex(), 1);
     // Opened again from the graph page through the menu, the table takes the keys back.
-    Form1->Button1->setFocus();
-    Form1->statusBar()->clearMessage();
+    Part<QPushButton>(*window, "previousDiveButton")->setFocus();
+    window->statusBar()->clearMessage();
     ui_.fileAnswers = {kDemo};
-    Form1->OpenLogbook1->trigger();
-    QCOMPARE(QApplication::focusWidget(), Form1->StringGridMain);
-    QCOMPARE(Form1->Status().Outcome(), QString("demo-logbook.bin: 12 dives"));
+    Part<QAction>(*window, "openLogbookAction")->trigger();
+    QCOMPARE(QApplication::focusWidget(), TheDivesTable(*window));
+    QCOMPARE(window->Status().Outcome(), QString("demo-logbook.bin: 12 dives"));
   }
 
   // The number column widens to its widest number when a logbook opens; the others keep the
@@ -583,36 +653,36 @@ class MainWindowTest : public QObject {
     ImageBuilder image;
     for (const int n : numbers) image.AddDive(Dive([n](DiveSpec& d) { d.number = std::uint32_t(n); }));
     QList<int> before;
-    for (int c = 0; c < rq9::DIVES_COLUMNS; ++c) before << Form1->StringGridMain->columnWidth(c);
-    OpenLogbookFile(*Form1, WriteImage("numbers.bin", image));
-    const QFontMetrics metrics(Form1->StringGridMain->font());
-    int widest = metrics.horizontalAdvance(Shown(*Form1, 0, 0));
+    for (int c = 0; c < rq9::DIVES_COLUMNS; ++c) before << TheDivesTable(*window)->columnWidth(c);
+    OpenLogbookFile(*window, WriteImage("numbers.bin", image));
+    const QFontMetrics metrics(TheDivesTable(*window)->font());
+    int widest = metrics.horizontalAdvance(Shown(*window, 0, 0));
     for (int r = 1; r <= int(numbers.size()); ++r) {
-      QCOMPARE(Shown(*Form1, 0, r), QString::number(numbers[r - 1]));
-      widest = std::max(widest, metrics.horizontalAdvance(Shown(*Form1, 0, r)));
+      QCOMPARE(Shown(*window, 0, r), QString::number(numbers[r - 1]));
+      widest = std::max(widest, metrics.horizontalAdvance(Shown(*window, 0, r)));
       // Drawn whole, not elided.
-      const QModelIndex cell = Form1->StringGridMain->model()->index(r - 1, 0);
-      QVERIFY(Form1->StringGridMain->visualRect(cell).width() >= metrics.horizontalAdvance(Shown(*Form1, 0, r)) + 4);
+      const QModelIndex cell = TheDivesTable(*window)->model()->index(r - 1, 0);
+      QVERIFY(TheDivesTable(*window)->visualRect(cell).width() >= metrics.horizontalAdvance(Shown(*window, 0, r)) + 4);
     }
-    QCOMPARE(Form1->StringGridMain->columnWidth(0), widest + 12);
-    for (int c = 1; c < rq9::DIVES_COLUMNS; ++c) QCOMPARE(Form1->StringGridMain->columnWidth(c), before[c]);
+    QCOMPARE(TheDivesTable(*window)->columnWidth(0), widest + 12);
+    for (int c = 1; c < rq9::DIVES_COLUMNS; ++c) QCOMPARE(TheDivesTable(*window)->columnWidth(c), before[c]);
   }
 
   // What the command line does: a named file opens, a missing one is said so.
   void aLogbookNamedAtStartOpens() {
-    QVERIFY(Form1->OpenNamedLogbook(kDemo));
-    QCOMPARE(Form1->Logbook().DiveCount(), 12);
-    QVERIFY(!Form1->OpenNamedLogbook(DirPath("nothing.bin")));
+    QVERIFY(window->OpenNamedLogbook(kDemo));
+    QCOMPARE(window->Logbook().DiveCount(), 12);
+    QVERIFY(!window->OpenNamedLogbook(DirPath("nothing.bin")));
     QCOMPARE(Warnings(), 1);
-    QCOMPARE(Form1->Logbook().DiveCount(), 12);
+    QCOMPARE(window->Logbook().DiveCount(), 12);
   }
 
   // The profile grid's lines are 2 pixels wide, the dives table's 1.
   void theProfileGridsLinesAreTwoPixelsWide() {
-    OpenLogbookFile(*Form1, kDemo);
-    Form1->Logbook().Select(0);
-    Form1->PageMenuMain->setCurrentIndex(2);
-    rq9::TStringGrid& grid = *Form1->ProfilGrid;
+    OpenLogbookFile(*window, kDemo);
+    window->Logbook().Select(0);
+    ThePages(*window)->setCurrentIndex(2);
+    rq9::TStringGrid& grid = *Part<rq9::TStringGrid>(*window, "profileTable");
     const QImage shown = grid.viewport()->grab().toImage();
     QStyleOptionViewItem option;
     const QColor line = QColor::fromRgba(QRgb(grid.style()->styleHint(QStyle::SH_Table_GridLineColor, &option, &grid)));
@@ -624,7 +694,7 @@ class MainWindowTest : public QObject {
     const int below = grid.rowViewportPosition(2) + grid.rowHeight(2) - 1;  // row's bottom line
     QCOMPARE(shown.pixelColor(x - 10, below), line);
     QCOMPARE(shown.pixelColor(x - 10, below - 1), line);
-    QCOMPARE(Form1->StringGridMain->GridLineWidth(), 1);
+    QCOMPARE(TheDivesTable(*window)->GridLineWidth(), 1);
   }
 };
 

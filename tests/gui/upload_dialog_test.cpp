@@ -12,7 +12,12 @@
 #include "TransferScene.h"
 #include "device/DeviceProtocol.h"
 #include "dialogs/TransferWidgets.h"
-#include "dialogs/UpLoadUnit.h"
+#include "dialogs/FirmwareUploadDialog.h"
+
+namespace {
+// The window under test, made afresh for each test (or for the whole run).
+MainWindow* window = nullptr;
+}  // namespace
 
 using namespace rq9;
 using test::Bytes;
@@ -35,8 +40,8 @@ class UploadDialogTest : public QObject {
  private:
   test::TransferRig rig_;
   // One scene per test, the simulated RQ9's memory erased.
-  struct Scene : test::TransferScene<TUpLoadFrm> {
-    explicit Scene(test::TransferRig& rig) : TransferScene(rig, *UpLoadFrm) {}
+  struct Scene : test::TransferScene<FirmwareUploadDialog> {
+    explicit Scene(test::TransferRig& rig) : TransferScene(rig, window->UploadDialog()) {}
     // Picks each file in turn with "...".
     void Load(std::initializer_list<std::optional<QString>> paths) {
       for (const auto& path : paths) {
@@ -48,11 +53,11 @@ class UploadDialogTest : public QObject {
   };
 
   static void VerifyButtons(bool select, bool start, bool exit) {
-    test::VerifyButtons(*UpLoadFrm, UpLoadFrm->ButtonStartUpload, select, start, exit);
+    test::VerifyButtons(window->UploadDialog(), window->UploadDialog().ButtonStartUpload, select, start, exit);
   }
 
   void VerifyFailed(Scene& scene) {
-    TUpLoadFrm& form = scene.form;
+    FirmwareUploadDialog& form = scene.form;
     QCOMPARE(form.ButtonStartUpload->text(), QString("ERROR!"));
     QCOMPARE(form.Label2->text(), QString("Switch RQ9 to Up/Download mode \n and connect it to USB-port"));
     VerifyButtons(false, false, true);
@@ -67,13 +72,16 @@ class UploadDialogTest : public QObject {
 
  private slots:
   void initTestCase() {
-    CreateForms(rig_.link);
-    QVERIFY(UpLoadFrm != nullptr);
+    window = new MainWindow(rig_.link);
+    QVERIFY(&window->UploadDialog() != nullptr);
   }
-  void cleanupTestCase() { DestroyForms(); }
+  void cleanupTestCase() {
+    delete window;
+    window = nullptr;
+  }
 
   void formLayoutAndTexts() {
-    const TUpLoadFrm& form = *UpLoadFrm;
+    const FirmwareUploadDialog& form = window->UploadDialog();
     test::VerifyFrame(form, form.ButtonStartUpload, form.ProgressBarUploading);
     QCOMPARE(form.windowTitle(), QString("UpLoad Soft"));
     QCOMPARE(form.Label1->text(), QString("From file :"));
@@ -89,7 +97,7 @@ class UploadDialogTest : public QObject {
   // Searching: the caption follows the device and whether a file is loaded.
   void searchFollowsDeviceAndFile() {
     Scene scene(rig_);
-    TUpLoadFrm& form = scene.form;
+    FirmwareUploadDialog& form = scene.form;
     const QString good = scene.File("soft.bin", Firmware(1000));
     scene.rq9.SetPresent(false);
     form.FormShow();
@@ -116,7 +124,7 @@ class UploadDialogTest : public QObject {
       if (c.pickFirst) scene.Load({c.pick});
       form.TimerTimer();
       QCOMPARE(form.ButtonStartUpload->text(), QString(c.caption));
-      QCOMPARE(form.Label2->text(), c.present ? TUpLoadFrm::kTextAttention : TUpLoadFrm::kTextConnect);
+      QCOMPARE(form.Label2->text(), c.present ? FirmwareUploadDialog::kTextAttention : FirmwareUploadDialog::kTextConnect);
       VerifyButtons(true, c.startEnabled, true);
       QCOMPARE(form.Upload().UploadState(), STATUS_SEARCHING);
     }
@@ -144,7 +152,7 @@ class UploadDialogTest : public QObject {
     QFETCH(int, firstOffset);
     QFETCH(int, blocks);
     Scene scene(rig_);
-    TUpLoadFrm& form = scene.form;
+    FirmwareUploadDialog& form = scene.form;
     const QByteArray firmware = Firmware(length);
     form.FormShow();
     scene.Load({scene.File("long.bin", QByteArray(SOFT_FILE_MAX, '\xEE')), scene.File("soft.bin", firmware)});
@@ -205,7 +213,7 @@ class UploadDialogTest : public QObject {
     QFETCH(int, size);
     QFETCH(QString, why);
     Scene scene(rig_);
-    TUpLoadFrm& form = scene.form;
+    FirmwareUploadDialog& form = scene.form;
     QString path = scene.Folder() + "/bad.bin";
     if (size >= 0) scene.File("bad.bin", Firmware(size));
     if (size == -2) QVERIFY(QDir(scene.Folder()).mkdir("bad.bin"));
@@ -229,13 +237,13 @@ class UploadDialogTest : public QObject {
     form.FormShow();
     QCOMPARE(form.EditLogPath->text(), rq9::JoinPathForDisplay(QDir::currentPath(), QString()));
     form.TimerTimer();
-    QCOMPARE(form.Label2->text(), TUpLoadFrm::kTextConnect);
+    QCOMPARE(form.Label2->text(), FirmwareUploadDialog::kTextConnect);
 
     // A good file after a refused one: the line is the device's again.
     scene.rq9.SetPresent(true);
     scene.Load({path, scene.File("good.bin", Firmware(1000))});
     form.TimerTimer();
-    QCOMPARE(form.Label2->text(), TUpLoadFrm::kTextAttention);
+    QCOMPARE(form.Label2->text(), FirmwareUploadDialog::kTextAttention);
     QCOMPARE(form.ButtonStartUpload->text(), QString("Start Upload"));
   }
 
@@ -243,7 +251,7 @@ class UploadDialogTest : public QObject {
   // none. Tab then goes to the start button, "..." and the path box.
   void focusFollowsTheTabOrder() {
     Scene scene(rig_);
-    TUpLoadFrm& form = scene.form;
+    FirmwareUploadDialog& form = scene.form;
     form.show();
     QCOMPARE(form.focusWidget(), form.ButtonExit);
     QCOMPARE(form.ProgressBarUploading->focusPolicy(), Qt::NoFocus);
@@ -271,7 +279,7 @@ class UploadDialogTest : public QObject {
     QFETCH(unsigned, request);
     QFETCH(int, kind);
     Scene scene(rig_);
-    TUpLoadFrm& form = scene.form;
+    FirmwareUploadDialog& form = scene.form;
     scene.rq9.AddFault({static_cast<Rq9Fault>(kind), request, 1});
     form.FormShow();
     scene.Load({scene.File("soft.bin", Firmware(1000))});
@@ -297,7 +305,7 @@ class UploadDialogTest : public QObject {
   // While blocks are written, Escape does not end the upload; closing anyway stops it.
   void closingWhileUploading() {
     Scene scene(rig_);
-    TUpLoadFrm& form = scene.form;
+    FirmwareUploadDialog& form = scene.form;
     form.FormShow();
     scene.Load({scene.File("soft.bin", Firmware(1000))});
     form.TimerTimer();

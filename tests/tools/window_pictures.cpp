@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QMainWindow>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -18,7 +17,7 @@
 #include <QToolButton>
 #include <cstdio>
 
-#include "app/MainFormSrc.h"
+#include "app/MainWindow.h"
 #include "device/DeviceLink.h"
 #include "render/AppFonts.h"
 #include "render/WindowFont.h"
@@ -61,27 +60,25 @@ int main(int argc, char* argv[]) {
   QApplication::setFont(rq9::WindowFont());
   // The program's own link, on the system's HID support, as the window has it.
   rq9::DeviceLink link;
-  CreateForms(link);
-  QMainWindow* window = Form1;
-  window->show();
-  Form1->OpenNamedLogbook(QString::fromLocal8Bit(argv[1]));
+  MainWindow window(link);
+  window.show();
+  window.OpenNamedLogbook(QString::fromLocal8Bit(argv[1]));
   QApplication::processEvents();
-  auto* pages = window->findChild<QTabWidget*>();
-  Save(window, dir, "dives-page");
+  auto* pages = window.findChild<QTabWidget*>();
+  Save(&window, dir, "dives-page");
   // Row 9 of the dives table: eight steps down from the first row, then Enter.
   auto* table = pages->widget(0)->findChild<QTableView*>();
   table->setFocus();
   for (int i = 0; i < 8; ++i) QTest::keyClick(table, Qt::Key_Down);
   QTest::keyClick(table, Qt::Key_Return);
   QApplication::processEvents();
-  Save(window, dir, "graph-page");
+  Save(&window, dir, "graph-page");
   pages->setCurrentIndex(2);
   QApplication::processEvents();
-  Save(window, dir, "profile-page");
-  ShotOfDialog(dir, "download-dialog", [&] { ActionNamed(window, "Download logbook...")->trigger(); });
-  ShotOfDialog(dir, "about-box", [&] { ActionNamed(window, "About")->trigger(); });
-  for (QToolButton* b : window->findChildren<QToolButton*>())
+  Save(&window, dir, "profile-page");
+  ShotOfDialog(dir, "download-dialog", [&] { ActionNamed(&window, "Download logbook...")->trigger(); });
+  ShotOfDialog(dir, "about-box", [&] { ActionNamed(&window, "About")->trigger(); });
+  for (QToolButton* b : window.findChildren<QToolButton*>())
     if (b->text() == "Upload firmware") ShotOfDialog(dir, "upload-dialog", [&] { b->click(); });
-  DestroyForms();
   return 0;
 }

@@ -13,9 +13,10 @@
 #include <QTemporaryFile>
 
 #include "app/DivePrint.h"
+#include "app/GraphArea.h"
 #include "render/GraphPicture.h"
 #include "app/GraphView.h"
-#include "app/MainFormSrc.h"
+#include "app/MainWindow.h"
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
 #include "files/AtomicFile.h"
@@ -43,20 +44,20 @@ bool RunPrintDialog(QPrinter& printer, QWidget* owner) {
 
 }  // namespace rq9
 
-void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
   if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
-void TForm1::dropEvent(QDropEvent* event) {
+void MainWindow::dropEvent(QDropEvent* event) {
   const QString path = DroppedFile(event->mimeData());
   if (path.isEmpty()) return;
   event->acceptProposedAction();
   OpenNamedLogbook(path);
 }
 
-void TForm1::Say(const QString& outcome) { status_->Say(outcome); }
+void MainWindow::Say(const QString& outcome) { status_->Say(outcome); }
 
-void TForm1::SaveGraph1Click() {
+void MainWindow::SaveGraphPicture() {
   if (!HasSelectedDive()) return;
   rq9::FileDialogRequest request;
   request.directory = QDir::currentPath();
@@ -66,7 +67,7 @@ void TForm1::SaveGraph1Click() {
   const std::optional<QString> path = AskSavePath(request);
   if (!path) return;
   // The graph as the page shows it: its size and its view window.
-  const QSize size = PaintBoxMain->size().isEmpty() ? QSize(rq9::GRAPH_WIDTH, rq9::GRAPH_HEIGHT) : PaintBoxMain->size();
+  const QSize size = graphArea_->size().isEmpty() ? QSize(rq9::GRAPH_WIDTH, rq9::GRAPH_HEIGHT) : graphArea_->size();
   QString error;
   if (!rq9::SaveGraphPicture(*Logbook_, size, *path, &error)) {
     ui_->Warn(this, kProgramName, QString("Cannot write the picture %1: %2").arg(QDir::toNativeSeparators(*path), error));
@@ -77,7 +78,7 @@ void TForm1::SaveGraph1Click() {
           .arg(QDir::toNativeSeparators(*path)));
 }
 
-void TForm1::PrintDive1Click() {
+void MainWindow::PrintDive() {
   if (!HasSelectedDive()) return;
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(QString("Dive %1").arg(Logbook_->SelectedDive()->DiveNumber()));
@@ -121,21 +122,21 @@ void TForm1::PrintDive1Click() {
   Say(QString("Printed dive %1 to %2").arg(number, QDir::toNativeSeparators(file)));
 }
 
-void TForm1::LogbookDownloaded(const QString& path) {
+void MainWindow::LogbookDownloaded(const QString& path) {
   Say(QString("Downloaded the logbook to %1").arg(QDir::toNativeSeparators(path)));
 }
 
-void TForm1::FillRecentMenu() {
-  RecentLogbooks1->clear();
+void MainWindow::FillRecentMenu() {
+  recentLogbooksMenu_->clear();
   const QStringList paths = recent_->Paths();
   for (const QString& path : paths) {
-    QAction* action = RecentLogbooks1->addAction(QDir::toNativeSeparators(path));
+    QAction* action = recentLogbooksMenu_->addAction(QDir::toNativeSeparators(path));
     connect(action, &QAction::triggered, this, [this, path] { OpenNamedLogbook(path); });
   }
-  RecentLogbooks1->setEnabled(!paths.isEmpty());
+  recentLogbooksMenu_->setEnabled(!paths.isEmpty());
 }
 
-bool TForm1::OpenNamedLogbook(const QString& path) {
+bool MainWindow::OpenNamedLogbook(const QString& path) {
   if (!QFileInfo(path).isFile()) {
     const bool listed = recent_->Paths().contains(QFileInfo(path).absoluteFilePath());
     recent_->Remove(QFileInfo(path).absoluteFilePath());
@@ -145,18 +146,32 @@ bool TForm1::OpenNamedLogbook(const QString& path) {
                   .arg(QDir::toNativeSeparators(path), listed ? " It is taken off the recent logbooks." : ""));
     return false;
   }
+  if (RefusedAsNoLogbook(path)) return false;
   OpenLogbookFile(*this, path);
   SayOpened();
   return true;
 }
 
-void TForm1::SayOpened() {
+bool MainWindow::RefusedAsNoLogbook(const QString& path) {
+  const QFileInfo file(path);
+  // A file that cannot be read is left to the loader, which opens an empty logbook.
+  if (!file.isFile() || file.size() == qint64(rq9::IMAGE_SIZE)) return false;
+  // Never listed as a logbook again.
+  recent_->Remove(file.absoluteFilePath());
+  FillRecentMenu();
+  ui_->Warn(this, kProgramName,
+            QString("%1 is %2 bytes; a logbook image is %3 bytes")
+                .arg(file.fileName(), QLocale().toString(file.size()), QLocale().toString(qint64(rq9::IMAGE_SIZE))));
+  return true;
+}
+
+void MainWindow::SayOpened() {
   if (logbookPath_.isEmpty()) return;
   const int dives = Logbook_->DiveCount();
   Say(QString("%1: %2 %3").arg(QFileInfo(logbookPath_).fileName()).arg(dives).arg(dives == 1 ? "dive" : "dives"));
 }
 
-void TForm1::LogbookOpened(const QString& path) {
+void MainWindow::LogbookOpened(const QString& path) {
   const QFileInfo file(path);
   SelectionChanged();
   if (!file.isFile()) {
@@ -166,20 +181,10 @@ void TForm1::LogbookOpened(const QString& path) {
   }
   logbookPath_ = file.absoluteFilePath();
   setWindowTitle(file.fileName() + QString::fromUtf8(" \u2014 ") + kProgramName);
-  // The recent list keeps only files that opened as logbooks.
-  if (file.size() == qint64(rq9::IMAGE_SIZE)) {
-    recent_->Add(logbookPath_);
-  } else {
-    recent_->Remove(logbookPath_);
-  }
+  // Only logbook images get this far (RefusedAsNoLogbook), so the recent list keeps logbooks.
+  recent_->Add(logbookPath_);
   FillRecentMenu();
-  // Opened as read either way; the user hears once why it may look odd.
-  if (file.size() != qint64(rq9::IMAGE_SIZE)) {
-    ui_->Warn(this, kProgramName,
-              QString("%1 is %2 bytes long, not %3 like a logbook image: it may not be a logbook. "
-                      "It is shown as read.")
-                  .arg(file.fileName(), QLocale().toString(file.size()), QLocale().toString(qint64(rq9::IMAGE_SIZE))));
-  } else if (Logbook_->DiveCount() == 0) {
+  if (Logbook_->DiveCount() == 0) {
     ui_->Warn(this, kProgramName, QString("%1 holds no dives.").arg(file.fileName()));
   }
 }

@@ -1,4 +1,4 @@
-#include "dialogs/UpLoadUnit.h"
+#include "dialogs/FirmwareUploadDialog.h"
 
 #include <QDir>
 #include <QLabel>
@@ -38,8 +38,8 @@ QString RefusalText(FirmwareUpload::LoadResult result) {
 
 }  // namespace
 
-TUpLoadFrm::TUpLoadFrm(rq9::DeviceLink& link, QWidget* parent)
-    : TTransferDialog(parent, {.objectName = "UpLoadFrm",
+FirmwareUploadDialog::FirmwareUploadDialog(rq9::DeviceLink& link, QWidget* parent)
+    : TTransferDialog(parent, {.objectName = "firmwareUploadDialog",
                                .caption = QStringLiteral("UpLoad Soft"),
                                .pathLabel = QStringLiteral("From file :"),
                                .pathLabelWidth = 60,
@@ -63,10 +63,10 @@ TUpLoadFrm::TUpLoadFrm(rq9::DeviceLink& link, QWidget* parent)
   setTabOrder(ButtonStartUpload, ButtonSelectPath);
   setTabOrder(ButtonSelectPath, EditLogPath);
 
-  connect(ButtonStartUpload, &QPushButton::clicked, this, &TUpLoadFrm::ButtonStartUploadClick);
+  connect(ButtonStartUpload, &QPushButton::clicked, this, &FirmwareUploadDialog::ButtonStartUploadClick);
 }
 
-void TUpLoadFrm::FormShow() {
+void FirmwareUploadDialog::FormShow() {
   ShowSearching(1, rq9::UPLOAD_BLOCK_SIZE);
   ButtonExit->setFocus();  // first in the tab order that takes the focus
   LoadFileDialog.directory = QDir::currentPath();
@@ -80,7 +80,7 @@ void TUpLoadFrm::FormShow() {
   Timer->start();
 }
 
-void TUpLoadFrm::ButtonSelectPathClick() {
+void FirmwareUploadDialog::ButtonSelectPathClick() {
   upload_->Unload();
   const std::optional<QString> path = Ui().OpenFileName(this, LoadFileDialog);
   if (!path || path->isEmpty()) return;
@@ -99,14 +99,14 @@ void TUpLoadFrm::ButtonSelectPathClick() {
   }
 }
 
-void TUpLoadFrm::ButtonStartUploadClick() {
+void FirmwareUploadDialog::ButtonStartUploadClick() {
   BeginTransfer(kTextUploading);
   // The control request must be answered before any block is written; unanswered, the upload
   // ends as after a failed block, so that "Return" can close the dialog.
   if (!upload_->Start()) EndTransfer(kTextError, kTextConnect);
 }
 
-void TUpLoadFrm::TimerTimer() {
+void FirmwareUploadDialog::TimerTimer() {
   switch (upload_->Step()) {
     case FirmwareUpload::Outcome::Found:
       Label2->setText(refusal_.isEmpty() ? kTextAttention : refusal_);

@@ -1,4 +1,4 @@
-#include "dialogs/DownloadLogFormSrc.h"
+#include "dialogs/LogbookDownloadDialog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,7 +16,7 @@ using rq9::LogbookDownload;
 
 namespace transfer_text = rq9::transfer_text;
 
-const QString TDownloadLogForm::kTextWriteFailed = QString::fromUtf8(transfer_text::kWriteFailed);
+const QString LogbookDownloadDialog::kTextWriteFailed = QString::fromUtf8(transfer_text::kWriteFailed);
 
 namespace {
 
@@ -26,8 +26,8 @@ const QString kDefaultFileName = QStringLiteral("logbook.bin");
 
 }  // namespace
 
-TDownloadLogForm::TDownloadLogForm(rq9::DeviceLink& link, QWidget* parent)
-    : TTransferDialog(parent, {.objectName = "DownloadLogForm",
+LogbookDownloadDialog::LogbookDownloadDialog(rq9::DeviceLink& link, QWidget* parent)
+    : TTransferDialog(parent, {.objectName = "logbookDownloadDialog",
                                .caption = QStringLiteral("Downloading logbook"),
                                .pathLabel = QStringLiteral("Save file path:"),
                                .pathLabelWidth = 83,
@@ -50,14 +50,14 @@ TDownloadLogForm::TDownloadLogForm(rq9::DeviceLink& link, QWidget* parent)
   setTabOrder(ProgressBarDownloading, ButtonStartDownload);
   setTabOrder(ButtonStartDownload, ButtonExit);
 
-  connect(ButtonStartDownload, &QPushButton::clicked, this, &TDownloadLogForm::ButtonStartDownloadClick);
+  connect(ButtonStartDownload, &QPushButton::clicked, this, &LogbookDownloadDialog::ButtonStartDownloadClick);
 }
 
-QString TDownloadLogForm::TargetPath() const {
+QString LogbookDownloadDialog::TargetPath() const {
   return QDir(SaveFileDialog.directory).absoluteFilePath(SaveFileDialog.fileName);
 }
 
-void TDownloadLogForm::FormShow() {
+void LogbookDownloadDialog::FormShow() {
   ShowSearching(static_cast<int>(rq9::IMAGE_SIZE), rq9::DOWNLOAD_BLOCK_SIZE);
   SaveFileDialog.directory = QDir::currentPath();
   SaveFileDialog.fileName = kDefaultFileName;
@@ -66,14 +66,14 @@ void TDownloadLogForm::FormShow() {
   Timer->start();
 }
 
-void TDownloadLogForm::ButtonSelectPathClick() {
+void LogbookDownloadDialog::ButtonSelectPathClick() {
   const std::optional<QString> path = Ui().SaveFileName(this, SaveFileDialog);
   if (!path || path->isEmpty()) return;
   SaveFileDialog.fileName = QDir(SaveFileDialog.directory).absoluteFilePath(*path);
   EditLogPath->setText(QDir::toNativeSeparators(SaveFileDialog.fileName));
 }
 
-void TDownloadLogForm::ButtonStartDownloadClick() {
+void LogbookDownloadDialog::ButtonStartDownloadClick() {
   const QString path = TargetPath();
   // A target that can never be replaced (a folder, a read-only file) is found now, before the
   // first request, rather than after 2,400 blocks.
@@ -89,9 +89,9 @@ void TDownloadLogForm::ButtonStartDownloadClick() {
   download_.Start();
 }
 
-void TDownloadLogForm::ButtonExitClick() { accept(); }
+void LogbookDownloadDialog::ButtonExitClick() { accept(); }
 
-void TDownloadLogForm::TimerTimer() {
+void LogbookDownloadDialog::TimerTimer() {
   switch (download_.Step()) {
     case LogbookDownload::Outcome::Found:
       SetStatus(kTextStart, kTextAttention);
@@ -114,7 +114,7 @@ void TDownloadLogForm::TimerTimer() {
   }
 }
 
-void TDownloadLogForm::Finish() {
+void LogbookDownloadDialog::Finish() {
   const QString path = TargetPath();
   if (!download_.Save(rq9::ToFilePath(path))) {
     // Nothing was written and an existing file stays as it was: nothing to open.

@@ -6,7 +6,7 @@
 
 namespace rq9 {
 
-class ProfilGridDelegate : public QStyledItemDelegate {
+class ProfileRowDelegate : public QStyledItemDelegate {
   Q_OBJECT
  public:
   using QStyledItemDelegate::QStyledItemDelegate;

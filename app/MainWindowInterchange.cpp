@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "app/MainFormSrc.h"
+#include "app/MainWindow.h"
 #include "app/StatusLine.h"
 #include "files/SafeOutput.h"
 #include "render/FilePath.h"
@@ -21,13 +21,12 @@
 
 namespace rq9 {
 
-// One entry of the interchange exports: its menu action, what its save dialog offers and the
-// writer it runs on the selected dive or on every dive.
+// One entry of the interchange exports: its menu action's name and text, what its save dialog
+// offers and the writer it runs on the selected dive or on every dive.
 struct InterchangeExport {
-  QAction* TForm1::*action;
   const char* objectName;
   const char* text;
-  void (TForm1::*slot)();
+  void (MainWindow::*slot)();
   bool everyDive;
   const char* extension;
   const char* filter;
@@ -57,41 +56,40 @@ ExportResult Csv(const CLogbook& store, std::span<const int> dives, const Path& 
 
 // The entries in menu order.
 const rq9::InterchangeExport kExports[] = {
-    {&TForm1::ExportDiveUddf1, "ExportDiveUddf1", "Export dive to UDDF...", &TForm1::ExportDiveUddf1Click, false,
+    {"exportDiveUddfAction", "Export dive to UDDF...", &MainWindow::ExportDiveToUddf, false,
      "uddf", kUddfFilter, Uddf},
-    {&TForm1::ExportAllUddf1, "ExportAllUddf1", "Export all dives to UDDF...", &TForm1::ExportAllUddf1Click, true,
+    {"exportAllUddfAction", "Export all dives to UDDF...", &MainWindow::ExportAllDivesToUddf, true,
      "uddf", kUddfFilter, Uddf},
-    {&TForm1::ExportDiveSubsurface1, "ExportDiveSubsurface1", "Export dive to Subsurface...",
-     &TForm1::ExportDiveSubsurface1Click, false, "ssrf", kSubsurfaceFilter, Subsurface},
-    {&TForm1::ExportAllSubsurface1, "ExportAllSubsurface1", "Export all dives to Subsurface...",
-     &TForm1::ExportAllSubsurface1Click, true, "ssrf", kSubsurfaceFilter, Subsurface},
-    {&TForm1::ExportDiveCsv1, "ExportDiveCsv1", "Export dive to CSV...", &TForm1::ExportDiveCsv1Click, false, "csv",
+    {"exportDiveSubsurfaceAction", "Export dive to Subsurface...",
+     &MainWindow::ExportDiveToSubsurface, false, "ssrf", kSubsurfaceFilter, Subsurface},
+    {"exportAllSubsurfaceAction", "Export all dives to Subsurface...",
+     &MainWindow::ExportAllDivesToSubsurface, true, "ssrf", kSubsurfaceFilter, Subsurface},
+    {"exportDiveCsvAction", "Export dive to CSV...", &MainWindow::ExportDiveToCsv, false, "csv",
      "CSV profile (*.csv)", Csv},
 };
 
 // The entry whose menu action runs `slot`.
-const rq9::InterchangeExport& EntryOf(void (TForm1::*slot)()) {
+const rq9::InterchangeExport& EntryOf(void (MainWindow::*slot)()) {
   return *std::find_if(std::begin(kExports), std::end(kExports), [&](const auto& e) { return e.slot == slot; });
 }
 
 }  // namespace
 
-void TForm1::CreateInterchangeMenu() {
+void MainWindow::CreateInterchangeMenu() {
   for (const rq9::InterchangeExport& e : kExports) {
-    QAction* action = Operations1->addAction(e.text);
+    QAction* action = toolsMenu_->addAction(e.text);
     action->setObjectName(e.objectName);
-    this->*e.action = action;
+    connect(action, &QAction::triggered, this, e.slot);
   }
-  for (const rq9::InterchangeExport& e : kExports) connect(this->*e.action, &QAction::triggered, this, e.slot);
 }
 
-bool TForm1::HasSelectedDive() {
+bool MainWindow::HasSelectedDive() {
   if (Logbook().SelectedDive()) return true;
   Ui().Inform(this, windowTitle(), "Select a dive first: double-click its row in the dives table.");
   return false;
 }
 
-std::optional<QString> TForm1::AskInterchangePath(const QString& fileName, const QString& filter, const QString& suffix) {
+std::optional<QString> MainWindow::AskInterchangePath(const QString& fileName, const QString& filter, const QString& suffix) {
   rq9::FileDialogRequest request;
   request.directory = QDir::currentPath();
   request.fileName = fileName;
@@ -100,13 +98,13 @@ std::optional<QString> TForm1::AskInterchangePath(const QString& fileName, const
   return AskSavePath(request);
 }
 
-std::optional<QString> TForm1::AskSavePath(const rq9::FileDialogRequest& request) {
+std::optional<QString> MainWindow::AskSavePath(const rq9::FileDialogRequest& request) {
   const std::optional<QString> path = Ui().SaveFileName(this, request);
   if (!path || !MayWriteOutput(*path)) return std::nullopt;
   return path;
 }
 
-bool TForm1::MayWriteOutput(const QString& path) {
+bool MainWindow::MayWriteOutput(const QString& path) {
   std::vector<std::filesystem::path> inputs;
   if (!LogbookPath().isEmpty()) inputs.push_back(rq9::ToFilePath(LogbookPath()));
   const auto refusal = rq9::OutputRefusal(rq9::ToFilePath(path), {.inputs = inputs});
@@ -118,7 +116,7 @@ bool TForm1::MayWriteOutput(const QString& path) {
   return false;
 }
 
-QString TForm1::ExportFileName(const QString& extension, bool everyDive) const {
+QString MainWindow::ExportFileName(const QString& extension, bool everyDive) const {
   QString name = QFileInfo(logbookPath_).completeBaseName();
   if (name.isEmpty()) name = QStringLiteral("logbook");
   if (!everyDive && Logbook_->SelectedDive()) name += QString(" dive %1").arg(Logbook_->SelectedDive()->DiveNumber());
@@ -129,10 +127,10 @@ namespace {
 
 // A written file is said in the status bar with `outcome`; a file that cannot be created is
 // reported in a message box naming it.
-void ReportResult(TForm1& form, rq9::ExportResult result, const QString& path, const QString& outcome) {
-  if (result == rq9::ExportResult::Written) form.Say(outcome);
+void ReportResult(MainWindow& window, rq9::ExportResult result, const QString& path, const QString& outcome) {
+  if (result == rq9::ExportResult::Written) window.Say(outcome);
   if (result == rq9::ExportResult::CannotCreate) {
-    form.Ui().Warn(&form, form.windowTitle(), QString("Cannot create the file %1").arg(QDir::toNativeSeparators(path)));
+    window.Ui().Warn(&window, window.windowTitle(), QString("Cannot create the file %1").arg(QDir::toNativeSeparators(path)));
   }
 }
 
@@ -142,7 +140,7 @@ QString ExportedSelected(const rq9::CLogbook& store, const QString& path) {
 
 }  // namespace
 
-void TForm1::ExportInterchange(const rq9::InterchangeExport& kind) {
+void MainWindow::ExportInterchange(const rq9::InterchangeExport& kind) {
   std::vector<int> dives;
   if (kind.everyDive) {
     dives = rq9::AllDiveIndices(Logbook());
@@ -161,8 +159,8 @@ void TForm1::ExportInterchange(const rq9::InterchangeExport& kind) {
 }
 
 // The menu handlers each run their own entry of the table.
-void TForm1::ExportDiveUddf1Click() { ExportInterchange(EntryOf(&TForm1::ExportDiveUddf1Click)); }
-void TForm1::ExportAllUddf1Click() { ExportInterchange(EntryOf(&TForm1::ExportAllUddf1Click)); }
-void TForm1::ExportDiveSubsurface1Click() { ExportInterchange(EntryOf(&TForm1::ExportDiveSubsurface1Click)); }
-void TForm1::ExportAllSubsurface1Click() { ExportInterchange(EntryOf(&TForm1::ExportAllSubsurface1Click)); }
-void TForm1::ExportDiveCsv1Click() { ExportInterchange(EntryOf(&TForm1::ExportDiveCsv1Click)); }
+void MainWindow::ExportDiveToUddf() { ExportInterchange(EntryOf(&MainWindow::ExportDiveToUddf)); }
+void MainWindow::ExportAllDivesToUddf() { ExportInterchange(EntryOf(&MainWindow::ExportAllDivesToUddf)); }
+void MainWindow::ExportDiveToSubsurface() { ExportInterchange(EntryOf(&MainWindow::ExportDiveToSubsurface)); }
+void MainWindow::ExportAllDivesToSubsurface() { ExportInterchange(EntryOf(&MainWindow::ExportAllDivesToSubsurface)); }
+void MainWindow::ExportDiveToCsv() { ExportInterchange(EntryOf(&MainWindow::ExportDiveToCsv)); }

@@ -1,4 +1,4 @@
-#include "app/ProfilGridDelegate.h"
+#include "app/ProfileRowDelegate.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -19,7 +19,7 @@ TColor RowColour(const QModelIndex& index) {
 
 }  // namespace
 
-void ProfilGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void ProfileRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   QStyledItemDelegate::paint(painter, option, index);
   const TColor colour = RowColour(index);
   if (colour < 0) return;

@@ -9,11 +9,11 @@
 #include "transfer/FirmwareUpload.h"
 #include "dialogs/TransferDialog.h"
 
-class TUpLoadFrm : public TTransferDialog {
+class FirmwareUploadDialog : public TTransferDialog {
   Q_OBJECT
  public:
   // Uploads over `link`, which must outlive the dialog.
-  explicit TUpLoadFrm(rq9::DeviceLink& link, QWidget* parent = nullptr);
+  explicit FirmwareUploadDialog(rq9::DeviceLink& link, QWidget* parent = nullptr);
 
   QPushButton* ButtonStartUpload = nullptr;
   rq9::TProgressBar* ProgressBarUploading = nullptr;
@@ -36,5 +36,3 @@ class TUpLoadFrm : public TTransferDialog {
   // Why the file chosen last was not loaded; empty when it was, or none was chosen.
   QString refusal_;
 };
-
-extern TUpLoadFrm* UpLoadFrm;

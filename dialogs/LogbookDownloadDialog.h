@@ -9,11 +9,11 @@
 #include "transfer/LogbookDownload.h"
 #include "dialogs/TransferDialog.h"
 
-class TDownloadLogForm : public TTransferDialog {
+class LogbookDownloadDialog : public TTransferDialog {
   Q_OBJECT
  public:
   // Downloads over `link`, which must outlive the dialog.
-  explicit TDownloadLogForm(rq9::DeviceLink& link, QWidget* parent = nullptr);
+  explicit LogbookDownloadDialog(rq9::DeviceLink& link, QWidget* parent = nullptr);
 
   // Shown when the logbook file cannot be written.
   static const QString kTextWriteFailed;
@@ -48,5 +48,3 @@ class TDownloadLogForm : public TTransferDialog {
 
   rq9::LogbookDownload download_;
 };
-
-extern TDownloadLogForm* DownloadLogForm;

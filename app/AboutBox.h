@@ -10,26 +10,26 @@ namespace rq9 {
 class UiSeams;
 }
 
-class TAbout : public QDialog {
+class AboutBox : public QDialog {
   Q_OBJECT
  public:
-  explicit TAbout(QWidget* parent = nullptr);
+  explicit AboutBox(QWidget* parent = nullptr);
 
   void SetUi(rq9::UiSeams& ui) { ui_ = &ui; }
-
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* Label3 = nullptr;
-  QPushButton* Button1 = nullptr;
 
   static const char* const kMakerAddress;
 
  public slots:
-  void Label2Click();
+  // Opens the maker's web page in the browser (a click on the link).
+  void OpenMakerPage();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QLabel* versionLabel_ = nullptr;
+  QLabel* makerLinkLabel_ = nullptr;
+  QLabel* creditLabel_ = nullptr;
+  QPushButton* okButton_ = nullptr;
   rq9::UiSeams* ui_;
 };

@@ -6,7 +6,7 @@
 #include <QStyleOptionViewItem>
 #include <QTest>
 
-#include "app/ProfilGridDelegate.h"
+#include "app/ProfileRowDelegate.h"
 #include "app/StringGridView.h"
 #include "views/ProfileTable.h"
 
@@ -23,7 +23,7 @@ struct Drawn {
 
 }  // namespace
 
-class ProfilGridDelegateTest : public QObject {
+class ProfileRowDelegateTest : public QObject {
   Q_OBJECT
 
  private:
@@ -37,7 +37,7 @@ class ProfilGridDelegateTest : public QObject {
     grid.Refresh();
     const QModelIndex index = grid.Model().index(0, col);  // model row 0 is grid row 1
 
-    rq9::ProfilGridDelegate delegate;
+    rq9::ProfileRowDelegate delegate;
     QStyleOptionViewItem option;
     option.initFrom(&grid);
     option.rect = kCell;
@@ -110,5 +110,5 @@ class ProfilGridDelegateTest : public QObject {
   }
 };
 
-QTEST_MAIN(ProfilGridDelegateTest)
-#include "profil_grid_delegate_test.moc"
+QTEST_MAIN(ProfileRowDelegateTest)
+#include "profile_row_delegate_test.moc"
