@@ -91,7 +91,7 @@ void TForm1::CreateInterchangeMenu() {
 }
 
 bool TForm1::HasSelectedDive() {
-  if (Logbook().SelectedDive()) return true;
+  if (Shown().SelectedDive()) return true;
   Ui().Inform(this, windowTitle(), "Select a dive first: double-click its row in the dives table.");
   return false;
 }
@@ -126,7 +126,7 @@ bool TForm1::MayWriteOutput(const QString& path) {
 QString TForm1::ExportFileName(const QString& extension, bool everyDive) const {
   QString name = QFileInfo(logbookPath_).completeBaseName();
   if (name.isEmpty()) name = QStringLiteral("logbook");
-  if (!everyDive && Logbook_->SelectedDive()) name += QString(" dive %1").arg(Logbook_->SelectedDive()->DiveNumber());
+  if (!everyDive && shown_.SelectedDive()) name += QString(" dive %1").arg(shown_.SelectedDive()->DiveNumber());
   return name + "." + extension;
 }
 
@@ -141,8 +141,8 @@ void ReportResult(TForm1& form, rq9::ExportResult result, const QString& path, c
   }
 }
 
-QString ExportedSelected(const rq9::CLogbook& store, const QString& path) {
-  return rq9::ExportedDiveText(store.SelectedDive()->DiveNumber(), path);
+QString ExportedSelected(const rq9::ShownDive& shown, const QString& path) {
+  return rq9::ExportedDiveText(shown.SelectedDive()->DiveNumber(), path);
 }
 
 }  // namespace
@@ -157,12 +157,12 @@ void TForm1::ExportInterchange(const rq9::InterchangeExport& kind) {
     }
   } else {
     if (!HasSelectedDive()) return;
-    dives = {Logbook().SelectedIndex()};
+    dives = {Shown().SelectedIndex()};
   }
   const auto path = AskInterchangePath(ExportFileName(kind.extension, kind.everyDive), kind.filter, kind.extension);
   if (!path) return;
   ReportResult(*this, kind.write(Logbook(), dives, NativePath(*path)), *path,
-               kind.everyDive ? rq9::ExportedDivesText(dives.size(), *path) : ExportedSelected(Logbook(), *path));
+               kind.everyDive ? rq9::ExportedDivesText(dives.size(), *path) : ExportedSelected(Shown(), *path));
 }
 
 // The menu handlers each run their own entry of the table.

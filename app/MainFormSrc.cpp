@@ -103,11 +103,12 @@ void TPaintBox::wheelEvent(QWheelEvent* event) {
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent),
-      Logbook_(std::make_unique<rq9::CLogbook>(canvas_)),
+      Logbook_(std::make_unique<rq9::CLogbook>()),
+      shown_(*Logbook_),
       ui_(&rq9::DefaultUiSeams()),
       settings_(OpenSettings(settingsDir_)),
       recent_(std::make_unique<rq9::RecentFiles>(*settings_)),
-      graph_(std::make_unique<rq9::GraphView>(*Logbook_, canvas_)) {
+      graph_(std::make_unique<rq9::GraphView>(shown_, canvas_)) {
   InitAppResources();
   setObjectName("Form1");
   setWindowTitle(kProgramName);
@@ -118,7 +119,7 @@ TForm1::TForm1(QWidget* parent)
 
   const QString separator = QLocale::system().decimalPoint();
   decimalSeparator_ = (separator.isEmpty() ? QStringLiteral(".") : separator).toStdString();
-  Logbook_->SetDecimalSeparator(decimalSeparator_);
+  shown_.SetDecimalSeparator(decimalSeparator_);
 
   CreateMenu();
   CreateToolBar();
@@ -349,12 +350,12 @@ void TForm1::SetUpLegend() {
       {CheckBoxC3, LabelC3, rq9::C3},
   };
   for (const Entry& e : entries) {
-    e.box->setChecked(Logbook_->SeriesVisible(e.series));
+    e.box->setChecked(shown_.SeriesVisible(e.series));
     QPalette palette = e.label->palette();
-    palette.setColor(QPalette::WindowText, rq9::ToQColor(Logbook_->SeriesColour(e.series)));
+    palette.setColor(QPalette::WindowText, rq9::ToQColor(shown_.SeriesColour(e.series)));
     e.label->setPalette(palette);
   }
-  CheckBoxGrid->setChecked(Logbook_->ShowGrid());
+  CheckBoxGrid->setChecked(shown_.ShowGrid());
   QPalette grey = LabelGrid->palette();
   grey.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
   LabelGrid->setPalette(grey);
@@ -404,14 +405,14 @@ void TForm1::About1Click() {
 }
 
 void TForm1::StringGridMainDblClick() {
-  Logbook_->Select(StringGridMain->Row() - 1);
+  shown_.Select(StringGridMain->Row() - 1);
   SelectionChanged();
   PageMenuMain->setCurrentIndex(1);
   PaintBoxMain->repaint();
 }
 
 void TForm1::SelectionChanged() {
-  status_->ShowDive(*Logbook_);
+  status_->ShowDive(shown_);
   graph_->EndDrag();
   ClearReadout();
 }
@@ -422,7 +423,7 @@ void TForm1::ClearReadout() {
 }
 
 void TForm1::TabSheet3Show() {
-  rq9::FillProfileTable(*Logbook_, ProfilGrid->Cells(), decimalSeparator_);
+  rq9::FillProfileTable(*Logbook_, shown_.SelectedDive(), ProfilGrid->Cells(), decimalSeparator_);
   ProfilGrid->Refresh();
 }
 
@@ -469,12 +470,12 @@ void TForm1::FormMouseWheel(QWheelEvent* event) {
 }
 
 void TForm1::StepDive(int step) {
-  std::int32_t n = Logbook_->SelectedIndex();
+  std::int32_t n = shown_.SelectedIndex();
   if (n != -1) {
     n += step;
     if (n < 0) n = Logbook_->DiveCount() - 1;
     if (n >= Logbook_->DiveCount() && step > 0) n = 0;
-    Logbook_->Select(n);
+    shown_.Select(n);
     SelectionChanged();
     // With an empty list the wrap gives -1: the header row never becomes the current row.
     if (n + 1 >= 1 && n + 1 < StringGridMain->Cells().RowCount()) StringGridMain->SetCurrentCell(StringGridMain->Col(), n + 1);
@@ -487,7 +488,7 @@ void TForm1::Button1Click() { StepDive(-1); }
 void TForm1::Button2Click() { StepDive(+1); }
 
 void TForm1::SeriesCheckBoxClick(QCheckBox* box, rq9::GraphSeries series) {
-  Logbook_->SetSeriesVisible(series, box->checkState() != Qt::Unchecked);
+  shown_.SetSeriesVisible(series, box->checkState() != Qt::Unchecked);
   PaintBoxMain->repaint();
 }
 
@@ -500,7 +501,7 @@ void TForm1::CheckBoxC3Click() { SeriesCheckBoxClick(CheckBoxC3, rq9::C3); }
 void TForm1::CheckBoxSPClick() { SeriesCheckBoxClick(CheckBoxSP, rq9::SP); }
 
 void TForm1::CheckBoxGridClick() {
-  Logbook_->SetShowGrid(CheckBoxGrid->checkState() != Qt::Unchecked);
+  shown_.SetShowGrid(CheckBoxGrid->checkState() != Qt::Unchecked);
   PaintBoxMain->repaint();
 }
 
@@ -513,11 +514,11 @@ void TForm1::ExpButtonClick() {
   request.defaultSuffix = "txt";
   const std::optional<QString> path = AskSavePath(request);
   if (!path) return;
-  if (rq9::WriteDiveTextFile(*Logbook_, ToPath(*path)) == rq9::ExportResult::CannotCreate) {
+  if (rq9::WriteDiveTextFile(*Logbook_, shown_.SelectedDive(), ToPath(*path)) == rq9::ExportResult::CannotCreate) {
     ui_->Warn(this, kProgramName, QString("Cannot create the file %1").arg(QDir::toNativeSeparators(*path)));
     return;
   }
-  Say(rq9::ExportedDiveText(Logbook_->SelectedDive()->DiveNumber(), *path));
+  Say(rq9::ExportedDiveText(shown_.SelectedDive()->DiveNumber(), *path));
 }
 
 void OpenLogbookFile(TForm1& form, const QString& path) {

@@ -14,6 +14,7 @@
 #include "app/StringGridView.h"
 #include "dialogs/UiSeams.h"
 #include "views/CLogbook.h"
+#include "views/ShownDive.h"
 
 class QAction;
 class QCheckBox;
@@ -65,6 +66,8 @@ class TForm1 : public QMainWindow {
   ~TForm1() override;
 
   rq9::CLogbook& Logbook() { return *Logbook_; }
+  // The selected dive and how the graph draws it.
+  rq9::ShownDive& Shown() { return shown_; }
   // Where message boxes, file dialogs and web links go (the real ones unless a test sets its own).
   rq9::UiSeams& Ui() const { return *ui_; }
   void SetUi(rq9::UiSeams& ui) { ui_ = &ui; }
@@ -228,6 +231,7 @@ class TForm1 : public QMainWindow {
 
   rq9::PainterCanvas canvas_;
   std::unique_ptr<rq9::CLogbook> Logbook_;
+  rq9::ShownDive shown_;
   rq9::UiSeams* ui_;
   rq9::ProfilGridDelegate* profilDelegate_ = nullptr;
   rq9::Anchors* graphAnchors_ = nullptr;

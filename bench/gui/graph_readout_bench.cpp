@@ -41,12 +41,12 @@ void BM_ReadoutMove(benchmark::State& state) {
 }
 
 void BM_ReadoutIndex(benchmark::State& state) {
-  PainterCanvas canvas;
-  auto store = std::make_unique<CLogbook>(canvas);
-  test::LoadShapedDive(*store, kLargestTags);
+  auto store = std::make_unique<CLogbook>();
+  ShownDive shown(*store);
+  test::LoadShapedDive(*store, shown, kLargestTags);
   DiveMoments moments;
   for (auto _ : state) {
-    moments.Build(store->ImageBytes(), *store->SelectedDive());
+    moments.Build(store->ImageBytes(), *shown.SelectedDive());
     benchmark::DoNotOptimize(moments.Count());
   }
 }

@@ -33,7 +33,7 @@ using rq9::test::ImageBuilder;
 namespace {
 
 // The seven series flags and the grid flag, in one comparable value.
-std::vector<bool> Flags(const rq9::CLogbook& store) {
+std::vector<bool> Flags(const rq9::ShownDive& store) {
   std::vector<bool> flags;
   for (int s = 0; s < rq9::GRAPH_SERIES_COUNT; ++s) flags.push_back(store.SeriesVisible(rq9::GraphSeries(s)));
   flags.push_back(store.ShowGrid());
@@ -70,15 +70,20 @@ void Wheel(QPoint at, int delta) {
   QApplication::sendEvent(Form1->PaintBoxMain, &wheel);
 }
 
-// The calls of a paint of the window's graph state (dive, view window, series), as rq9 graph
+// The calls of a paint of the window's shown dive (dive, view window, series), as rq9 graph
 // --trace lists them.
 std::string ShownTrace() {
   rq9::RecordingCanvas recorder;
-  auto copy = std::make_unique<rq9::CLogbook>(recorder);
-  rq9::CopyGraphState(Form1->Logbook(), *copy);
   recorder.SetClipRect({0, 0, Form1->PaintBoxMain->width(), Form1->PaintBoxMain->height()});
-  copy->PaintGraph();
+  Form1->Shown().Paint(recorder);
   return recorder.Trace();
+}
+
+// The window the graph shows: the whole dive's end in place of (0, 0).
+rq9::ViewWindow ShownWindow() {
+  rq9::ViewWindow w = Form1->Shown().View();
+  if (w.end == 0 && Form1->Shown().SelectedDive()) w.end = rq9::WholeDiveEnd(*Form1->Shown().SelectedDive());
+  return w;
 }
 
 // One "text X Y #RRGGBB TEXT" line of a trace.
@@ -98,7 +103,7 @@ QList<TracedText> TracedTexts(const std::string& trace) {
 
 // "#RRGGBB" of a series, as the trace writes it.
 QString TraceColour(rq9::GraphSeries series) {
-  return rq9::ToQColor(Form1->Logbook().SeriesColour(series)).name(QColor::HexRgb).toUpper();
+  return rq9::ToQColor(Form1->Shown().SeriesColour(series)).name(QColor::HexRgb).toUpper();
 }
 
 void Show(QCheckBox* box) {
@@ -142,7 +147,7 @@ class GraphNavigationTest : public QObject {
   void cleanup() { DestroyForms(); }
 
   void theLegendStartsFromTheStore() {
-    const rq9::CLogbook& store = Form1->Logbook();
+    const rq9::ShownDive& store = Form1->Shown();
     struct Entry {
       QCheckBox* box;
       QLabel* label;
@@ -196,13 +201,13 @@ class GraphNavigationTest : public QObject {
 
     LoadDives(*Form1, dives);
     Form1->StringGridMain->SetCurrentCell(2, 5);
-    Form1->Logbook().Select(selected);
-    Form1->Logbook().SetViewWindow(40, 90);
+    Form1->Shown().Select(selected);
+    Form1->Shown().SetViewWindow(40, 90);
     const int paintsBefore = paints_;
 
     QTest::mouseClick(next ? Form1->Button2 : Form1->Button1, Qt::LeftButton);
 
-    QCOMPARE(Form1->Logbook().SelectedIndex(), expected);
+    QCOMPARE(Form1->Shown().SelectedIndex(), expected);
     QCOMPARE(Form1->StringGridMain->Row(), currentRow == -1 ? 5 : currentRow);
     QCOMPARE(Form1->StringGridMain->Col(), 2);
     if (currentRow != -1) QCOMPARE(Form1->StringGridMain->currentIndex().row(), currentRow - 1);
@@ -212,7 +217,7 @@ class GraphNavigationTest : public QObject {
 
   void eachCheckBoxChangesOnlyItsFlagAndRepaints() {
     LoadDives(*Form1, 2);
-    Form1->Logbook().Select(0);
+    Form1->Shown().Select(0);
     struct Case {
       QCheckBox* box;
       int flag;  // series index, or 7 for the grid
@@ -224,23 +229,23 @@ class GraphNavigationTest : public QObject {
     };
     for (const Case& c : cases) {
       for (int round = 0; round < 2; ++round) {
-        std::vector<bool> expected = Flags(Form1->Logbook());
+        std::vector<bool> expected = Flags(Form1->Shown());
         expected[std::size_t(c.flag)] = !expected[std::size_t(c.flag)];
         const int paintsBefore = paints_;
         QTest::mouseClick(c.box, Qt::LeftButton);
-        QCOMPARE(Flags(Form1->Logbook()), expected);
+        QCOMPARE(Flags(Form1->Shown()), expected);
         QCOMPARE(paints_, paintsBefore + 1);
       }
       // A greyed box counts as checked.
       c.box->setTristate(true);
       c.box->setCheckState(Qt::Unchecked);
       emit c.box->clicked();
-      QCOMPARE(Flags(Form1->Logbook())[std::size_t(c.flag)], false);
+      QCOMPARE(Flags(Form1->Shown())[std::size_t(c.flag)], false);
       c.box->setCheckState(Qt::PartiallyChecked);
       emit c.box->clicked();
-      QCOMPARE(Flags(Form1->Logbook())[std::size_t(c.flag)], true);
+      QCOMPARE(Flags(Form1->Shown())[std::size_t(c.flag)], true);
     }
-    QCOMPARE(Form1->Logbook().SelectedIndex(), 0);
+    QCOMPARE(Form1->Shown().SelectedIndex(), 0);
   }
 
   void theGraphAreaPaintsTheSelectedDive() {
@@ -256,7 +261,7 @@ class GraphNavigationTest : public QObject {
     QCOMPARE(Form1->PaintBoxMain->grab().toImage().pixelColor(0, 0), background);
     QCOMPARE(inked(), 0);  // no dive: nothing drawn
     LoadDives(*Form1, 1);
-    Form1->Logbook().Select(0);
+    Form1->Shown().Select(0);
     QVERIFY(inked() > 100);
   }
 
@@ -287,9 +292,9 @@ class GraphNavigationTest : public QObject {
     QFETCH(QString, expected);
     ShowDemoDive(kLongDecoDive);
     // Zoomed in so that every sample has a column of its own.
-    Form1->Logbook().SetViewWindow(std::max(0, time - 40), std::max(0, time - 40) + 80);
+    Form1->Shown().SetViewWindow(std::max(0, time - 40), std::max(0, time - 40) + 80);
     Form1->PaintBoxMain->repaint();
-    const auto axis = rq9::LastTimeAxis(Form1->Logbook());
+    const auto axis = Form1->Graph().Axis();
     QVERIFY(axis.has_value());
     const int x = axis->ColumnOf(time);
     QTest::mouseMove(Form1->PaintBoxMain, QPoint(x - 9, 200));  // a move from elsewhere
@@ -321,19 +326,19 @@ class GraphNavigationTest : public QObject {
   void theWheelZoomsAroundTheMouseAndHomeShowsTheWholeDive() {
     ShowDemoDive(kLongDecoDive);
     const std::string before = ShownTrace();
-    auto axis = rq9::LastTimeAxis(Form1->Logbook());
+    auto axis = Form1->Graph().Axis();
     QVERIFY(axis.has_value());
-    const int whole = rq9::WholeDiveEnd(*Form1->Logbook().SelectedDive());
-    QCOMPARE(Form1->Logbook().View().end, whole);  // 194 minutes and one: 1170 samples
+    const int whole = rq9::WholeDiveEnd(*Form1->Shown().SelectedDive());
+    QCOMPARE(ShownWindow().end, whole);  // 194 minutes and one: 1170 samples
     QCOMPARE(whole, 1170);
     const int x = axis->ColumnOf(600);
 
     for (int step = 1; step <= 3; ++step) Wheel(QPoint(x, 200), 120);
     // Three steps' share of the window, the time under the mouse kept in its place.
-    const rq9::ViewWindow zoomed = Form1->Logbook().View();
+    const rq9::ViewWindow zoomed = ShownWindow();
     const double expected = whole * std::pow(rq9::GraphView::kZoomStep, 3);
     QVERIFY2(std::abs((zoomed.end - zoomed.start) - expected) <= 2, qPrintable(QString::number(zoomed.end - zoomed.start)));
-    axis = rq9::LastTimeAxis(Form1->Logbook());
+    axis = Form1->Graph().Axis();
     // Within the 1.6 samples one column of the whole dive spans, plus the windows' whole samples.
     QVERIFY2(std::abs(axis->SampleAt(x) - 600) <= 2,
              qPrintable(QString("%1 in %2..%3").arg(axis->SampleAt(x)).arg(zoomed.start).arg(zoomed.end)));
@@ -346,60 +351,60 @@ class GraphNavigationTest : public QObject {
                      Qt::NoButton, Qt::LeftButton, {});
     QApplication::sendEvent(Form1->PaintBoxMain, &move);
     QTest::mouseRelease(Form1->PaintBoxMain, Qt::LeftButton, {}, QPoint(300, 200));
-    const rq9::ViewWindow panned = Form1->Logbook().View();
+    const rq9::ViewWindow panned = ShownWindow();
     QCOMPARE(panned.end - panned.start, zoomed.end - zoomed.start);
     QVERIFY(panned.start > zoomed.start);  // dragged to the left: later times come in
 
     QTest::keyClick(Form1, Qt::Key_Home);
-    QCOMPARE(Form1->Logbook().View().end, whole);
-    QCOMPARE(Form1->Logbook().View().start, 0);
+    QCOMPARE(ShownWindow().end, whole);
+    QCOMPARE(ShownWindow().start, 0);
     QCOMPARE(ShownTrace(), before);
 
     Wheel(QPoint(x, 200), 240);
-    QVERIFY(Form1->Logbook().View().end - Form1->Logbook().View().start < whole);
+    QVERIFY(ShownWindow().end - ShownWindow().start < whole);
     QTest::mouseDClick(Form1->PaintBoxMain, Qt::LeftButton, {}, QPoint(x, 200));
-    QCOMPARE(Form1->Logbook().View().start, 0);
-    QCOMPARE(Form1->Logbook().View().end, whole);
+    QCOMPARE(ShownWindow().start, 0);
+    QCOMPARE(ShownWindow().end, whole);
     QCOMPARE(ShownTrace(), before);
 
     // Zooming out never goes past the whole dive; a selection resets the window as before.
     Wheel(QPoint(x, 200), -480);
-    QCOMPARE(Form1->Logbook().View().end, whole);
+    QCOMPARE(ShownWindow().end, whole);
     Wheel(QPoint(x, 200), 600);
     QTest::mouseClick(Form1->Button2, Qt::LeftButton);
-    QCOMPARE(Form1->Logbook().View().start, 0);
+    QCOMPARE(ShownWindow().start, 0);
   }
 
   void theWheelOutsideTheGraphChangesNothing() {
     ShowDemoDive(kLongDecoDive);
-    const rq9::ViewWindow view = Form1->Logbook().View();
+    const rq9::ViewWindow view = ShownWindow();
     QWheelEvent wheel(QPointF(5, 5), Form1->Button1->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, 120), Qt::NoButton, {},
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(Form1->Button1, &wheel);
-    QCOMPARE(Form1->Logbook().View().start, view.start);
-    QCOMPARE(Form1->Logbook().View().end, view.end);
+    QCOMPARE(ShownWindow().start, view.start);
+    QCOMPARE(ShownWindow().end, view.end);
   }
 
   // A wheel zoom at the plot's left edge keeps the window's start and only shortens its end:
   // the window and the picture change all the same.
   void theWheelAtThePlotsLeftEdgeZoomsFromTheStart() {
     ShowDemoDive(kLongDecoDive);
-    const auto axis = rq9::LastTimeAxis(Form1->Logbook());
+    const auto axis = Form1->Graph().Axis();
     QVERIFY(axis.has_value());
-    const int whole = rq9::WholeDiveEnd(*Form1->Logbook().SelectedDive());
+    const int whole = rq9::WholeDiveEnd(*Form1->Shown().SelectedDive());
     const QImage before = Form1->PaintBoxMain->grab().toImage();
     Wheel(QPoint(axis->ColumnOf(0), 200), 120);
-    QCOMPARE(Form1->Logbook().View().start, 0);
-    QVERIFY2(Form1->Logbook().View().end < whole, qPrintable(QString::number(Form1->Logbook().View().end)));
+    QCOMPARE(ShownWindow().start, 0);
+    QVERIFY2(ShownWindow().end < whole, qPrintable(QString::number(ShownWindow().end)));
     QVERIFY(Form1->PaintBoxMain->grab().toImage() != before);
   }
 
   // Eight notches take the 194-minute dive to a window of five minutes (30 samples) or less.
   void eightWheelNotchesReachAFiveMinuteWindow() {
     ShowDemoDive(kLongDecoDive);
-    const int x = rq9::LastTimeAxis(Form1->Logbook())->ColumnOf(600);
+    const int x = Form1->Graph().Axis()->ColumnOf(600);
     for (int notch = 1; notch <= 8; ++notch) Wheel(QPoint(x, 200), 120);
-    const rq9::ViewWindow view = Form1->Logbook().View();
+    const rq9::ViewWindow view = ShownWindow();
     QVERIFY2(view.end - view.start <= 30, qPrintable(QString::number(view.end - view.start)));
   }
 
@@ -430,14 +435,14 @@ class GraphNavigationTest : public QObject {
     };
     while (!inside() && w < 300) w += 30;
     QVERIFY(inside());
-    Form1->Logbook().SetViewWindow(stop - w, stop + w);
+    Form1->Shown().SetViewWindow(stop - w, stop + w);
     Form1->PaintBoxMain->repaint();
-    const rq9::CLogbook& store = Form1->Logbook();
-    const rq9::SeriesRange& depth = store.Range(rq9::Depth);
-    const rq9::PlotRect& plot = store.Plot();
+    const rq9::ShownDive& store = Form1->Shown();
+    const rq9::SeriesRange& depth = Form1->Graph().Painted().Range(rq9::Depth);
+    const rq9::PlotRect& plot = Form1->Graph().Painted().plot;
     const float kd = float((plot.bottom - plot.top) / (depth.high.value - depth.low.value));
     const int y = int(plot.top + (moments.At(stop).depth - depth.low.value) * kd);
-    const int x = rq9::LastTimeAxis(store)->ColumnOf(stop);
+    const int x = Form1->Graph().Axis()->ColumnOf(stop);
     const QImage shown = Form1->PaintBoxMain->grab().toImage();
     const QColor depthColour = rq9::ToQColor(store.SeriesColour(rq9::Depth));
     QVERIFY(depthColour != rq9::ToQColor(store.SeriesColour(rq9::Ceil)));
@@ -468,7 +473,7 @@ class GraphNavigationTest : public QObject {
   void aZoomedWindowInventsNothing() {
     ShowDemoDive(kLongDecoDive);
     Show(Form1->CheckBoxSP);
-    Form1->Logbook().SetViewWindow(97 * 6, 104 * 6);
+    Form1->Shown().SetViewWindow(97 * 6, 104 * 6);
     Form1->PaintBoxMain->repaint();
     QCOMPARE(Form1->Graph().Moments().At(104 * 6).setPoint, 130);
     const std::string trace = ShownTrace();
@@ -529,8 +534,8 @@ class GraphNavigationTest : public QObject {
     for (const rq9::DiveEvent& e : events) kinds.insert(int(e.kind));
     QCOMPARE(kinds.size(), 3);  // an alert, a gas switch and the switch to open circuit
     const std::string trace = ShownTrace();
-    const auto axis = rq9::LastTimeAxis(Form1->Logbook());
-    const int top = int(Form1->Logbook().Plot().top);
+    const auto axis = Form1->Graph().Axis();
+    const int top = int(Form1->Graph().Painted().plot.top);
     const QImage shown = Form1->PaintBoxMain->grab().toImage();
     for (const rq9::DiveEvent& e : events) {
       const int x = axis->ColumnOf(e.time);

@@ -69,7 +69,7 @@ class InterchangeMenuTest : public QObject {
     QFETCH(QString, action);
     QFETCH(QString, suggested);
     const int index = 3;
-    Form1->Logbook().Select(index);
+    Form1->Shown().Select(index);
     const auto out = *dir_ / "out";
     ui_.fileAnswers.push_back(ToQString(out));
     Form1->findChild<QAction*>(action)->trigger();
@@ -123,7 +123,7 @@ class InterchangeMenuTest : public QObject {
 
   // Without a selected dive (or any dive) the user is told so and no file dialog opens.
   void nothingToExportIsTold() {
-    Form1->Logbook().Select(Form1->Logbook().DiveCount() + 3);
+    Form1->Shown().Select(Form1->Logbook().DiveCount() + 3);
     Form1->ExportDiveUddf1->trigger();
     Form1->ExportDiveSubsurface1->trigger();
     Form1->ExportDiveCsv1->trigger();
@@ -135,7 +135,7 @@ class InterchangeMenuTest : public QObject {
   }
 
   void cancelledDialogWritesNothing() {
-    Form1->Logbook().Select(0);
+    Form1->Shown().Select(0);
     Form1->ExportDiveCsv1->trigger();  // no answer scripted: the dialog is cancelled
     QCOMPARE(ui_.Count(Kind::SaveFile), 1);
     QVERIFY(std::filesystem::is_empty(dir_->Path()));
@@ -159,7 +159,7 @@ class InterchangeMenuTest : public QObject {
   void everySaveAsksBeforeReplacing() {
     QFETCH(QString, save);
     QFETCH(QString, suggested);
-    Form1->Logbook().Select(3);
+    Form1->Shown().Select(3);
     const auto out = *dir_ / (save == "SaveGraph1" ? "kept.png" : "kept.out");
     // The print dialog's answer: a PDF file of that name.
     Form1->AskPrinter = [&out](QPrinter& printer) {
@@ -208,7 +208,7 @@ class InterchangeMenuTest : public QObject {
     std::error_code linkError;
     std::filesystem::create_symlink("open.bin", *dir_ / "link.csv", linkError);
     OpenLogbookFile(*Form1, ToQString(logbook));
-    Form1->Logbook().Select(0);
+    Form1->Shown().Select(0);
     const std::pair<const char*, const char*> cases[] = {
         {"link.csv", "is also an input"},
         {"other.bin", "is a logbook image"},
@@ -229,7 +229,7 @@ class InterchangeMenuTest : public QObject {
   }
 
   void fileThatCannotBeCreatedIsReported() {
-    Form1->Logbook().Select(0);
+    Form1->Shown().Select(0);
     const auto out = *dir_ / "no-such-folder" / "dive.uddf";
     ui_.fileAnswers.push_back(ToQString(out));
     Form1->ExportDiveUddf1->trigger();

@@ -281,12 +281,12 @@ class MainWindowTest : public QObject {
 
   void cancellingTheOpenDialogChangesNothing() {
     OpenLogbookFile(*Form1, HandWorkedLogbook());
-    Form1->Logbook().Select(1);
+    Form1->Shown().Select(1);
     Form1->PageMenuMain->setCurrentIndex(1);
     ui_.fileAnswers = {std::nullopt};
     Form1->OpenLogbook1->trigger();
     QCOMPARE(Form1->Logbook().DiveCount(), 3);
-    QCOMPARE(Form1->Logbook().SelectedIndex(), 1);
+    QCOMPARE(Form1->Shown().SelectedIndex(), 1);
     QCOMPARE(Shown(*Form1, 0, 2), QString("8"));
     QCOMPARE(Form1->PageMenuMain->currentIndex(), 1);
   }
@@ -305,7 +305,7 @@ class MainWindowTest : public QObject {
       const QPoint at = Form1->StringGridMain->visualRect(index).center();
       QTest::mouseClick(Form1->StringGridMain->viewport(), Qt::LeftButton, {}, at);
       QTest::mouseDClick(Form1->StringGridMain->viewport(), Qt::LeftButton, {}, at);
-      QCOMPARE(Form1->Logbook().SelectedIndex(), c.selected);
+      QCOMPARE(Form1->Shown().SelectedIndex(), c.selected);
       QCOMPARE(Form1->PageMenuMain->currentIndex(), 1);
       QVERIFY(paints_ > paintsBefore);  // painted before the handler returned
     }
@@ -314,7 +314,7 @@ class MainWindowTest : public QObject {
   void theProfilePageIsRebuiltAtEveryShowing() {
     OpenLogbookFile(*Form1, kDemo);
     for (const int dive : {0, 5, 20 /* no dive: header and one empty row */}) {
-      Form1->Logbook().Select(dive);
+      Form1->Shown().Select(dive);
       rq9::StringGrid expected(rq9::PROFILE_COLUMNS, 2);
       rq9::WriteProfileHeader(expected);
       rq9::FillProfileTable(Form1->Logbook(), expected, Form1->DecimalSeparator());
@@ -331,7 +331,7 @@ class MainWindowTest : public QObject {
 
   void exportAsksForLogbookTxtInTheWorkingFolderAndReportsAFileItCannotCreate() {
     OpenLogbookFile(*Form1, kDemo);
-    Form1->Logbook().Select(0);
+    Form1->Shown().Select(0);
     const QString good = QDir(QString::fromStdU16String(dir_->Path().u16string())).filePath("dive.txt");
     const QString bad = QDir(QString::fromStdU16String(dir_->Path().u16string())).filePath("no-such-folder/dive.txt");
     ui_.fileAnswers = {good, bad, std::nullopt};
@@ -380,18 +380,18 @@ class MainWindowTest : public QObject {
                       Form1->StringGridMain->visualRect(row2).center());
     QTest::keyClick(Form1->StringGridMain, Qt::Key_Down);
     QCOMPARE(Form1->StringGridMain->Row(), 3);
-    QCOMPARE(Form1->Logbook().SelectedIndex(), -1);
+    QCOMPARE(Form1->Shown().SelectedIndex(), -1);
     QCOMPARE(Form1->PageMenuMain->currentIndex(), 0);
     const int paintsBefore = paints_;
     QTest::keyClick(Form1->StringGridMain, Qt::Key_Return);
-    QCOMPARE(Form1->Logbook().SelectedIndex(), 2);
+    QCOMPARE(Form1->Shown().SelectedIndex(), 2);
     QCOMPARE(Form1->PageMenuMain->currentIndex(), 1);
     QVERIFY(paints_ > paintsBefore);
     Form1->PageMenuMain->setCurrentIndex(0);
     Form1->StringGridMain->setFocus();
     QTest::keyClick(Form1->StringGridMain, Qt::Key_Up);
     QTest::keyClick(Form1->StringGridMain, Qt::Key_Enter);  // the keypad's Enter too
-    QCOMPARE(Form1->Logbook().SelectedIndex(), 1);
+    QCOMPARE(Form1->Shown().SelectedIndex(), 1);
   }
 
   void outcomesAreSaid() {
@@ -557,7 +557,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), Form1->StringGridMain);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(Form1->Logbook().SelectedIndex(), 1);
+    QCOMPARE(Form1->Shown().SelectedIndex(), 1);
     QCOMPARE(Form1->PageMenuMain->currentIndex(), 1);
     // Opened again from the graph page through the menu, the table takes the keys back.
     Form1->Button1->setFocus();
@@ -608,7 +608,7 @@ class MainWindowTest : public QObject {
   // The profile grid's lines are 2 pixels wide, the dives table's 1.
   void theProfileGridsLinesAreTwoPixelsWide() {
     OpenLogbookFile(*Form1, kDemo);
-    Form1->Logbook().Select(0);
+    Form1->Shown().Select(0);
     Form1->PageMenuMain->setCurrentIndex(2);
     rq9::TStringGrid& grid = *Form1->ProfilGrid;
     const QImage shown = grid.viewport()->grab().toImage();
