@@ -317,7 +317,7 @@ class MainWindowTest : public QObject {
       Form1->Shown().Select(dive);
       rq9::StringGrid expected(rq9::PROFILE_COLUMNS, 2);
       rq9::WriteProfileHeader(expected);
-      rq9::FillProfileTable(Form1->Logbook(), expected, Form1->DecimalSeparator());
+      rq9::FillProfileTable(Form1->Logbook(), Form1->Shown().SelectedDive(), expected, Form1->DecimalSeparator());
 
       Form1->PageMenuMain->setCurrentIndex(2);
       QAbstractItemModel* model = Form1->ProfilGrid->model();
