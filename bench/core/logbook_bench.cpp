@@ -22,7 +22,6 @@ using rq9::test::DiveSpec;
 using rq9::test::ImageBuilder;
 using rq9::test::TempDir;
 
-using rq9::test::NullCanvas;
 
 // A minute of a dive as the device records it: six depth samples, the cells and now and then a
 // temperature, ceiling or NDL tag.

@@ -95,7 +95,7 @@ void BM_WriteDiveText(benchmark::State& state) {
   const CLogbook& store = Store(state.range(0) != 0);
   NullBuffer buffer;
   std::ostream out(&buffer);
-  for (auto _ : state) benchmark::DoNotOptimize(WriteDiveText(store, out));
+  for (auto _ : state) benchmark::DoNotOptimize(WriteDiveText(store, store.DiveAt(0), out));
 }
 BENCHMARK(BM_WriteDiveText)->ArgName("largest")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -103,7 +103,7 @@ void BM_WriteDiveTextFile(benchmark::State& state) {
   const CLogbook& store = Store(state.range(0) != 0);
   test::TempDir dir;
   const auto path = dir / "logbook.txt";
-  for (auto _ : state) benchmark::DoNotOptimize(WriteDiveTextFile(store, path));
+  for (auto _ : state) benchmark::DoNotOptimize(WriteDiveTextFile(store, store.DiveAt(0), path));
   state.counters["file_MB"] = double(std::filesystem::file_size(path)) / 1e6;
 }
 BENCHMARK(BM_WriteDiveTextFile)->ArgName("largest")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
