@@ -21,7 +21,7 @@ const test::DiveShape kLargestTags{.samples = test::LARGEST_STREAM / 3, .tagEver
 
 void BM_ReadoutMove(benchmark::State& state) {
   CreateForms();
-  test::LoadShapedDive(Form1->Logbook(), kLargestTags);
+  test::LoadShapedDive(Form1->Logbook(), Form1->Shown(), kLargestTags);
   Form1->PageMenuMain->setCurrentIndex(1);
   Form1->show();
   QApplication::processEvents();
