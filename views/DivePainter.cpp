@@ -185,6 +185,28 @@ void DrawSegment(Painting& log, const Scales& s, GraphSeries series, double t, d
   pen = {t, v};
 }
 
+// How far a flat window's scale opens either side of its value: 1 m, 1 degree, 0.05 bar.
+constexpr double kFlatDepth = 1;
+constexpr double kFlatTemperature = 1;
+constexpr float kFlatOxygen = 5;
+
+// In a window of part of the dive, a depth or temperature that does not change there would
+// give the scale no span: its curve would lie on the frame with one label. The scale opens
+// around the value instead, so that the curve runs inside the plot between a label above and
+// one below. The whole dive keeps its drawing.
+void OpenFlatRanges(Painting& log) {
+  SeriesRange& depth = log.Range(Depth);
+  if (depth.high.value == depth.low.value) {
+    depth.low.value -= kFlatDepth;
+    depth.high.value += kFlatDepth;
+  }
+  SeriesRange& temp = log.Range(Temp);
+  if (temp.firstPosition != 0 && temp.high.value == temp.low.value) {
+    temp.low.value -= kFlatTemperature;
+    temp.high.value += kFlatTemperature;
+  }
+}
+
 Scales ComputeScales(const Painting& log, const ScanState& scan) {
   const PlotRect& plot = log.Plot();
   const double h = plot.bottom - plot.top;
@@ -212,6 +234,11 @@ Scales ComputeScales(const Painting& log, const ScanState& scan) {
   float high = float(log.Range(C1).high.value);
   for (GraphSeries series : {C2, C3, SP}) {
     if (log.Range(series).high.value > high) high = float(log.Range(series).high.value);
+  }
+  if (scan.zoomed && high == low) {
+    // A flat window opens its scale around the value, as OpenFlatRanges does.
+    low -= kFlatOxygen;
+    high += kFlatOxygen;
   }
   s.oxygenLow = low;
   s.oxygenHigh = high;
@@ -340,6 +367,7 @@ PaintedGraph PaintDive(const CLogbook& logbook, const DiveRecord& dive, const Gr
   if (depth.firstPosition == 0 || depth.high.time == depth.low.time) return out;
   out.curves = true;
 
+  if (scan.zoomed) OpenFlatRanges(paint);
   Scales s = ComputeScales(paint, scan);
   s.rounded = scan.zoomed;
 

@@ -229,6 +229,46 @@ TEST(DiveGraph, WindowEndComesFromTheDiveTimeOnce) {
   EXPECT_EQ(g.painted.view.end, 276);
 }
 
+// A window of part of the dive whose depths, temperatures and oxygen values are all equal opens
+// each scale around its value (1 m, 1 degree, 0.05 bar either side): the curves run inside the
+// plot, between a label above and one below. The whole dive keeps its drawing.
+TEST(DiveGraph, AFlatWindowOpensItsScalesAroundTheValue) {
+  const std::vector<std::uint8_t> stream = {TAG_TEMP, 12, TAG_SP, 130, TAG_CELLS, 130, 130, 130,
+                                            6,        6,  6,      6,   6,         6,   6,   6};
+  Graph g(DiveSpec{.stream = stream});
+  g.log.SetSeriesVisible(SP, true);
+  g.log.SetViewWindow(2, 6);
+  g.Paint();
+  // Depth 5..7 m over the plot's 442 pixels: 6 m at 10 + 221.
+  const auto depth = g.LinesOf(0x000000);
+  ASSERT_FALSE(depth.empty());
+  for (const CanvasCall& c : depth) {
+    EXPECT_EQ(c.y1, 231);
+    EXPECT_EQ(c.y2, 231);
+  }
+  std::vector<std::string> depthLabels;
+  for (const CanvasCall& c : g.canvas.Texts()) {
+    if (c.x1 == 1) depthLabels.push_back(c.text);
+  }
+  ASSERT_EQ(depthLabels.size(), 11u);
+  EXPECT_EQ(depthLabels.front(), "5");
+  EXPECT_EQ(depthLabels[5], "6");
+  EXPECT_EQ(depthLabels.back(), "7");
+  // Temperature 11..13 over half the height, its level at the middle; oxygen 1.25..1.35 bar.
+  EXPECT_EQ(g.TextsOf(kTeal), (std::vector<std::string>{"20 341 11", "20 120 13"}));
+  for (const CanvasCall& c : g.LinesOf(kTeal)) EXPECT_EQ(c.y2, 231);
+  EXPECT_EQ(g.TextsOf(0xFF0000), (std::vector<std::string>{"796 378 1.25", "796 83 1.35"}));
+  for (const CanvasCall& c : g.LinesOf(0xFF0000)) {
+    EXPECT_GT(c.y2, 10);
+    EXPECT_LT(c.y2, 452);
+  }
+
+  // The whole dive of the same stream: the flat depth on the top edge, as before.
+  Graph whole(DiveSpec{.stream = stream});
+  whole.Paint();
+  for (const CanvasCall& c : whole.LinesOf(0x000000)) EXPECT_EQ(c.y2, 10);
+}
+
 // A whole dive is drawn as a whole dive whatever its recorded dive time: a dive time whose
 // samples pass the int range draws as the same dive with a plain one (the ceiling stops at its
 // own last sample, the labels as they come), not as a window of part of it.
@@ -514,8 +554,9 @@ TEST(DiveGraph, AWindowOfPartOfTheDiveHoldsTheValuesInForceAtItsEdge) {
   };
   const Case cases[] = {
       {"whole dive", {0, 6}, {"12.5", "20"}, {"0.85", "1.3"}, 12.5, 85},
-      {"later start", {1, 6}, {"20", "20"}, {"1", "1.3"}, 20, 130},
-      {"earlier end", {0, 5}, {"20", "20"}, {"1", "1.3"}, 20, 130},
+      // The temperature is 20 all through these windows: its scale opens a degree either side.
+      {"later start", {1, 6}, {"19", "21"}, {"1", "1.3"}, 20, 130},
+      {"earlier end", {0, 5}, {"19", "21"}, {"1", "1.3"}, 20, 130},
   };
   for (const Case& c : cases) {
     Graph g(DiveSpec{.stream = {TAG_TEMP, 20, TAG_SP, 130, TAG_CEILING, 6, 0, 3, 6, 9, 12, 12, 12, 9, TAG_TEMP, 10,
