@@ -37,10 +37,10 @@ QStringList HeaderLines(const DiveRecord& dive, const std::string& sep) {
 
 }  // namespace
 
-bool DrawDivePage(QPainter& painter, const QRectF& page, const CLogbook& store, const QString& logbookName) {
-  const DiveRecord* dive = store.SelectedDive();
+bool DrawDivePage(QPainter& painter, const QRectF& page, const ShownDive& shown, const QString& logbookName) {
+  const DiveRecord* dive = shown.SelectedDive();
   if (dive == nullptr) return false;
-  const std::string& sep = store.DecimalSeparator();
+  const std::string& sep = shown.DecimalSeparator();
 
   // Text sizes follow the page: the graph's 831 pixels span the page's width.
   const double unit = page.width() / GRAPH_WIDTH;
@@ -72,11 +72,11 @@ bool DrawDivePage(QPainter& painter, const QRectF& page, const CLogbook& store, 
 
   // What the samples add up to, under the graph.
   DiveMoments moments;
-  moments.Build(store.ImageBytes(), *dive);
+  moments.Build(shown.Logbook().ImageBytes(), *dive);
   const std::vector<std::string> summary = ProfileSummary(moments, sep);
   const double summaryHeight = metrics.height() + double(summary.size()) * metrics.height() * 1.2;
 
-  // The graph, drawn by PaintGraph in the graph area's width scaled to the page's width, and as
+  // The graph, drawn by the painter in the graph area's width scaled to the page's width, and as
   // tall as the page leaves room for (never lower than the graph area), with the legend of its
   // series under it.
   const QFont graphFont = WindowFont();
@@ -85,17 +85,15 @@ bool DrawDivePage(QPainter& painter, const QRectF& page, const CLogbook& store, 
   const double room = (page.bottom() - y - summaryHeight) / unit - legendHeight;
   const int graphHeight = std::max(GRAPH_HEIGHT, int(room));
   PainterCanvas canvas;
-  auto copy = std::make_unique<CLogbook>(canvas);
-  CopyGraphState(store, *copy);
   painter.save();
   painter.translate(page.left(), y);
   painter.scale(unit, unit);
   const QRect graph(0, 0, GRAPH_WIDTH, graphHeight);
   painter.fillRect(QRect(0, 0, GRAPH_WIDTH, graphHeight + legendHeight), Qt::white);
   canvas.Begin(painter, graph, graphFont, Qt::white, Qt::black);
-  copy->PaintGraph();
-  if (LastTimeAxis(*copy)) {
-    DrawGraphLegend(*copy, canvas, int(copy->Plot().left), graphHeight, GRAPH_WIDTH, graphMetrics.height(),
+  const PaintedGraph drawn = shown.Paint(canvas);
+  if (LastTimeAxis(drawn)) {
+    DrawGraphLegend(shown.Settings(), canvas, int(drawn.plot.left), graphHeight, GRAPH_WIDTH, graphMetrics.height(),
                     [&graphMetrics](std::string_view text) {
                       return graphMetrics.horizontalAdvance(
                           QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
@@ -114,13 +112,13 @@ bool DrawDivePage(QPainter& painter, const QRectF& page, const CLogbook& store, 
   return true;
 }
 
-bool PrintDive(QPrinter& printer, const CLogbook& store, const QString& logbookName) {
-  if (store.SelectedDive() == nullptr) return false;
+bool PrintDive(QPrinter& printer, const ShownDive& shown, const QString& logbookName) {
+  if (shown.SelectedDive() == nullptr) return false;
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   const bool drawn = DrawDivePage(painter, QRectF(printer.pageLayout().paintRectPixels(printer.resolution()).translated(
                                                      -printer.pageLayout().paintRectPixels(printer.resolution()).topLeft())),
-                                  store, logbookName);
+                                  shown, logbookName);
   painter.end();
   return drawn;
 }

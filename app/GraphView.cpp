@@ -48,12 +48,12 @@ bool GraphView::Key::operator==(const Key& o) const {
 
 GraphView::Key GraphView::CurrentKey(const QWidget& area) const {
   Key key;
-  key.generation = store_.Generation();
-  key.selected = store_.SelectedIndex();
-  key.start = store_.View().start;
-  key.end = store_.View().end;
-  for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) key.styles[s] = store_.Slot(s).style;
-  key.grid = store_.ShowGrid();
+  key.generation = shown_.Logbook().Generation();
+  key.selected = shown_.SelectedIndex();
+  key.start = shown_.View().start;
+  key.end = shown_.View().end;
+  key.styles = shown_.Settings().styles;
+  key.grid = shown_.ShowGrid();
   key.size = area.size();
   key.ratio = area.devicePixelRatioF();
   return key;
@@ -68,14 +68,18 @@ void GraphView::Render(QWidget& area, const QFont& font) {
   graph_.fill(background);
   QPainter painter(&graph_);
   canvas_.Begin(painter, area.rect(), font, background, area.palette().color(QPalette::Text));
-  store_.PaintGraph();
+  painted_ = shown_.Paint(canvas_);
   canvas_.End();
   ++graphPaints_;
-  // Taken after the paint, which sets the window's end on the first paint of a dive.
   drawn_ = CurrentKey(area);
   PlaceMarkers();
   cursorColumn_.reset();
   cursorTime_.reset();
+}
+
+std::optional<TimeAxis> GraphView::Axis() const {
+  if (shown_.SelectedDive() == nullptr) return std::nullopt;
+  return LastTimeAxis(painted_);
 }
 
 void GraphView::Paint(QWidget& area, const QFont& font) {
@@ -84,7 +88,7 @@ void GraphView::Paint(QWidget& area, const QFont& font) {
   painter.drawImage(QPointF(0, 0), graph_);
   PaintMarkers(painter);
   if (cursorColumn_) {
-    const PlotRect& plot = store_.Plot();
+    const PlotRect& plot = painted_.plot;
     painter.setPen(QPen(CursorColour(), 1));
     painter.drawLine(*cursorColumn_, int(plot.top), *cursorColumn_, int(plot.bottom));
   }
@@ -104,7 +108,7 @@ void ForEachEventOn(const std::vector<DiveEvent>& events, const TimeAxis& axis, 
 
 void GraphView::PlaceMarkers() {
   markers_.clear();
-  markerAxis_ = LastTimeAxis(store_);
+  markerAxis_ = Axis();
   if (!markerAxis_) return;
   // The column of the last marker of each kind: an event within reach of it shares it.
   std::array<int, 3> last;
@@ -120,7 +124,7 @@ void GraphView::PlaceMarkers() {
 
 void GraphView::PaintMarkers(QPainter& painter) const {
   if (markers_.empty()) return;
-  const int top = int(store_.Plot().top) + 1;
+  const int top = int(painted_.plot.top) + 1;
   painter.save();
   painter.setPen(Qt::NoPen);
   for (const Marker& m : markers_) {
@@ -133,7 +137,7 @@ void GraphView::PaintMarkers(QPainter& painter) const {
 
 QStringList GraphView::MarkersAt(QPoint at) {
   QStringList names;
-  const int top = int(store_.Plot().top);
+  const int top = int(painted_.plot.top);
   if (!drawn_ || !markerAxis_ || at.y() < top - 2 || at.y() > top + kMarkerSize + 3) return names;
   const bool onMarker = std::any_of(markers_.begin(), markers_.end(),
                                     [&](const Marker& m) { return std::abs(at.x() - m.column) <= kMarkerSize; });
@@ -152,11 +156,11 @@ QStringList GraphView::MarkersAt(QPoint at) {
 void GraphView::UpdateColumn(QWidget& area, int column) { area.update(QRect(column - 1, 0, 3, area.height())); }
 
 const DiveMoments& GraphView::Moments() {
-  const std::pair<std::uint64_t, std::int32_t> of(store_.Generation(), store_.SelectedIndex());
+  const std::pair<std::uint64_t, std::int32_t> of(shown_.Logbook().Generation(), shown_.SelectedIndex());
   if (momentsOf_ != of) {
-    const DiveRecord* dive = store_.SelectedDive();
+    const DiveRecord* dive = shown_.SelectedDive();
     if (dive) {
-      moments_.Build(store_.ImageBytes(), *dive);
+      moments_.Build(shown_.Logbook().ImageBytes(), *dive);
     } else {
       moments_.Clear();
     }
@@ -167,7 +171,7 @@ const DiveMoments& GraphView::Moments() {
 
 QString GraphView::MoveCursor(QWidget& area, QPoint at) {
   const int x = at.x();
-  const std::optional<TimeAxis> axis = LastTimeAxis(store_);
+  const std::optional<TimeAxis> axis = Axis();
   const DiveMoments& moments = Moments();
   if (!axis || !drawn_ || moments.Count() == 0) {
     HideCursor(area);
@@ -181,7 +185,7 @@ QString GraphView::MoveCursor(QWidget& area, QPoint at) {
   }
   cursorColumn_ = column;
   cursorTime_ = time;
-  QString text = QString::fromUtf8(MomentText(moments.At(time), time, store_.DecimalSeparator()));
+  QString text = QString::fromUtf8(MomentText(moments.At(time), time, shown_.DecimalSeparator()));
   // What the mouse is on comes first: the read-out is cut at the window's edge.
   const QStringList marked = MarkersAt(at);
   if (!marked.isEmpty()) text = QStringLiteral("marked: ") + marked.join(QStringLiteral(", ")) + QStringLiteral("   ") + text;
@@ -195,30 +199,30 @@ void GraphView::HideCursor(QWidget& area) {
 }
 
 bool GraphView::Zoom(int x, double notches) {
-  const std::optional<TimeAxis> axis = LastTimeAxis(store_);
-  const DiveRecord* dive = store_.SelectedDive();
+  const std::optional<TimeAxis> axis = Axis();
+  const DiveRecord* dive = shown_.SelectedDive();
   if (!axis || !dive || notches == 0) return false;
   const double anchor = axis->first + (x - axis->left) * axis->SamplesPerPixel();
   const std::int32_t whole = WholeDiveEnd(*dive);
-  const ViewWindow next = ZoomWindow(Shown(store_.View(), whole), whole, anchor, std::pow(kZoomStep, notches));
-  if (SameWindow(next, store_.View(), whole)) return false;
-  store_.SetViewWindow(next.start, next.end);
+  const ViewWindow next = ZoomWindow(Shown(shown_.View(), whole), whole, anchor, std::pow(kZoomStep, notches));
+  if (SameWindow(next, shown_.View(), whole)) return false;
+  shown_.SetViewWindow(next.start, next.end);
   return true;
 }
 
-void GraphView::BeginDrag(int x) { dragFrom_.emplace(x, store_.View()); }
+void GraphView::BeginDrag(int x) { dragFrom_.emplace(x, shown_.View()); }
 
 bool GraphView::DragTo(int x) {
-  const std::optional<TimeAxis> axis = LastTimeAxis(store_);
-  const DiveRecord* dive = store_.SelectedDive();
+  const std::optional<TimeAxis> axis = Axis();
+  const DiveRecord* dive = shown_.SelectedDive();
   if (!dragFrom_ || !axis || !dive) return false;
   const auto& [column, window] = *dragFrom_;
   const std::int32_t whole = WholeDiveEnd(*dive);
   if (SameWindow(window, {0, 0}, whole)) return false;  // the whole dive has nowhere to go
   const auto samples = std::int32_t(std::lround((column - x) * axis->SamplesPerPixel()));
   const ViewWindow next = PanWindow(Shown(window, whole), whole, samples);
-  if (SameWindow(next, store_.View(), whole)) return false;
-  store_.SetViewWindow(next.start, next.end);
+  if (SameWindow(next, shown_.View(), whole)) return false;
+  shown_.SetViewWindow(next.start, next.end);
   return true;
 }
 

@@ -1,9 +1,9 @@
-// What the graph area does on screen beyond PaintGraph: it keeps the last drawn graph as a
+// What the graph area does on screen beyond the painter: it keeps the last drawn graph as a
 // picture, so that a cursor moving over it costs a copy and a line instead of a new walk of
 // the dive; it reads out the values in force under the cursor from an index of the dive built
-// once per selection; and it zooms and pans through the store's view window.
+// once per selection; and it zooms and pans through the shown dive's view window.
 //
-// The graph itself is always PaintGraph's: it is drawn again whenever anything it shows has
+// The graph itself is always the painter's: it is drawn again whenever anything it shows has
 // changed (dive, logbook, view window, series, grid, size). The markers of alerts and gas and
 // mode changes along the top of the plot, and the cursor, are drawn over it.
 #pragma once
@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "render/PainterCanvas.h"
-#include "views/CLogbook.h"
+#include "views/ShownDive.h"
 #include "views/DiveMoments.h"
 #include "views/GraphWindow.h"
 
@@ -43,11 +43,11 @@ class GraphView {
   // notches take a 3-hour dive to a window of under 5 minutes.
   static constexpr double kZoomStep = 0.625;
 
-  GraphView(CLogbook& store, PainterCanvas& canvas) : store_(store), canvas_(canvas) {}
+  GraphView(ShownDive& shown, PainterCanvas& canvas) : shown_(shown), canvas_(canvas) {}
 
   // Paints the area: the graph, drawn again when it changed, then the cursor.
   void Paint(QWidget& area, const QFont& font);
-  // How many times PaintGraph ran for the area.
+  // How many times the painter ran for the area.
   int GraphPaints() const { return graphPaints_; }
 
   // Puts the cursor on the sample nearest to column at.x() and returns the read-out there; empty
@@ -56,7 +56,7 @@ class GraphView {
   QString MoveCursor(QWidget& area, QPoint at);
   // The names of the markers drawn under a point of the area, in stream order.
   QStringList MarkersAt(QPoint at);
-  // The markers on their own (Paint does both): placed for the store's last paint, then drawn.
+  // The markers on their own (Paint does both): placed for the last paint, then drawn.
   void PlaceMarkers();
   void PaintMarkers(QPainter& painter) const;
   void HideCursor(QWidget& area);
@@ -72,13 +72,17 @@ class GraphView {
   void EndDrag() { dragFrom_.reset(); }
   bool Dragging() const { return dragFrom_.has_value(); }
   // Back to the whole dive, as a selection shows it.
-  void ShowWholeDive() { store_.SetViewWindow(0, 0); }
+  void ShowWholeDive() { shown_.SetViewWindow(0, 0); }
 
   // The selected dive's moments (built on first use after a selection or a load).
   const DiveMoments& Moments();
+  // The time axis of the last paint, while its dive is still selected.
+  std::optional<TimeAxis> Axis() const;
+  // What the last paint found (ranges, plot rectangle, window).
+  const PaintedGraph& Painted() const { return painted_; }
 
  private:
-  // Everything PaintGraph's picture depends on.
+  // Everything the painted picture depends on.
   struct Key {
     std::uint64_t generation = 0;
     std::int32_t selected = -1;
@@ -98,9 +102,10 @@ class GraphView {
 
   static void UpdateColumn(QWidget& area, int column);
 
-  CLogbook& store_;
+  ShownDive& shown_;
   PainterCanvas& canvas_;
   QImage graph_;
+  PaintedGraph painted_;  // what the last paint found
   std::optional<Key> drawn_;
   int graphPaints_ = 0;
   std::vector<Marker> markers_;

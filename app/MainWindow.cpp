@@ -76,11 +76,12 @@ std::unique_ptr<QSettings> OpenSettings(std::unique_ptr<QTemporaryDir>& scratch)
 
 MainWindow::MainWindow(rq9::DeviceLink& link, QWidget* parent)
     : QMainWindow(parent),
-      Logbook_(std::make_unique<rq9::CLogbook>(canvas_)),
+      Logbook_(std::make_unique<rq9::CLogbook>()),
+      shown_(*Logbook_),
       ui_(&rq9::DefaultUiSeams()),
       settings_(OpenSettings(settingsDir_)),
       recent_(std::make_unique<rq9::RecentFiles>(*settings_)),
-      graph_(std::make_unique<rq9::GraphView>(*Logbook_, canvas_)) {
+      graph_(std::make_unique<rq9::GraphView>(shown_, canvas_)) {
   InitAppResources();
   setObjectName("mainWindow");
   setWindowTitle(kProgramName);
@@ -91,7 +92,7 @@ MainWindow::MainWindow(rq9::DeviceLink& link, QWidget* parent)
 
   const QString separator = QLocale::system().decimalPoint();
   decimalSeparator_ = (separator.isEmpty() ? QStringLiteral(".") : separator).toStdString();
-  Logbook_->SetDecimalSeparator(decimalSeparator_);
+  shown_.SetDecimalSeparator(decimalSeparator_);
 
   CreateMenu();
   CreateToolBar();
@@ -378,12 +379,12 @@ void MainWindow::SetUpLegend() {
       {cell3CheckBox_, cell3Label_, rq9::C3},
   };
   for (const Entry& e : entries) {
-    e.box->setChecked(Logbook_->SeriesVisible(e.series));
+    e.box->setChecked(shown_.SeriesVisible(e.series));
     QPalette palette = e.label->palette();
-    palette.setColor(QPalette::WindowText, rq9::ToQColor(Logbook_->SeriesColour(e.series)));
+    palette.setColor(QPalette::WindowText, rq9::ToQColor(shown_.SeriesColour(e.series)));
     e.label->setPalette(palette);
   }
-  gridCheckBox_->setChecked(Logbook_->ShowGrid());
+  gridCheckBox_->setChecked(shown_.ShowGrid());
   QPalette grey = gridLabel_->palette();
   grey.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
   gridLabel_->setPalette(grey);
@@ -433,14 +434,14 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::ShowHighlightedDive() {
-  Logbook_->Select(divesTable_->Row() - 1);
+  shown_.Select(divesTable_->Row() - 1);
   SelectionChanged();
   pages_->setCurrentIndex(1);
   graphArea_->repaint();
 }
 
 void MainWindow::SelectionChanged() {
-  status_->ShowDive(*Logbook_);
+  status_->ShowDive(shown_);
   graph_->EndDrag();
   ClearReadout();
 }
@@ -451,7 +452,7 @@ void MainWindow::ClearReadout() {
 }
 
 void MainWindow::RefreshProfileTable() {
-  rq9::FillProfileTable(*Logbook_, profileTable_->Cells(), decimalSeparator_);
+  rq9::FillProfileTable(*Logbook_, shown_.SelectedDive(), profileTable_->Cells(), decimalSeparator_);
   profileTable_->Refresh();
 }
 
@@ -494,12 +495,12 @@ void MainWindow::ZoomGraphByWheel(QWheelEvent* event) {
 }
 
 void MainWindow::StepDive(int step) {
-  std::int32_t n = Logbook_->SelectedIndex();
+  std::int32_t n = shown_.SelectedIndex();
   if (n != -1) {
     n += step;
     if (n < 0) n = Logbook_->DiveCount() - 1;
     if (n >= Logbook_->DiveCount() && step > 0) n = 0;
-    Logbook_->Select(n);
+    shown_.Select(n);
     SelectionChanged();
     // With an empty list the wrap gives -1: the header row never becomes the current row.
     if (n + 1 >= 1 && n + 1 < divesTable_->Cells().RowCount()) divesTable_->SetCurrentCell(divesTable_->Col(), n + 1);
@@ -512,12 +513,12 @@ void MainWindow::ShowPreviousDive() { StepDive(-1); }
 void MainWindow::ShowNextDive() { StepDive(+1); }
 
 void MainWindow::ShowSeries(QCheckBox* box, rq9::GraphSeries series) {
-  Logbook_->SetSeriesVisible(series, box->checkState() != Qt::Unchecked);
+  shown_.SetSeriesVisible(series, box->checkState() != Qt::Unchecked);
   graphArea_->repaint();
 }
 
 void MainWindow::ShowGrid() {
-  Logbook_->SetShowGrid(gridCheckBox_->checkState() != Qt::Unchecked);
+  shown_.SetShowGrid(gridCheckBox_->checkState() != Qt::Unchecked);
   graphArea_->repaint();
 }
 
@@ -530,11 +531,11 @@ void MainWindow::ExportDiveText() {
   request.defaultSuffix = "txt";
   const std::optional<QString> path = AskSavePath(request);
   if (!path) return;
-  if (rq9::WriteDiveTextFile(*Logbook_, rq9::ToFilePath(*path)) == rq9::ExportResult::CannotCreate) {
+  if (rq9::WriteDiveTextFile(*Logbook_, shown_.SelectedDive(), rq9::ToFilePath(*path)) == rq9::ExportResult::CannotCreate) {
     ui_->Warn(this, kProgramName, QString("Cannot create the file %1").arg(QDir::toNativeSeparators(*path)));
     return;
   }
-  Say(rq9::ExportedDiveText(Logbook_->SelectedDive()->DiveNumber(), *path));
+  Say(rq9::ExportedDiveText(shown_.SelectedDive()->DiveNumber(), *path));
 }
 
 void OpenLogbookFile(MainWindow& window, const QString& path) {

@@ -16,6 +16,7 @@
 #include "dialogs/UiSeams.h"
 #include "render/PainterCanvas.h"
 #include "views/CLogbook.h"
+#include "views/ShownDive.h"
 
 class AboutBox;
 class FirmwareUploadDialog;
@@ -50,6 +51,8 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;
 
   rq9::CLogbook& Logbook() { return *Logbook_; }
+  // The selected dive and how the graph draws it.
+  rq9::ShownDive& Shown() { return shown_; }
   // Where message boxes, file dialogs and web links go (the real ones unless a test sets its own).
   rq9::UiSeams& Ui() const { return *ui_; }
   void SetUi(rq9::UiSeams& ui) { ui_ = &ui; }
@@ -167,6 +170,7 @@ class MainWindow : public QMainWindow {
 
   rq9::PainterCanvas canvas_;
   std::unique_ptr<rq9::CLogbook> Logbook_;
+  rq9::ShownDive shown_;
   rq9::UiSeams* ui_;
 
   // Menu.

@@ -69,24 +69,24 @@ void MainWindow::SaveGraphPicture() {
   // The graph as the page shows it: its size and its view window.
   const QSize size = graphArea_->size().isEmpty() ? QSize(rq9::GRAPH_WIDTH, rq9::GRAPH_HEIGHT) : graphArea_->size();
   QString error;
-  if (!rq9::SaveGraphPicture(*Logbook_, size, *path, &error)) {
+  if (!rq9::SaveGraphPicture(shown_, size, *path, &error)) {
     ui_->Warn(this, kProgramName, QString("Cannot write the picture %1: %2").arg(QDir::toNativeSeparators(*path), error));
     return;
   }
   Say(QString("Saved the graph of dive %1 to %2")
-          .arg(Logbook_->SelectedDive()->DiveNumber())
+          .arg(shown_.SelectedDive()->DiveNumber())
           .arg(QDir::toNativeSeparators(*path)));
 }
 
 void MainWindow::PrintDive() {
   if (!HasSelectedDive()) return;
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QString("Dive %1").arg(Logbook_->SelectedDive()->DiveNumber()));
+  printer.setDocName(QString("Dive %1").arg(shown_.SelectedDive()->DiveNumber()));
   if (!AskPrinter || !AskPrinter(printer)) return;
-  const QString number = QString::number(Logbook_->SelectedDive()->DiveNumber());
+  const QString number = QString::number(shown_.SelectedDive()->DiveNumber());
   const QString file = printer.outputFileName();
   if (file.isEmpty()) {
-    if (!rq9::PrintDive(printer, *Logbook_, QFileInfo(logbookPath_).fileName())) {
+    if (!rq9::PrintDive(printer, shown_, QFileInfo(logbookPath_).fileName())) {
       ui_->Warn(this, kProgramName, QString("Dive %1 could not be printed.").arg(number));
       return;
     }
@@ -105,7 +105,7 @@ void MainWindow::PrintDive() {
   }
   page.close();
   printer.setOutputFileName(page.fileName());
-  const bool printed = rq9::PrintDive(printer, *Logbook_, QFileInfo(logbookPath_).fileName());
+  const bool printed = rq9::PrintDive(printer, shown_, QFileInfo(logbookPath_).fileName());
   printer.setOutputFileName(file);
   std::string why;
   if (!printed || !page.open()) {

@@ -84,7 +84,7 @@ void MainWindow::CreateInterchangeMenu() {
 }
 
 bool MainWindow::HasSelectedDive() {
-  if (Logbook().SelectedDive()) return true;
+  if (Shown().SelectedDive()) return true;
   Ui().Inform(this, windowTitle(), "Select a dive first: double-click its row in the dives table.");
   return false;
 }
@@ -119,7 +119,7 @@ bool MainWindow::MayWriteOutput(const QString& path) {
 QString MainWindow::ExportFileName(const QString& extension, bool everyDive) const {
   QString name = QFileInfo(logbookPath_).completeBaseName();
   if (name.isEmpty()) name = QStringLiteral("logbook");
-  if (!everyDive && Logbook_->SelectedDive()) name += QString(" dive %1").arg(Logbook_->SelectedDive()->DiveNumber());
+  if (!everyDive && shown_.SelectedDive()) name += QString(" dive %1").arg(shown_.SelectedDive()->DiveNumber());
   return name + "." + extension;
 }
 
@@ -134,8 +134,8 @@ void ReportResult(MainWindow& window, rq9::ExportResult result, const QString& p
   }
 }
 
-QString ExportedSelected(const rq9::CLogbook& store, const QString& path) {
-  return rq9::ExportedDiveText(store.SelectedDive()->DiveNumber(), path);
+QString ExportedSelected(const rq9::ShownDive& shown, const QString& path) {
+  return rq9::ExportedDiveText(shown.SelectedDive()->DiveNumber(), path);
 }
 
 }  // namespace
@@ -150,12 +150,12 @@ void MainWindow::ExportInterchange(const rq9::InterchangeExport& kind) {
     }
   } else {
     if (!HasSelectedDive()) return;
-    dives = {Logbook().SelectedIndex()};
+    dives = {Shown().SelectedIndex()};
   }
   const auto path = AskInterchangePath(ExportFileName(kind.extension, kind.everyDive), kind.filter, kind.extension);
   if (!path) return;
   ReportResult(*this, kind.write(Logbook(), dives, rq9::ToFilePath(*path)), *path,
-               kind.everyDive ? rq9::ExportedDivesText(dives.size(), *path) : ExportedSelected(Logbook(), *path));
+               kind.everyDive ? rq9::ExportedDivesText(dives.size(), *path) : ExportedSelected(Shown(), *path));
 }
 
 // The menu handlers each run their own entry of the table.

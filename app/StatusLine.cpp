@@ -20,8 +20,8 @@ QString Cell(const DiveRecord& dive, int col) {
 
 }  // namespace
 
-QString SelectedDiveText(const CLogbook& store) {
-  const DiveRecord* dive = store.SelectedDive();
+QString SelectedDiveText(const ShownDive& shown) {
+  const DiveRecord* dive = shown.SelectedDive();
   if (dive == nullptr) return QString();
   return QString("Dive %1   %2   %3 m   %4 min").arg(Cell(*dive, 0), Cell(*dive, 1), Cell(*dive, 2), Cell(*dive, 3));
 }
@@ -47,7 +47,7 @@ StatusLine::StatusLine(QMainWindow& window)
 
 void StatusLine::Say(const QString& text) { window_.statusBar()->showMessage(text, kOutcomeMs); }
 
-void StatusLine::ShowDive(const CLogbook& store) { dive_->setText(SelectedDiveText(store)); }
+void StatusLine::ShowDive(const ShownDive& shown) { dive_->setText(SelectedDiveText(shown)); }
 
 void StatusLine::ShowReadout(const QString& text) {
   // The read-out takes the line back from an older outcome.

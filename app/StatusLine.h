@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "views/CLogbook.h"
+#include "views/ShownDive.h"
 
 class QLabel;
 class QMainWindow;
@@ -13,7 +13,7 @@ class QMainWindow;
 namespace rq9 {
 
 // "Dive 49   18/5/2024 10:12   45 m   62 min", or empty with no dive selected.
-QString SelectedDiveText(const CLogbook& store);
+QString SelectedDiveText(const ShownDive& shown);
 
 // "Exported dive 49 to /home/me/dive-49.uddf": what an export of one dive says when done.
 QString ExportedDiveText(std::uint32_t diveNumber, const QString& path);
@@ -28,7 +28,7 @@ class StatusLine {
   // Shows what happened, until the next outcome or read-out. Every outcome goes through here.
   void Say(const QString& text);
   // The selected dive's text, refreshed from the store.
-  void ShowDive(const CLogbook& store);
+  void ShowDive(const ShownDive& shown);
   // The graph's read-out under the mouse; empty clears it.
   void ShowReadout(const QString& text);
 

@@ -158,7 +158,7 @@ std::unique_ptr<LoadedLogbook> OpenLogbook(const fs::path& path, std::string* er
     return nullptr;
   }
   auto loaded = std::make_unique<LoadedLogbook>();
-  loaded->store = std::make_unique<CLogbook>(loaded->canvas);
+  loaded->store = std::make_unique<CLogbook>();
   loaded->store->Load(path);
   return loaded;
 }

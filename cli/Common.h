@@ -64,10 +64,8 @@ bool FlushOut();
 // a point under LC_ALL=C. Leaves the C library's numeric locale at "C".
 std::string UserDecimalSeparator();
 
-// A store with a logbook file loaded, on a canvas of its own (a recorder nothing draws on
-// unless the graph is painted). Heap-held: the store holds the whole image.
+// A logbook file loaded. Heap-held: the store holds the whole image.
 struct LoadedLogbook {
-  RecordingCanvas canvas;
   std::unique_ptr<CLogbook> store;
 };
 

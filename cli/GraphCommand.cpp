@@ -1,4 +1,4 @@
-// graph: the selected dive's graph drawn by the window's PaintGraph, into a PNG or SVG picture
+// graph: the selected dive's graph drawn by the window's painter, into a PNG or SVG picture
 // or as a trace of its drawing calls.
 #include <algorithm>
 #include <array>
@@ -95,9 +95,9 @@ int RunGraph(std::span<const std::string> words) {
   std::string error;
   const auto logbook = OpenLogbook(line.positional[0], &error);
   if (!logbook) return Fail(EXIT_USAGE, "graph", error);
-  CLogbook& store = *logbook->store;
-  const auto index = ChosenDiveIndex(store, numbers, line.positional, &error);
+  const auto index = ChosenDiveIndex(*logbook->store, numbers, line.positional, &error);
   if (!index) return Fail(EXIT_USAGE, "graph", error);
+  ShownDive store(*logbook->store);
   store.Select(*index);
   // Minutes to samples of 10 seconds; an end of 0 is the dive's own end.
   store.SetViewWindow(fromMin * 6, toMin * 6);
@@ -116,11 +116,12 @@ int RunGraph(std::span<const std::string> words) {
   }
   if (line.Has("no-grid")) store.SetShowGrid(false);
 
-  if (!trace) return WriteGraphPicture(*logbook, size, out);
+  if (!trace) return WriteGraphPicture(store, size, out);
 
-  logbook->canvas.SetClipRect({0, 0, size.width, size.height});
-  store.PaintGraph();
-  if (WriteOut(logbook->canvas.Trace()) && FlushOut()) return EXIT_OK;
+  RecordingCanvas canvas;
+  canvas.SetClipRect({0, 0, size.width, size.height});
+  store.Paint(canvas);
+  if (WriteOut(canvas.Trace()) && FlushOut()) return EXIT_OK;
   return Fail(EXIT_FAILED, "graph", "cannot write to standard output");
 }
 

@@ -70,7 +70,6 @@ std::optional<int> LoadDive(std::string_view command, const std::vector<std::str
   const auto index = ChosenDiveIndex(*out.logbook->store, numbers, words, &error);
   if (!index) return Fail(EXIT_USAGE, command, error);
   out.index = *index;
-  out.logbook->store->Select(*index);
   return std::nullopt;
 }
 
@@ -99,7 +98,7 @@ int RunProfile(std::span<const std::string> words) {
   if (auto failed = LoadDive("profile", line.positional, numbers, dive)) return *failed;
   StringGrid grid(PROFILE_COLUMNS, 2);
   WriteProfileHeader(grid);
-  FillProfileTable(*dive.logbook->store, grid, UserDecimalSeparator());
+  FillProfileTable(*dive.logbook->store, dive.logbook->store->DiveAt(dive.index), grid, UserDecimalSeparator());
   return Finish("profile", PrintGrid(grid, grid.RowCount()));
 }
 
@@ -118,12 +117,12 @@ int RunExport(std::span<const std::string> words) {
   if (auto failed = LoadDive("export", line.positional, numbers, dive)) return *failed;
   if (!out.path.empty()) {
     const fs::path path = PathArg(out.path);
-    return ExportFailure("export", WriteDiveTextFile(*dive.logbook->store, path), path);
+    return ExportFailure("export", WriteDiveTextFile(*dive.logbook->store, dive.logbook->store->DiveAt(dive.index), path), path);
   }
   std::string text;
   {
     std::ostringstream stream;
-    WriteDiveText(*dive.logbook->store, stream);
+    WriteDiveText(*dive.logbook->store, dive.logbook->store->DiveAt(dive.index), stream);
     text = std::move(stream).str();
   }
   return Finish("export", WriteOut(text));

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "cli/Common.h"
-#include "logbook/GraphSize.h"
+#include "views/GraphSize.h"
+#include "views/ShownDive.h"
 
 namespace rq9::cli {
 
@@ -16,8 +17,8 @@ struct PictureSize {
   int height = GRAPH_HEIGHT;
 };
 
-// Writes the graph of the logbook's selected dive to `path` (UTF-8), SVG when the name ends in
-// ".svg"; whole or not at all. The exit status; the reason is printed when it fails.
-int WriteGraphPicture(LoadedLogbook& logbook, PictureSize size, const std::string& path);
+// Writes the graph of the shown dive to `path` (UTF-8), SVG when the name ends in ".svg"; whole
+// or not at all. The exit status; the reason is printed when it fails.
+int WriteGraphPicture(const ShownDive& shown, PictureSize size, const std::string& path);
 
 }  // namespace rq9::cli

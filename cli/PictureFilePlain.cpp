@@ -66,19 +66,19 @@ SvgTextStyle TextStyle() {
 
 }  // namespace
 
-int WriteGraphPicture(LoadedLogbook& logbook, PictureSize size, const std::string& path) {
+int WriteGraphPicture(const ShownDive& shown, PictureSize size, const std::string& path) {
   if (!IsSvg(path)) {
     return Fail(EXIT_FAILED, "graph",
                 "PNG pictures need the build with Qt; this rq9 writes SVG (OUT.svg) and --trace");
   }
-  logbook.canvas.Clear();
-  logbook.canvas.SetClipRect({0, 0, size.width, size.height});
-  logbook.store->PaintGraph();
+  RecordingCanvas recording;
+  recording.SetClipRect({0, 0, size.width, size.height});
+  const PaintedGraph graph = shown.Paint(recording);
   SvgCanvas svg(size.width, size.height, kFaceColour, RgbToTColor(0, 0, 0), TextStyle());
-  logbook.canvas.ReplayOn(svg);
+  recording.ReplayOn(svg);
   // The legend in the strip under the time labels, as in the pictures drawn with Qt.
-  if (LastTimeAxis(*logbook.store)) {
-    DrawGraphLegend(*logbook.store, svg, int(logbook.store->Plot().left), PictureLegendTop(size.height, svg.TextHeight()),
+  if (LastTimeAxis(graph)) {
+    DrawGraphLegend(shown.Settings(), svg, int(graph.plot.left), PictureLegendTop(size.height, svg.TextHeight()),
                     size.width, svg.TextHeight(), [&svg](std::string_view text) { return svg.TextWidth(text); });
   }
   const std::string document = svg.Document();

@@ -34,7 +34,7 @@ QString FileName(const std::string& path) {
 
 }  // namespace
 
-int WriteGraphPicture(LoadedLogbook& logbook, PictureSize size, const std::string& path) {
+int WriteGraphPicture(const ShownDive& shown, PictureSize size, const std::string& path) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 #if defined(_WIN32)
   // The offscreen platform reads its fonts from a folder of font files, by default one inside
@@ -52,7 +52,7 @@ int WriteGraphPicture(LoadedLogbook& logbook, PictureSize size, const std::strin
   std::setlocale(LC_NUMERIC, "C");  // the application takes the user's; no text here may
   RegisterAppFonts();
   QString error;
-  if (SaveGraphPicture(*logbook.store, QSize(size.width, size.height), FileName(path), &error)) return EXIT_OK;
+  if (SaveGraphPicture(shown, QSize(size.width, size.height), FileName(path), &error)) return EXIT_OK;
   return Fail(EXIT_FAILED, "graph", "cannot write " + path + (error.isEmpty() ? "" : ": " + error.toStdString()));
 }
 

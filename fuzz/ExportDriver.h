@@ -19,7 +19,6 @@
 #include "views/CLogbook.h"
 #include "views/CsvExport.h"
 #include "views/DiveText.h"
-#include "views/RecordingCanvas.h"
 #include "views/SubsurfaceExport.h"
 #include "views/UddfExport.h"
 
@@ -36,10 +35,7 @@ struct DiveExport {
 
 inline constexpr std::array<DiveExport, 4> kDiveExports = {{
     {"text",
-     [](CLogbook& store, int index, std::ostream& out) {
-       store.Select(index);
-       return WriteDiveText(store, out);
-     },
+     [](CLogbook& store, int index, std::ostream& out) { return WriteDiveText(store, store.DiveAt(index), out); },
      true, [](std::uint32_t depths, std::uint32_t tags) { return long(depths) + long(tags); }},
     {"csv", [](CLogbook& store, int index, std::ostream& out) { return WriteCsvProfile(store, index, out); }, true,
      [](std::uint32_t depths, std::uint32_t) { return long(depths) + 1; }},
@@ -67,8 +63,7 @@ inline const DiveExport* FindDiveExport(std::string_view name) {
 }
 
 inline const char* RunDiveExport(const DiveExport& format, const std::uint8_t* data, std::size_t size) {
-  static RecordingCanvas canvas;
-  static CLogbook store(canvas);
+  static CLogbook store;
   static OneDiveImage image;
   CheckedDive checked;
   if (const char* broken = LoadCheckedDive(image, store, data, size, checked)) return broken;

@@ -1,4 +1,4 @@
-// The graph target's reader: PaintGraph of one dive built from the input (DiveInput.h) on the
+// The graph target's reader: the painter drawing one dive built from the input (DiveInput.h) on the
 // recording canvas, first at its default window with every series shown on the graph area's
 // design size, then at the window, canvas size, series and grid flag the input's header gives,
 // as the navigation buttons, the zoom, a resized window and the check boxes would leave them.
@@ -14,23 +14,25 @@
 #include "fuzz/DiveInput.h"
 #include "fuzz/StreamDriver.h"
 #include "views/CLogbook.h"
+#include "views/ShownDive.h"
 #include "views/RecordingCanvas.h"
 
 namespace rq9::fuzz {
 
 inline const char* RunDiveGraph(const std::uint8_t* data, std::size_t size) {
   static RecordingCanvas canvas;
-  static CLogbook store(canvas);
+  static CLogbook logbook;
   static OneDiveImage image;
   CheckedDive checked;
-  if (const char* broken = LoadCheckedDive(image, store, data, size, checked)) return broken;
+  if (const char* broken = LoadCheckedDive(image, logbook, data, size, checked)) return broken;
 
+  ShownDive store(logbook);
   store.Select(0);
   for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) store.SetSeriesVisible(GraphSeries(s), true);
   store.SetShowGrid(true);
   canvas.SetClipRect({0, 0, 831, 492});
   canvas.Clear();
-  store.PaintGraph();
+  store.Paint(canvas);
   if (checked.depths < 2 && !canvas.Calls().empty()) return "the graph drew a dive of fewer than two depth samples";
 
   const std::uint8_t series = HeaderByte(data, size, header::Series);
@@ -41,12 +43,12 @@ inline const char* RunDiveGraph(const std::uint8_t* data, std::size_t size) {
   canvas.SetClipRect({0, 0, HeaderByte(data, size, header::CanvasWidth) * 4,
                       HeaderByte(data, size, header::CanvasHeight) * 4});
   canvas.Clear();
-  store.PaintGraph();
+  store.Paint(canvas);
   if (checked.depths < 2 && !canvas.Calls().empty()) return "the graph drew a dive of fewer than two depth samples";
 
   store.Select(1);
   canvas.Clear();
-  store.PaintGraph();
+  store.Paint(canvas);
   if (!canvas.Calls().empty()) return "the graph drew a dive that is not in the list";
   canvas.Clear();
   return nullptr;

@@ -13,7 +13,6 @@
 #include <limits>
 
 #include "views/CLogbook.h"
-#include "views/RecordingCanvas.h"
 
 namespace rq9::fuzz {
 
@@ -25,8 +24,7 @@ inline std::uint32_t SlotWord(const std::uint8_t* data, std::size_t size, std::u
 }
 
 inline const char* RunImageLoad(const std::uint8_t* data, std::size_t size) {
-  static RecordingCanvas canvas;  // the store holds the whole image: built once per process
-  static CLogbook store(canvas);
+  static CLogbook store;  // the store holds the whole image: built once per process
   store.LoadBytes(data, size);
 
   std::int32_t index = 0;

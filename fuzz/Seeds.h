@@ -27,7 +27,6 @@
 #include "fuzz/DiveInput.h"
 #include "views/CLogbook.h"
 #include "logbook/LogbookImage.h"
-#include "views/RecordingCanvas.h"
 
 // Dives are described with designated initializers that leave the other fields at their defaults.
 #pragma GCC diagnostic push
@@ -131,8 +130,7 @@ inline std::vector<Seed> DiveSeeds(const std::vector<Seed>& logbookSeeds) {
   auto put = [&](std::string name, Bytes bytes) {
     if (seen.insert(bytes).second) out.push_back({std::move(name), std::move(bytes)});
   };
-  RecordingCanvas canvas;
-  auto store = std::make_unique<CLogbook>(canvas);
+  auto store = std::make_unique<CLogbook>();
   for (const Seed& image : logbookSeeds) {
     store->LoadBytes(image.bytes.data(), image.bytes.size());
     for (std::int32_t i = 0; i < store->DiveCount(); ++i) {

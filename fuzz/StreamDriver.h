@@ -17,7 +17,6 @@
 #include "logbook/ProfileStream.h"
 #include "views/DivesTable.h"
 #include "views/ProfileTable.h"
-#include "views/RecordingCanvas.h"
 #include "views/StringGrid.h"
 
 namespace rq9::fuzz {
@@ -71,8 +70,7 @@ inline std::string SampleTime(std::uint32_t seconds) {
 }
 
 inline const char* RunStreamReaders(const std::uint8_t* data, std::size_t size) {
-  static RecordingCanvas canvas;
-  static CLogbook store(canvas);
+  static CLogbook store;
   static OneDiveImage image;
   static StringGrid grid(PROFILE_COLUMNS, 2);
   static StringGrid header(PROFILE_COLUMNS, 1);
@@ -83,8 +81,7 @@ inline const char* RunStreamReaders(const std::uint8_t* data, std::size_t size) 
   const std::uint32_t depths = checked.depths;
 
   WriteProfileHeader(grid);
-  store.Select(0);
-  FillProfileTable(store, grid, ",");
+  FillProfileTable(store, store.DiveAt(0), grid, ",");
   if (grid.RowCount() != int(depths) + 2) return "the profile table does not have one row per depth sample";
   for (int col = 0; col < PROFILE_COLUMNS; ++col) {
     if (grid.Cell(col, 0) != header.Cell(col, 0)) return "the profile fill changed the header row";
@@ -95,8 +92,7 @@ inline const char* RunStreamReaders(const std::uint8_t* data, std::size_t size) 
   FillDivesTable(store, dives, ",");
   if (dives.Cell(0, 1).empty() || !dives.Cell(0, 2).empty()) return "the dives table does not have one row per dive";
 
-  store.Select(1);
-  FillProfileTable(store, grid, ",");
+  FillProfileTable(store, store.DiveAt(1), grid, ",");
   if (grid.RowCount() != 2) return "the profile table filled rows for a dive that is not in the list";
   for (int col = 0; col < PROFILE_COLUMNS; ++col) {
     if (!grid.Cell(col, 1).empty()) return "the profile table filled rows for a dive that is not in the list";

@@ -39,6 +39,9 @@ inline constexpr std::uint8_t TAG_NDL = 0xF9;
 inline constexpr std::uint8_t MAX_DEPTH_SAMPLE = 240;
 // A cell reading of this value or more means the cell is switched off.
 inline constexpr std::uint8_t CELL_OFF = 250;
+// The NDL tag's byte: up to this value the time to surface in minutes, above it the no-deco
+// limit plus this value.
+inline constexpr std::uint8_t NDL_OFFSET = 240;
 
 inline constexpr bool IsTag(std::uint8_t b) { return b >= TAG_TEMP && b <= TAG_NDL; }
 

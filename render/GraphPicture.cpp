@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPalette>
 #include <cstdint>
-#include <memory>
 #include <span>
 
 #include "render/PainterCanvas.h"
@@ -25,19 +24,12 @@ namespace {
 
 TColor ToTColor(const QColor& c) { return RgbToTColor(c.red(), c.green(), c.blue()); }
 
-// A store of its own on the given surface, holding a copy of the source's graph state. The
-// image makes it large, so it lives on the heap.
-std::unique_ptr<CLogbook> StoreOn(Canvas& surface, const CLogbook& source) {
-  auto store = std::make_unique<CLogbook>(surface);
-  CopyGraphState(source, *store);
-  return store;
-}
-
-// The legend in the strip under the time labels, when the graph was drawn.
-void DrawPictureLegend(const CLogbook& store, Canvas& canvas, QSize size, int textHeight, const TextWidth& width) {
-  if (!LastTimeAxis(store)) return;
-  DrawGraphLegend(store, canvas, int(store.Plot().left), PictureLegendTop(size.height(), textHeight), size.width(),
-                  textHeight, width);
+// The graph, and the legend in the strip under the time labels when the graph was drawn.
+void DrawPicture(const ShownDive& shown, Canvas& canvas, QSize size, int textHeight, const TextWidth& width) {
+  const PaintedGraph graph = shown.Paint(canvas);
+  if (!LastTimeAxis(graph)) return;
+  DrawGraphLegend(shown.Settings(), canvas, int(graph.plot.left), PictureLegendTop(size.height(), textHeight),
+                  size.width(), textHeight, width);
 }
 
 }  // namespace
@@ -56,37 +48,23 @@ QColor GraphTextColour() {
   return QColor(Qt::black);
 }
 
-void CopyGraphState(const CLogbook& from, CLogbook& to) {
-  to.LoadBytes(from.ImageBytes(), IMAGE_SIZE);
-  to.Select(from.SelectedIndex());
-  to.SetViewWindow(from.View().start, from.View().end);
-  for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) {
-    const auto series = GraphSeries(s);
-    to.SetSeriesStyle(series, from.SeriesVisible(series), from.SeriesColour(series), from.SeriesPenWidth(series));
-  }
-  to.SetShowGrid(from.ShowGrid());
-  to.SetDecimalSeparator(from.DecimalSeparator());
-}
-
-QImage RenderGraphImage(const CLogbook& source, QSize size) {
+QImage RenderGraphImage(const ShownDive& shown, QSize size) {
   QImage image(size, QImage::Format_RGB32);
   const QColor background = GraphBackground();
   image.fill(background);
   PainterCanvas canvas;
-  auto store = StoreOn(canvas, source);
   QPainter painter(&image);
   const QFont font = WindowFont();
   canvas.Begin(painter, QRect(QPoint(0, 0), size), font, background, GraphTextColour());
-  store->PaintGraph();
   const QFontMetrics metrics(font);
-  DrawPictureLegend(*store, canvas, size, metrics.height(), [&metrics](std::string_view s) {
+  DrawPicture(shown, canvas, size, metrics.height(), [&metrics](std::string_view s) {
     return metrics.horizontalAdvance(QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())));
   });
   canvas.End();
   return image;
 }
 
-std::string RenderGraphSvg(const CLogbook& source, QSize size) {
+std::string RenderGraphSvg(const ShownDive& shown, QSize size) {
   const QFont font = WindowFont();
   const QFontMetrics metrics(font);
   SvgTextStyle text;
@@ -100,25 +78,23 @@ std::string RenderGraphSvg(const CLogbook& source, QSize size) {
   text.width = width;
   SvgCanvas canvas(size.width(), size.height(), ToTColor(GraphBackground()), ToTColor(GraphTextColour()),
                    std::move(text));
-  auto store = StoreOn(canvas, source);
-  store->PaintGraph();
-  DrawPictureLegend(*store, canvas, size, metrics.height(), width);
+  DrawPicture(shown, canvas, size, metrics.height(), width);
   return canvas.Document();
 }
 
-bool SaveGraphPicture(const CLogbook& source, QSize size, const QString& path, QString* error) {
+bool SaveGraphPicture(const ShownDive& shown, QSize size, const QString& path, QString* error) {
   // Drawn and encoded in memory first, then written whole or not at all: a failed write leaves
   // no half picture and keeps an older file.
   QByteArray bytes;
   if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-    const std::string svg = RenderGraphSvg(source, size);
+    const std::string svg = RenderGraphSvg(shown, size);
     bytes = QByteArray(svg.data(), qsizetype(svg.size()));
   } else {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
     QImageWriter writer(&buffer, suffix.isEmpty() ? QByteArrayLiteral("png") : suffix);
-    if (!writer.write(RenderGraphImage(source, size))) {
+    if (!writer.write(RenderGraphImage(shown, size))) {
       if (error) *error = writer.errorString();
       return false;
     }

@@ -1,5 +1,5 @@
 // Pictures of the dive graph for the command-line tool and the window's "Save graph": the
-// store's selected dive drawn by the same PaintGraph as the window, into a raster image or an
+// shown dive drawn by the same painter as the window, into a raster image or an
 // SVG document, on the window's face colour in the window's font, with the legend of the
 // series shown under the time labels.
 #pragma once
@@ -10,8 +10,8 @@
 #include <QString>
 #include <string>
 
-#include "logbook/GraphSize.h"
-#include "views/CLogbook.h"
+#include "views/GraphSize.h"
+#include "views/ShownDive.h"
 
 namespace rq9 {
 
@@ -19,17 +19,13 @@ namespace rq9 {
 QColor GraphBackground();
 QColor GraphTextColour();
 
-// Gives `to` the image, selection, view window, series styles, grid flag and decimal separator
-// of `from`, so that it paints the same graph on its own surface.
-void CopyGraphState(const CLogbook& from, CLogbook& to);
-
-// The graph of the source's selected dive; with no dive selected, the bare background.
-QImage RenderGraphImage(const CLogbook& source, QSize size = QSize(GRAPH_WIDTH, GRAPH_HEIGHT));
-std::string RenderGraphSvg(const CLogbook& source, QSize size = QSize(GRAPH_WIDTH, GRAPH_HEIGHT));
+// The graph of the shown dive with its settings; with no dive selected, the bare background.
+QImage RenderGraphImage(const ShownDive& shown, QSize size = QSize(GRAPH_WIDTH, GRAPH_HEIGHT));
+std::string RenderGraphSvg(const ShownDive& shown, QSize size = QSize(GRAPH_WIDTH, GRAPH_HEIGHT));
 
 // Writes the picture to path: SVG when the name ends in ".svg", otherwise a raster image in the
 // format its suffix names (PNG for ".png"). The file is written whole or not at all. Returns
 // false, with a reason in *error when given, if the file cannot be written.
-bool SaveGraphPicture(const CLogbook& source, QSize size, const QString& path, QString* error = nullptr);
+bool SaveGraphPicture(const ShownDive& shown, QSize size, const QString& path, QString* error = nullptr);
 
 }  // namespace rq9

@@ -28,7 +28,7 @@
 #include <optional>
 #include <vector>
 
-#include "logbook/Canvas.h"
+#include "views/Canvas.h"
 #include "views/ColumnRun.h"
 
 namespace rq9 {

@@ -10,8 +10,6 @@ namespace rq9 {
 
 namespace {
 
-constexpr int kOffReading = 250;
-constexpr int kNdlOffset = 240;
 constexpr std::size_t kMaxAlertsListed = 8;
 
 std::string Bar(int hundredths, std::string_view sep) { return FormatGeneral(hundredths * 0.01, sep); }
@@ -73,11 +71,6 @@ const DiveMoment& DiveMoments::At(std::int32_t time) const {
   return moments_[std::size_t(std::clamp<std::int32_t>(time, 0, Count() - 1))];
 }
 
-std::string SampleTimeText(std::int32_t time) {
-  const long long seconds = static_cast<long long>(time) * 10;
-  return std::to_string(seconds / 60) + "'" + std::to_string(seconds % 60) + "''";
-}
-
 std::string MomentText(const DiveMoment& m, std::int32_t time, std::string_view sep) {
   std::string text = SampleTimeText(time) + "  depth " + std::to_string(m.depth) + " m";
   if (m.ceiling >= 0) text += "  ceiling " + std::to_string(m.ceiling) + " m";
@@ -85,11 +78,11 @@ std::string MomentText(const DiveMoment& m, std::int32_t time, std::string_view 
   if (m.setPoint >= 0) text += "  SP " + Bar(m.setPoint, sep);
   if (m.cells[0] >= 0) {
     text += "  cells";
-    for (const std::int16_t c : m.cells) text += c >= kOffReading ? std::string(" off") : " " + Bar(c, sep);
+    for (const std::int16_t c : m.cells) text += c >= CELL_OFF ? std::string(" off") : " " + Bar(c, sep);
   }
   if (m.ndl >= 0) {
-    text += m.ndl <= kNdlOffset ? "  TTS " + std::to_string(m.ndl) + " min"
-                                : "  NDL " + std::to_string(m.ndl - kNdlOffset) + " min";
+    text += m.ndl <= NDL_OFFSET ? "  TTS " + std::to_string(m.ndl) + " min"
+                                : "  NDL " + std::to_string(m.ndl - NDL_OFFSET) + " min";
   }
   if (m.oxygen >= 0) text += "  " + GasText(m.oxygen, m.helium);
   if (m.mode >= 0) text += "  " + ModeText(m.mode);

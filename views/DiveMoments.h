@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "logbook/LogbookImage.h"
+#include "views/NumberFormat.h"
 
 namespace rq9 {
 
@@ -19,8 +20,8 @@ struct DiveMoment {
   std::int16_t ceiling = -1;     // metres
   std::int16_t temperature = -1; // degrees Celsius
   std::int16_t setPoint = -1;    // 0.01 bar
-  std::int16_t cells[3] = {-1, -1, -1};  // 0.01 bar; 250 and more: the cell is off
-  std::int16_t ndl = -1;         // the NDL tag's byte: up to 240 time to surface, above it NDL + 240
+  std::int16_t cells[3] = {-1, -1, -1};  // 0.01 bar; CELL_OFF and more: the cell is off
+  std::int16_t ndl = -1;         // the NDL tag's byte: up to NDL_OFFSET time to surface, above it NDL + NDL_OFFSET
   std::int16_t oxygen = -1;      // percent of the breathing gas
   std::int16_t helium = -1;      // percent
   std::int16_t mode = -1;        // dive-mode code
@@ -61,9 +62,6 @@ class DiveMoments {
 
 // An alert stays in the read-out for this many samples (one minute) after it is raised.
 inline constexpr std::int32_t ALERT_SHOWN_SAMPLES = 6;
-
-// "62'10''": a sample time as minutes and seconds, the graph's time-label rule.
-std::string SampleTimeText(std::int32_t time);
 
 // The read-out of one moment: "62'10''  depth 21 m  ceiling 9 m  temp 11 °C  SP 1.3  cells 1.28
 // 1.31 off  TTS 14 min  O2 18% He 45%  CCR mode  alert PO2!". Values no tag has given yet are

@@ -109,8 +109,8 @@ void WriteElement(LineWriter& w, const StreamElement& e, std::uint32_t& seconds)
       break;
     }
     case TAG_NDL:
-      if (e.d1 > 240) {
-        w.Str("NDL= ").Int(e.d1 - 240u).EndLine();
+      if (e.d1 > NDL_OFFSET) {
+        w.Str("NDL= ").Int(e.d1 - NDL_OFFSET).EndLine();
       } else {
         w.Str("TTS= ").Int(e.d1).EndLine();
       }
@@ -122,8 +122,7 @@ void WriteElement(LineWriter& w, const StreamElement& e, std::uint32_t& seconds)
 
 }  // namespace
 
-bool WriteDiveText(const CLogbook& store, std::ostream& out) {
-  const DiveRecord* dive = store.SelectedDive();
+bool WriteDiveText(const CLogbook& store, const DiveRecord* dive, std::ostream& out) {
   if (dive == nullptr) return false;
   LineWriter writer(out);
   std::uint32_t seconds = 0;
@@ -133,11 +132,11 @@ bool WriteDiveText(const CLogbook& store, std::ostream& out) {
   return true;
 }
 
-ExportResult WriteDiveTextFile(const CLogbook& store, const std::filesystem::path& path) {
-  if (store.SelectedDive() == nullptr) return ExportResult::NoDive;
+ExportResult WriteDiveTextFile(const CLogbook& store, const DiveRecord* dive, const std::filesystem::path& path) {
+  if (dive == nullptr) return ExportResult::NoDive;
   // Binary mode: the line ends are written as they are, CR LF, on every platform. The new text
   // replaces an existing file only once it is whole.
-  const bool written = WriteFileAtomicallyWith(path, [&](std::ostream& out) { return WriteDiveText(store, out); });
+  const bool written = WriteFileAtomicallyWith(path, [&](std::ostream& out) { return WriteDiveText(store, dive, out); });
   return written ? ExportResult::Written : ExportResult::CannotCreate;
 }
 

@@ -1,4 +1,4 @@
-// The text export of the selected dive: one line per element of its sample stream, CRLF line
+// The text export of a dive: one line per element of its sample stream, CRLF line
 // ends, a point as decimal separator whatever the user's locale.
 #pragma once
 
@@ -9,14 +9,12 @@
 
 namespace rq9 {
 
-// Writes the selected dive's text to out. Returns false (writing nothing) when no dive is
-// selected.
-bool WriteDiveText(const CLogbook& store, std::ostream& out);
+// Writes the text of a dive of the store to out. Returns false (writing nothing) without a dive.
+bool WriteDiveText(const CLogbook& store, const DiveRecord* dive, std::ostream& out);
 
 enum class ExportResult { Written, NoDive, CannotCreate };
 
-// Writes the selected dive's text to a file, replacing it. Nothing is created when no dive is
-// selected.
-ExportResult WriteDiveTextFile(const CLogbook& store, const std::filesystem::path& path);
+// Writes the dive's text to a file, replacing it. Nothing is created without a dive.
+ExportResult WriteDiveTextFile(const CLogbook& store, const DiveRecord* dive, const std::filesystem::path& path);
 
 }  // namespace rq9

@@ -35,20 +35,20 @@ std::string SeriesLegendText(GraphSeries series) {
   return std::string();
 }
 
-int DrawGraphLegend(const CLogbook& store, Canvas& canvas, int left, int top, int right, int textHeight,
+int DrawGraphLegend(const GraphSettings& settings, Canvas& canvas, int left, int top, int right, int textHeight,
                     const TextWidth& textWidth) {
   int x = left;
   const int middle = top + textHeight / 2;
   for (const GraphSeries series : kOrder) {
-    if (!store.SeriesVisible(series)) continue;
+    if (!settings.Visible(series)) continue;
     const std::string text = SeriesLegendText(series);
     const int width = kSwatch + kSwatchGap + textWidth(text);
     if (x + width > right) break;
-    canvas.SetPenColour(store.SeriesColour(series));
-    canvas.SetPenWidth(store.SeriesPenWidth(series));
+    canvas.SetPenColour(settings.Colour(series));
+    canvas.SetPenWidth(settings.PenWidth(series));
     canvas.MoveTo(x, middle);
     canvas.LineTo(x + kSwatch, middle);
-    canvas.SetFontColour(store.SeriesColour(series));
+    canvas.SetFontColour(settings.Colour(series));
     canvas.TextOut(x + kSwatch + kSwatchGap, top, text);
     x += width + kEntryGap;
   }

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "views/CLogbook.h"
+#include "views/DivePainter.h"
 
 namespace rq9 {
 
@@ -21,7 +21,7 @@ using TextWidth = std::function<int(std::string_view)>;
 // Draws the legend of the store's visible series in one row from (left, top), in the window's
 // order of the series (Depth, Deco Ceiling, Temp, Set Point, Cell 1, Cell 2, Cell 3). Returns
 // the x just past the last entry; entries past `right` are left out whole.
-int DrawGraphLegend(const CLogbook& store, Canvas& canvas, int left, int top, int right, int textHeight,
+int DrawGraphLegend(const GraphSettings& settings, Canvas& canvas, int left, int top, int right, int textHeight,
                     const TextWidth& textWidth);
 
 // Where the legend's row goes in a picture of the graph: the strip under the time labels.

@@ -6,11 +6,6 @@
 
 namespace rq9 {
 
-std::int32_t WholeDiveEnd(const DiveRecord& dive) {
-  const std::int64_t end = (std::int64_t(dive.DiveTimeMin()) * 60 + 60) / 10;
-  return std::int32_t(std::clamp<std::int64_t>(end, 0, std::numeric_limits<std::int32_t>::max()));
-}
-
 namespace {
 
 // Holds [start, end] inside [0, wholeEnd], shifting it rather than cutting it; a window as long
@@ -26,6 +21,9 @@ ViewWindow Inside(std::int64_t start, std::int64_t end, std::int32_t wholeEnd) {
 }  // namespace
 
 ViewWindow ZoomWindow(ViewWindow current, std::int32_t wholeEnd, double anchor, double factor) {
+  // A whole dive no longer than the shortest window (a record's end may even be negative) is
+  // shown whole.
+  if (wholeEnd <= MIN_WINDOW_SAMPLES) return {0, 0};
   if (current.end <= current.start) current = {0, wholeEnd};
   anchor = std::clamp(anchor, double(current.start), double(current.end));
   const double length = std::max(double(MIN_WINDOW_SAMPLES), (current.end - current.start) * factor);
@@ -47,16 +45,14 @@ std::int32_t TimeAxis::SampleAt(double x) const {
 
 int TimeAxis::ColumnOf(std::int32_t time) const { return int(left + (time - first) * kx); }
 
-std::optional<TimeAxis> LastTimeAxis(const CLogbook& store) {
-  const SeriesRange& depth = store.Range(Depth);
-  if (store.SelectedDive() == nullptr || depth.firstPosition == 0 || depth.high.time == depth.low.time) {
-    return std::nullopt;
-  }
-  const PlotRect& plot = store.Plot();
+std::optional<TimeAxis> LastTimeAxis(const PaintedGraph& graph) {
+  const SeriesRange& depth = graph.Range(Depth);
+  if (!graph.curves) return std::nullopt;
+  const PlotRect& plot = graph.plot;
   TimeAxis axis;
   axis.left = plot.left;
   axis.right = plot.right;
-  axis.first = store.View().start;
+  axis.first = graph.view.start;
   axis.last = depth.high.time;
   axis.kx = float((plot.right - plot.left) / (depth.high.time - depth.low.time));
   return axis;

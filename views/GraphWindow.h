@@ -1,21 +1,17 @@
 // Zoom and pan of the dive graph: the view window (first and last sample time the graph takes
 // into account) moved around a time, and the mapping between plot columns and sample times of
-// the last paint. Plain arithmetic on the store's ViewWindow; the window only feeds it events.
+// a paint. Plain arithmetic on a ViewWindow; the window only feeds it events.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
-#include "views/CLogbook.h"
+#include "views/DivePainter.h"
 
 namespace rq9 {
 
 // The shortest window zooming gives: two minutes, twelve samples of 10 seconds.
 inline constexpr std::int32_t MIN_WINDOW_SAMPLES = 12;
-
-// The window end of the whole dive, as the graph sets it at its first paint after a selection:
-// the dive time plus one minute, in samples.
-std::int32_t WholeDiveEnd(const DiveRecord& dive);
 
 // The window after zooming by factor (below 1 closer, above 1 farther) around the sample time
 // anchor, which keeps its place on the plot. The result stays inside the whole dive and never
@@ -27,7 +23,7 @@ ViewWindow ZoomWindow(ViewWindow current, std::int32_t wholeEnd, double anchor, 
 // length unchanged.
 ViewWindow PanWindow(ViewWindow current, std::int32_t wholeEnd, std::int32_t samples);
 
-// The time axis of the last paint: the depth curve's first and last time over the plot's width.
+// The time axis of a paint: the depth curve's first and last time over the plot's width.
 struct TimeAxis {
   double left = 0;
   double right = 0;
@@ -42,7 +38,7 @@ struct TimeAxis {
   double SamplesPerPixel() const { return 1.0 / double(kx); }
 };
 
-// The axis of the store's last paint, or none when it drew no curve.
-std::optional<TimeAxis> LastTimeAxis(const CLogbook& store);
+// The axis of this paint, or none when it drew no curve.
+std::optional<TimeAxis> LastTimeAxis(const PaintedGraph& graph);
 
 }  // namespace rq9

@@ -91,6 +91,11 @@ void AppendInteger(std::string& out, long long value) {
   out.append(buf, ec == std::errc() ? end : buf);
 }
 
+std::string SampleTimeText(double time) {
+  const long long seconds = static_cast<long long>(std::floor(time * 10));
+  return std::to_string(seconds / 60) + "'" + std::to_string(seconds % 60) + "''";
+}
+
 std::string FormatInteger(long long value) {
   std::string out;
   AppendInteger(out, value);

@@ -20,6 +20,11 @@ std::string FormatFixed0(double value, std::string_view decimalSeparator = ".");
 
 // A whole number in plain decimal ("130000", "-3").
 std::string FormatInteger(long long value);
+
+// "62'10''": a sample time (in samples of 10 seconds, whole or not) as minutes and seconds
+// without leading zeros, the seconds cut to whole ones: the graph's time labels and the
+// read-out's times.
+std::string SampleTimeText(double time);
 void AppendInteger(std::string& out, long long value);
 // A number with exactly `decimals` digits after a point ("293.15", "0.32", "12.0"). A value that
 // is not finite is written as 0: no interchange file can carry it, and callers leave such values

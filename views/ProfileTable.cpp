@@ -94,10 +94,9 @@ void WriteProfileHeader(StringGrid& grid) {
   for (int col = 0; col < PROFILE_COLUMNS; ++col) grid.SetCell(col, 0, AnsiToUtf8(kHeaders[col]));
 }
 
-void FillProfileTable(const CLogbook& store, StringGrid& grid, std::string_view decimalSeparator) {
+void FillProfileTable(const CLogbook& store, const DiveRecord* dive, StringGrid& grid, std::string_view decimalSeparator) {
   grid.ClearRows(1);
   grid.SetRowCount(2);
-  const DiveRecord* dive = store.SelectedDive();
   if (dive == nullptr) return;
 
   std::uint32_t seconds = 0;
@@ -198,7 +197,7 @@ void FillProfileTable(const CLogbook& store, StringGrid& grid, std::string_view 
         // the value is dropped, leaving the header intact.
         if (row > 1) {
           grid.SetCell(COL_DECO, row - 1,
-                       e.d1 > 240 ? Text() << "NDL: " << std::uint32_t(e.d1 - 240u) << "min"
+                       e.d1 > NDL_OFFSET ? Text() << "NDL: " << std::uint32_t(e.d1 - NDL_OFFSET) << "min"
                                   : Text() << "TTS: " << e.d1 << "min");
         }
         break;

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "logbook/Canvas.h"
-#include "logbook/GraphSize.h"
+#include "views/Canvas.h"
+#include "views/GraphSize.h"
 
 namespace rq9 {
 

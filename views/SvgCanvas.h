@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "logbook/Canvas.h"
+#include "views/Canvas.h"
 #include "views/ColumnRun.h"
 #include "views/XmlWriter.h"
 

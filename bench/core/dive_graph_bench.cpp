@@ -1,4 +1,4 @@
-// PaintGraph on the recording canvas: the graph's own cost (both stream passes, scales, labels
+// The painter on the recording canvas: the graph's own cost (both stream passes, scales, labels
 // and every call) without any pixels. Goal: a typical dive under 1 ms of CPU, the largest stream
 // an image can hold under 20 ms.
 #include <benchmark/benchmark.h>
@@ -17,10 +17,11 @@ using namespace rq9;
 
 struct Fixture {
   RecordingCanvas canvas;
-  std::unique_ptr<CLogbook> log = std::make_unique<CLogbook>(canvas);
+  std::unique_ptr<CLogbook> logbook = std::make_unique<CLogbook>();
+  ShownDive shown{*logbook};
 
   Fixture(const test::DiveShape& shape) {
-    test::LoadShapedDive(*log, shape);
+    test::LoadShapedDive(*logbook, shown, shape);
   }
 };
 
@@ -28,7 +29,7 @@ void Run(benchmark::State& state, const test::DiveShape& shape) {
   Fixture f(shape);
   for (auto _ : state) {
     f.canvas.Clear();
-    f.log->PaintGraph();
+    f.shown.Paint(f.canvas);
     benchmark::DoNotOptimize(f.canvas.Calls().data());
   }
   state.counters["calls"] = double(f.canvas.Calls().size());
@@ -64,15 +65,16 @@ class NullCanvas : public Canvas {
 
 void BM_PaintGraphNullCanvas_LargestDepthOnly(benchmark::State& state) {
   NullCanvas canvas;
-  CLogbook log(canvas);
+  auto log = std::make_unique<CLogbook>();
   test::ImageBuilder b;
   test::DiveSpec dive;
   dive.diveTimeMin = test::LARGEST_STREAM / 6;
   dive.stream = test::DiveStream({.samples = test::LARGEST_STREAM, .tagEvery = 0});
   b.AddDive(dive);
-  log.LoadBytes(b.Bytes().data(), b.Bytes().size());
-  log.Select(0);
-  for (auto _ : state) log.PaintGraph();
+  log->LoadBytes(b.Bytes().data(), b.Bytes().size());
+  ShownDive shown(*log);
+  shown.Select(0);
+  for (auto _ : state) shown.Paint(canvas);
 }
 BENCHMARK(BM_PaintGraphNullCanvas_LargestDepthOnly)->Unit(benchmark::kMillisecond);
 

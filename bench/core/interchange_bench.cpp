@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "ImageBuilder.h"
-#include "NullCanvas.h"
 #include "views/CLogbook.h"
 #include "views/CsvExport.h"
 #include "views/SubsurfaceExport.h"
@@ -17,7 +16,6 @@
 namespace rq9 {
 namespace {
 
-using rq9::test::NullCanvas;
 
 class CountingBuf : public std::streambuf {
  public:
@@ -58,8 +56,7 @@ std::vector<std::uint8_t> LargestStream() {
 }
 
 struct Loaded {
-  NullCanvas canvas;
-  CLogbook store{canvas};
+  CLogbook store;
   explicit Loaded(const std::vector<std::uint8_t>& stream) {
     test::ImageBuilder image;
     test::DiveSpec dive;

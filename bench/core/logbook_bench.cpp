@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "ImageBuilder.h"
-#include "NullCanvas.h"
 #include "views/CLogbook.h"
 #include "logbook/ProfileStream.h"
 
@@ -23,7 +22,6 @@ using rq9::test::DiveSpec;
 using rq9::test::ImageBuilder;
 using rq9::test::TempDir;
 
-using rq9::test::NullCanvas;
 
 // A minute of a dive as the device records it: six depth samples, the cells and now and then a
 // temperature, ceiling or NDL tag.
@@ -74,8 +72,7 @@ void BM_PlainRead(benchmark::State& state) {
 BENCHMARK(BM_PlainRead);
 
 void BM_Load(benchmark::State& state) {
-  NullCanvas canvas;
-  auto store = std::make_unique<rq9::CLogbook>(canvas);
+  auto store = std::make_unique<rq9::CLogbook>();
   for (auto _ : state) {
     store->Load(Full().path);
     benchmark::DoNotOptimize(store->DiveCount());
@@ -90,8 +87,7 @@ void BM_LoadBytes(benchmark::State& state) {
   std::ifstream file(Full().path, std::ios::binary);
   std::vector<std::uint8_t> bytes(rq9::IMAGE_SIZE);
   file.read(reinterpret_cast<char*>(bytes.data()), rq9::IMAGE_SIZE);
-  NullCanvas canvas;
-  auto store = std::make_unique<rq9::CLogbook>(canvas);
+  auto store = std::make_unique<rq9::CLogbook>();
   for (auto _ : state) {
     store->LoadBytes(bytes.data(), bytes.size());
     benchmark::DoNotOptimize(store->DiveCount());

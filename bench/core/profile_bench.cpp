@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "ImageBuilder.h"
-#include "NullCanvas.h"
 #include "views/CLogbook.h"
 #include "views/DiveText.h"
 #include "views/ProfileTable.h"
@@ -17,7 +16,6 @@
 namespace rq9 {
 namespace {
 
-using rq9::test::NullCanvas;
 
 // Two hours in open circuit: a sample every 10 s, the temperature every minute, the
 // no-decompression value every half minute, a ceiling and cell readings now and then.
@@ -43,15 +41,13 @@ std::vector<std::uint8_t> LargestStream() {
 }
 
 struct Loaded {
-  NullCanvas canvas;
-  CLogbook store{canvas};
+  CLogbook store;
   explicit Loaded(const std::vector<std::uint8_t>& stream) {
     test::ImageBuilder image;
     test::DiveSpec dive;
     dive.stream = stream;
     image.AddDive(dive);
     store.LoadBytes(image.Bytes().data(), image.Bytes().size());
-    store.Select(0);
   }
 };
 
@@ -66,7 +62,7 @@ void BM_FillProfileTable(benchmark::State& state) {
   StringGrid grid(PROFILE_COLUMNS, 2);
   WriteProfileHeader(grid);
   for (auto _ : state) {
-    FillProfileTable(store, grid, ".");
+    FillProfileTable(store, store.DiveAt(0), grid, ".");
     benchmark::DoNotOptimize(grid.RowCount());
   }
   state.counters["rows"] = grid.RowCount();
@@ -81,7 +77,7 @@ void BM_FillProfileTableFresh(benchmark::State& state) {
   for (auto _ : state) {
     StringGrid grid(PROFILE_COLUMNS, 2);
     WriteProfileHeader(grid);
-    FillProfileTable(store, grid, ".");
+    FillProfileTable(store, store.DiveAt(0), grid, ".");
     memory = grid.MemoryUsed();
     benchmark::DoNotOptimize(grid.RowCount());
   }
@@ -99,7 +95,7 @@ void BM_WriteDiveText(benchmark::State& state) {
   const CLogbook& store = Store(state.range(0) != 0);
   NullBuffer buffer;
   std::ostream out(&buffer);
-  for (auto _ : state) benchmark::DoNotOptimize(WriteDiveText(store, out));
+  for (auto _ : state) benchmark::DoNotOptimize(WriteDiveText(store, store.DiveAt(0), out));
 }
 BENCHMARK(BM_WriteDiveText)->ArgName("largest")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -107,7 +103,7 @@ void BM_WriteDiveTextFile(benchmark::State& state) {
   const CLogbook& store = Store(state.range(0) != 0);
   test::TempDir dir;
   const auto path = dir / "logbook.txt";
-  for (auto _ : state) benchmark::DoNotOptimize(WriteDiveTextFile(store, path));
+  for (auto _ : state) benchmark::DoNotOptimize(WriteDiveTextFile(store, store.DiveAt(0), path));
   state.counters["file_MB"] = double(std::filesystem::file_size(path)) / 1e6;
 }
 BENCHMARK(BM_WriteDiveTextFile)->ArgName("largest")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -25,10 +25,11 @@ const test::DiveShape kLargestEveryTag{.samples = test::LARGEST_STREAM / 6, .tag
 void Run(benchmark::State& state, bool overlay) {
   PainterCanvas canvas;
   canvas.SetFastRaster(true);
-  auto log = std::make_unique<CLogbook>(canvas);
-  test::LoadShapedDive(*log, kLargestEveryTag);
-  for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) log->SetSeriesVisible(GraphSeries(s), true);
-  GraphView view(*log, canvas);
+  auto logbook = std::make_unique<CLogbook>();
+  ShownDive shown(*logbook);
+  test::LoadShapedDive(*logbook, shown, kLargestEveryTag);
+  for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) shown.SetSeriesVisible(GraphSeries(s), true);
+  GraphView view(shown, canvas);
   view.Moments();  // built once per selected dive, outside the repaint
 
   QImage image(831, 492, QImage::Format_RGB32);
@@ -42,9 +43,9 @@ void Run(benchmark::State& state, bool overlay) {
     image.fill(face);
     QPainter painter(&image);
     canvas.Begin(painter, image.rect(), font, face, Qt::black);
-    log->PaintGraph();
+    shown.Paint(canvas);
     if (overlay) {
-      DrawGraphLegend(*log, canvas, 40, PictureLegendTop(image.height(), metrics.height()), image.width(),
+      DrawGraphLegend(shown.Settings(), canvas, 40, PictureLegendTop(image.height(), metrics.height()), image.width(),
                       metrics.height(), width);
     }
     canvas.End();

@@ -1,4 +1,4 @@
-// PaintGraph on a raster image of the graph area's design size, 831 x 492, through the
+// The painter on a raster image of the graph area's design size, 831 x 492, through the
 // QPainter canvas the window uses. Goals: a typical dive under 1 ms of CPU, the largest stream
 // an image can hold under 20 ms, so resizing the window never stutters, and every series with
 // every tag at most 2.5 times the depth curve alone. The "Separate" runs draw every call
@@ -22,9 +22,10 @@ using namespace rq9;
 void Run(benchmark::State& state, const test::DiveShape& shape, bool join, ViewWindow window = {}) {
   PainterCanvas canvas;
   canvas.SetFastRaster(join);
-  auto log = std::make_unique<CLogbook>(canvas);
-  test::LoadShapedDive(*log, shape);
-  log->SetViewWindow(window.start, window.end);
+  auto logbook = std::make_unique<CLogbook>();
+  ShownDive shown(*logbook);
+  test::LoadShapedDive(*logbook, shown, shape);
+  shown.SetViewWindow(window.start, window.end);
 
   QImage image(831, 492, QImage::Format_RGB32);
   const QColor face(0xF0, 0xF0, 0xF0);
@@ -33,7 +34,7 @@ void Run(benchmark::State& state, const test::DiveShape& shape, bool join, ViewW
     image.fill(face);
     QPainter painter(&image);
     canvas.Begin(painter, image.rect(), font, face, Qt::black);
-    log->PaintGraph();
+    shown.Paint(canvas);
     canvas.End();
   }
 }

@@ -25,7 +25,7 @@ const test::DiveShape kLargestTags{.samples = test::LARGEST_STREAM / 3, .tagEver
 void BM_ReadoutMove(benchmark::State& state) {
   DeviceLink link;
   MainWindow window(link);
-  test::LoadShapedDive(window.Logbook(), kLargestTags);
+  test::LoadShapedDive(window.Logbook(), window.Shown(), kLargestTags);
   test::ThePages(window)->setCurrentIndex(1);
   window.show();
   QApplication::processEvents();
@@ -44,12 +44,12 @@ void BM_ReadoutMove(benchmark::State& state) {
 }
 
 void BM_ReadoutIndex(benchmark::State& state) {
-  PainterCanvas canvas;
-  auto store = std::make_unique<CLogbook>(canvas);
-  test::LoadShapedDive(*store, kLargestTags);
+  auto store = std::make_unique<CLogbook>();
+  ShownDive shown(*store);
+  test::LoadShapedDive(*store, shown, kLargestTags);
   DiveMoments moments;
   for (auto _ : state) {
-    moments.Build(store->ImageBytes(), *store->SelectedDive());
+    moments.Build(store->ImageBytes(), *shown.SelectedDive());
     benchmark::DoNotOptimize(moments.Count());
   }
 }

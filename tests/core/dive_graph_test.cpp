@@ -13,6 +13,7 @@
 
 #include "ImageBuilder.h"
 #include "views/CLogbook.h"
+#include "views/ShownDive.h"
 #include "views/RecordingCanvas.h"
 
 namespace rq9 {
@@ -27,19 +28,21 @@ constexpr TColor kTeal = 0x808000;
 // (791, 452) and h = 442.
 struct Graph {
   RecordingCanvas canvas;
-  CLogbook log{canvas};
+  CLogbook logbook;
+  ShownDive log{logbook};
+  PaintedGraph painted;  // what the last Paint found
 
   explicit Graph(const std::vector<DiveSpec>& dives, std::int32_t select = 0) {
     ImageBuilder b;
     for (const DiveSpec& d : dives) b.AddDive(d);
-    log.LoadBytes(b.Bytes().data(), b.Bytes().size());
+    logbook.LoadBytes(b.Bytes().data(), b.Bytes().size());
     log.Select(select);
   }
   explicit Graph(const DiveSpec& dive) : Graph(std::vector<DiveSpec>{dive}) {}
 
   const std::vector<CanvasCall>& Paint() {
     canvas.Clear();
-    log.PaintGraph();
+    painted = log.Paint(canvas);
     return canvas.Calls();
   }
   std::vector<CanvasCall> LinesOf(TColor colour) const {
@@ -124,20 +127,20 @@ TEST(DiveGraph, HandWorkedDiveDrawsEveryCallAtItsPixel) {
       "line 40 452 40 10 #555555 1\n";
   EXPECT_EQ(g.canvas.Trace(), expected);
 
-  // The working state the graph leaves in the store.
-  EXPECT_EQ(g.log.View().end, 6);
-  const PlotRect& plot = g.log.Plot();
+  // What the paint hands back.
+  EXPECT_EQ(g.painted.view.end, 6);
+  const PlotRect& plot = g.painted.plot;
   EXPECT_EQ(plot.left, 40);
   EXPECT_EQ(plot.top, 10);
   EXPECT_EQ(plot.right, 791);
   EXPECT_EQ(plot.bottom, 452);
-  const SeriesRange& depth = g.log.Range(Depth);
+  const SeriesRange& depth = g.painted.Range(Depth);
   EXPECT_EQ(depth.firstPosition, INDEX_AREA_SIZE + 2);
   EXPECT_EQ(depth.lastPosition, INDEX_AREA_SIZE + 10);
   EXPECT_EQ(depth.high.time, 4);
   EXPECT_EQ(depth.high.value, 20);
-  EXPECT_EQ(g.log.Range(Temp).firstPosition, INDEX_AREA_SIZE + 1);
-  EXPECT_EQ(g.log.Range(Temp).lastPosition, INDEX_AREA_SIZE + 8);
+  EXPECT_EQ(g.painted.Range(Temp).firstPosition, INDEX_AREA_SIZE + 1);
+  EXPECT_EQ(g.painted.Range(Temp).lastPosition, INDEX_AREA_SIZE + 8);
 }
 
 TEST(DiveGraph, DrawsNothingWithoutASelectedDiveOrTwoDepthSamples) {
@@ -171,12 +174,11 @@ TEST(DiveGraph, StreamRunningToTheImageEndStaysInside) {
   b.AddDive({.stream = {}, .profileFirst = IMAGE_SIZE - 6, .profileLast = IMAGE_SIZE - 1});
   b.Put(IMAGE_SIZE - 6, {1, 2, TAG_TEMP, 9, 3, TAG_CELLS});
   RecordingCanvas canvas;
-  CLogbook log(canvas);
-  log.LoadBytes(b.Bytes().data(), b.Bytes().size());
-  log.Select(0);
-  log.PaintGraph();
-  EXPECT_EQ(log.Range(Depth).high.time, 2);
-  EXPECT_EQ(log.Range(C1).firstPosition, 0u);
+  CLogbook logbook;
+  logbook.LoadBytes(b.Bytes().data(), b.Bytes().size());
+  const PaintedGraph painted = PaintDive(logbook, *logbook.DiveAt(0), GraphSettings{}, canvas);
+  EXPECT_EQ(painted.Range(Depth).high.time, 2);
+  EXPECT_EQ(painted.Range(C1).firstPosition, 0u);
   EXPECT_FALSE(canvas.Lines().empty());
 }
 
@@ -198,9 +200,9 @@ TEST(DiveGraph, HostileStreamsStayInsideTheImage) {
   for (const DiveSpec& d : cases) {
     Graph g(d);
     g.Paint();
-    for (int s = 0; s < SERIES_SLOT_COUNT; ++s) {
-      EXPECT_LT(g.log.Slot(s).range.lastPosition, IMAGE_SIZE);
-      EXPECT_LE(g.log.Slot(s).range.firstPosition, g.log.Slot(s).range.lastPosition);
+    for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) {
+      EXPECT_LT(g.painted.ranges[std::size_t(s)].lastPosition, IMAGE_SIZE);
+      EXPECT_LE(g.painted.ranges[std::size_t(s)].firstPosition, g.painted.ranges[std::size_t(s)].lastPosition);
     }
     EXPECT_FALSE(g.canvas.Lines().empty());
   }
@@ -215,16 +217,70 @@ TEST(DiveGraph, WindowEndComesFromTheDiveTimeOnce) {
   for (const Case& c : cases) {
     Graph g(DiveSpec{.diveTimeMin = c.diveTimeMin, .stream = {1, 2, 3}});
     g.Paint();
-    EXPECT_EQ(g.log.View().end, c.end) << c.diveTimeMin;
+    EXPECT_EQ(g.painted.view.end, c.end) << c.diveTimeMin;
   }
   // A window end already set is kept by the next paint; Select clears it.
   Graph g(DiveSpec{.diveTimeMin = 45, .stream = {1, 2, 3}});
   g.log.SetViewWindow(0, 1);
   g.Paint();
-  EXPECT_EQ(g.log.View().end, 1);
+  EXPECT_EQ(g.painted.view.end, 1);
   g.log.Select(0);
   g.Paint();
-  EXPECT_EQ(g.log.View().end, 276);
+  EXPECT_EQ(g.painted.view.end, 276);
+}
+
+// A window of part of the dive whose depths, temperatures and oxygen values are all equal opens
+// each scale around its value (1 m, 1 degree, 0.05 bar either side): the curves run inside the
+// plot, between a label above and one below. The whole dive keeps its drawing.
+TEST(DiveGraph, AFlatWindowOpensItsScalesAroundTheValue) {
+  const std::vector<std::uint8_t> stream = {TAG_TEMP, 12, TAG_SP, 130, TAG_CELLS, 130, 130, 130,
+                                            6,        6,  6,      6,   6,         6,   6,   6};
+  Graph g(DiveSpec{.stream = stream});
+  g.log.SetSeriesVisible(SP, true);
+  g.log.SetViewWindow(2, 6);
+  g.Paint();
+  // Depth 5..7 m over the plot's 442 pixels: 6 m at 10 + 221.
+  const auto depth = g.LinesOf(0x000000);
+  ASSERT_FALSE(depth.empty());
+  for (const CanvasCall& c : depth) {
+    EXPECT_EQ(c.y1, 231);
+    EXPECT_EQ(c.y2, 231);
+  }
+  std::vector<std::string> depthLabels;
+  for (const CanvasCall& c : g.canvas.Texts()) {
+    if (c.x1 == 1) depthLabels.push_back(c.text);
+  }
+  ASSERT_EQ(depthLabels.size(), 11u);
+  EXPECT_EQ(depthLabels.front(), "5");
+  EXPECT_EQ(depthLabels[5], "6");
+  EXPECT_EQ(depthLabels.back(), "7");
+  // Temperature 11..13 over half the height, its level at the middle; oxygen 1.25..1.35 bar.
+  EXPECT_EQ(g.TextsOf(kTeal), (std::vector<std::string>{"20 341 11", "20 120 13"}));
+  for (const CanvasCall& c : g.LinesOf(kTeal)) EXPECT_EQ(c.y2, 231);
+  EXPECT_EQ(g.TextsOf(0xFF0000), (std::vector<std::string>{"796 378 1.25", "796 83 1.35"}));
+  for (const CanvasCall& c : g.LinesOf(0xFF0000)) {
+    EXPECT_GT(c.y2, 10);
+    EXPECT_LT(c.y2, 452);
+  }
+
+  // The whole dive of the same stream: the flat depth on the top edge, as before.
+  Graph whole(DiveSpec{.stream = stream});
+  whole.Paint();
+  for (const CanvasCall& c : whole.LinesOf(0x000000)) EXPECT_EQ(c.y2, 10);
+}
+
+// A whole dive is drawn as a whole dive whatever its recorded dive time: a dive time whose
+// samples pass the int range draws as the same dive with a plain one (the ceiling stops at its
+// own last sample, the labels as they come), not as a window of part of it.
+TEST(DiveGraph, WholeDiveWithAHugeDiveTimeDrawsAsAWholeDive) {
+  const std::vector<std::uint8_t> stream = {TAG_CEILING, 3, 0, 13, TAG_CEILING, 0, 20, 13, 7, 0};
+  Graph plain(DiveSpec{.diveTimeMin = 45, .stream = stream});
+  plain.Paint();
+  for (std::int32_t minutes : {2108667004, INT32_MAX}) {
+    Graph huge(DiveSpec{.diveTimeMin = minutes, .stream = stream});
+    huge.Paint();
+    EXPECT_EQ(huge.canvas.Trace(), plain.canvas.Trace()) << minutes;
+  }
 }
 
 // A window that starts later than 0: the time axis runs from its start. Stream: temperature 20,
@@ -269,7 +325,7 @@ TEST(DiveGraph, ACellEntersALaterWindowWithTheReadingInForce) {
   Graph g(DiveSpec{.stream = {TAG_CELLS, 100, 100, 100, 5, 5, 5, 5, TAG_CELLS, 200, 200, 200, 5, 5}});
   g.log.SetViewWindow(2, 4);
   g.Paint();
-  const SeriesRange& c1 = g.log.Range(C1);
+  const SeriesRange& c1 = g.painted.Range(C1);
   EXPECT_EQ(c1.low.time, 2);
   EXPECT_EQ(c1.low.value, 100);
   EXPECT_EQ(c1.high.value, 200);
@@ -335,8 +391,8 @@ TEST(DiveGraph, MoreDepthSamplesThanTheWindowEndAtTheWindowEnd) {
   // kx = 751 / 6 = 125.166664f, so x = 40 + 6 * kx = 790.99998, cut to 790.
   Graph g(DiveSpec{.stream = DepthRamp(12, 10)});
   g.Paint();
-  EXPECT_EQ(g.log.Range(Depth).high.time, 6);
-  EXPECT_EQ(g.log.Range(Depth).high.value, 60);
+  EXPECT_EQ(g.painted.Range(Depth).high.time, 6);
+  EXPECT_EQ(g.painted.Range(Depth).high.value, 60);
   const auto depth = g.LinesOf(0x000000);
   ASSERT_EQ(depth.size(), 7u);
   EXPECT_EQ(depth.back().x2, 790);
@@ -354,7 +410,7 @@ TEST(DiveGraph, ASeriesPastTheWindowClosesAtTheWindowEndOnTheInterpolatedValue) 
   s.insert(s.end(), {TAG_CEILING, 22, 10, TAG_CEILING, 40, 11});
   Graph g(DiveSpec{.stream = s});
   g.Paint();
-  const SeriesRange& ceil = g.log.Range(Ceil);
+  const SeriesRange& ceil = g.painted.Range(Ceil);
   EXPECT_EQ(ceil.last.time, 6);
   EXPECT_EQ(ceil.last.value, 14);
   EXPECT_EQ(ceil.high.value, 14);
@@ -374,7 +430,7 @@ TEST(DiveGraph, OfTwoSamplesAtTheWindowEndTheLaterOneIsTheLast) {
   // are both at time 6.
   Graph g(DiveSpec{.stream = {0, 1, 2, 3, 4, 5, TAG_TEMP, 20, TAG_TEMP, 18, 6, 7}});
   g.Paint();
-  const SeriesRange& temp = g.log.Range(Temp);
+  const SeriesRange& temp = g.painted.Range(Temp);
   EXPECT_EQ(temp.last.time, 6);
   EXPECT_EQ(temp.last.value, 18);
   EXPECT_EQ(temp.lastPosition, INDEX_AREA_SIZE + 9);  // the data byte of the 18
@@ -478,8 +534,8 @@ TEST(DiveGraph, AnOffCellEndsItsLineUntilTheNextLiveReading) {
   EXPECT_EQ(cell[0].x2, 791);
   EXPECT_GT(cell[0].y1, cell[0].y2);  // up from 110 to 120
   // The scale spans the live readings only: 120 is the top of the range, five sixths up.
-  EXPECT_EQ(g.log.Range(C2).high.value, 120);
-  EXPECT_EQ(g.log.Range(C2).low.value, 100);
+  EXPECT_EQ(g.painted.Range(C2).high.value, 120);
+  EXPECT_EQ(g.painted.Range(C2).low.value, 100);
   EXPECT_EQ(cell[0].y2, 83);  // 452 - 442 * 5 / 6
 }
 
@@ -498,8 +554,9 @@ TEST(DiveGraph, AWindowOfPartOfTheDiveHoldsTheValuesInForceAtItsEdge) {
   };
   const Case cases[] = {
       {"whole dive", {0, 6}, {"12.5", "20"}, {"0.85", "1.3"}, 12.5, 85},
-      {"later start", {1, 6}, {"20", "20"}, {"1", "1.3"}, 20, 130},
-      {"earlier end", {0, 5}, {"20", "20"}, {"1", "1.3"}, 20, 130},
+      // The temperature is 20 all through these windows: its scale opens a degree either side.
+      {"later start", {1, 6}, {"19", "21"}, {"1", "1.3"}, 20, 130},
+      {"earlier end", {0, 5}, {"19", "21"}, {"1", "1.3"}, 20, 130},
   };
   for (const Case& c : cases) {
     Graph g(DiveSpec{.stream = {TAG_TEMP, 20, TAG_SP, 130, TAG_CEILING, 6, 0, 3, 6, 9, 12, 12, 12, 9, TAG_TEMP, 10,
@@ -507,8 +564,8 @@ TEST(DiveGraph, AWindowOfPartOfTheDiveHoldsTheValuesInForceAtItsEdge) {
     g.log.SetSeriesVisible(SP, true);
     g.log.SetViewWindow(c.window.start, c.window.end);
     g.Paint();
-    EXPECT_EQ(g.log.Range(Temp).last.value, c.temperatureEnd) << c.name;
-    EXPECT_EQ(g.log.Range(SP).last.value, c.setPointEnd) << c.name;
+    EXPECT_EQ(g.painted.Range(Temp).last.value, c.temperatureEnd) << c.name;
+    EXPECT_EQ(g.painted.Range(SP).last.value, c.setPointEnd) << c.name;
     std::vector<std::string> temperature, oxygen;
     for (const CanvasCall& t : g.canvas.Texts()) {
       if (t.colour == kTeal) temperature.push_back(t.text);

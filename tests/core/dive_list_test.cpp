@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "ImageBuilder.h"
-#include "NullCanvas.h"
 
 namespace rq9 {
 namespace {
@@ -16,8 +15,7 @@ using test::Dive;
 using test::DiveSpec;
 
 struct Logbook {
-  test::NullCanvas canvas;
-  CLogbook store{canvas};
+  CLogbook store;
   // Each dive at its own place in the data area, so that equal dives lie at other offsets.
   Logbook(const std::vector<DiveSpec>& dives, std::uint32_t gap) {
     test::ImageBuilder b;

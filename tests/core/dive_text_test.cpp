@@ -23,12 +23,11 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 using Store = test::LoadedStore;
-using test::NullCanvas;
 
 std::string Export(const std::vector<std::uint8_t>& stream) {
   Store store({stream});
   std::ostringstream out;
-  EXPECT_TRUE(WriteDiveText(*store, out));
+  EXPECT_TRUE(WriteDiveText(*store, store.Selected(), out));
   return out.str();
 }
 
@@ -50,7 +49,7 @@ TEST(DiveText, FileMatchesGolden) {
   Store store({kEveryTag});
   test::TempDir dir;
   const auto path = dir / "logbook.txt";
-  ASSERT_EQ(WriteDiveTextFile(*store, path), ExportResult::Written);
+  ASSERT_EQ(WriteDiveTextFile(*store, store.Selected(), path), ExportResult::Written);
   const std::string golden = ReadAll(std::filesystem::path(RQ9_SOURCE_DIR) / "tests/data/dive_text_golden.txt");
   ASSERT_FALSE(golden.empty());
   EXPECT_EQ(ReadAll(path), golden);
@@ -120,12 +119,10 @@ TEST(DiveText, StreamsRunningOffTheImage) {
     dive.profileFirst = c.first;
     dive.profileLast = c.last;
     image.AddDive(dive);
-    NullCanvas canvas;
-    CLogbook store(canvas);
+    CLogbook store;
     store.LoadBytes(image.Bytes().data(), image.Bytes().size());
-    store.Select(0);
     std::ostringstream out;
-    EXPECT_TRUE(WriteDiveText(store, out));
+    EXPECT_TRUE(WriteDiveText(store, store.DiveAt(0), out));
     EXPECT_EQ(out.str(), c.text) << c.first;
   }
 }
@@ -134,12 +131,12 @@ TEST(DiveText, NoDiveCreatesNothing) {
   Store store({Bytes{10, 11}});
   test::TempDir dir;
   for (std::int32_t selected : {-1, 1, 100}) {
-    store->Select(selected);
+    store.Select(selected);
     const auto path = dir / "logbook.txt";
     std::ostringstream out;
-    EXPECT_FALSE(WriteDiveText(*store, out));
+    EXPECT_FALSE(WriteDiveText(*store, store.Selected(), out));
     EXPECT_TRUE(out.str().empty());
-    EXPECT_EQ(WriteDiveTextFile(*store, path), ExportResult::NoDive);
+    EXPECT_EQ(WriteDiveTextFile(*store, store.Selected(), path), ExportResult::NoDive);
     EXPECT_FALSE(std::filesystem::exists(path)) << selected;
   }
 }
@@ -149,8 +146,8 @@ TEST(DiveText, NoDiveLeavesExistingFileAlone) {
   test::TempDir dir;
   const auto path = dir / "logbook.txt";
   std::ofstream(path, std::ios::binary) << "kept";
-  store->Select(-1);
-  EXPECT_EQ(WriteDiveTextFile(*store, path), ExportResult::NoDive);
+  store.Select(-1);
+  EXPECT_EQ(WriteDiveTextFile(*store, store.Selected(), path), ExportResult::NoDive);
   EXPECT_EQ(ReadAll(path), "kept");
 }
 
@@ -158,9 +155,9 @@ TEST(DiveText, SecondExportReplacesFile) {
   Store store({Samples(50), {TAG_TEMP, 9}});
   test::TempDir dir;
   const auto path = dir / "logbook.txt";
-  ASSERT_EQ(WriteDiveTextFile(*store, path), ExportResult::Written);
-  store->Select(1);
-  ASSERT_EQ(WriteDiveTextFile(*store, path), ExportResult::Written);
+  ASSERT_EQ(WriteDiveTextFile(*store, store.Selected(), path), ExportResult::Written);
+  store.Select(1);
+  ASSERT_EQ(WriteDiveTextFile(*store, store.Selected(), path), ExportResult::Written);
   EXPECT_EQ(ReadAll(path), "Temp= 9\r\n");
 }
 
@@ -169,7 +166,7 @@ TEST(DiveText, UncreatableFileIsReported) {
   test::TempDir dir;
   const std::filesystem::path paths[] = {dir / "missing" / "logbook.txt", dir.Path()};
   for (const auto& path : paths) {
-    EXPECT_EQ(WriteDiveTextFile(*store, path), ExportResult::CannotCreate) << path;
+    EXPECT_EQ(WriteDiveTextFile(*store, store.Selected(), path), ExportResult::CannotCreate) << path;
   }
   EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
 }
@@ -178,7 +175,7 @@ TEST(DiveText, PathInAnyScript) {
   Store store({Bytes{10}});
   test::TempDir dir;
   const auto path = dir / std::filesystem::path(u8"журнал погружений.txt");
-  ASSERT_EQ(WriteDiveTextFile(*store, path), ExportResult::Written);
+  ASSERT_EQ(WriteDiveTextFile(*store, store.Selected(), path), ExportResult::Written);
   EXPECT_EQ(ReadAll(path), "00:10 10\r\n");
 }
 
@@ -233,10 +230,10 @@ TEST(DiveText, DecimalCommaLocaleStillWritesPoints) {
   std::locale::global(std::locale(std::locale(), new CommaPunct));
   Store store({kEveryTag});
   std::ostringstream out;  // takes the global locale with its comma
-  ASSERT_TRUE(WriteDiveText(*store, out));
+  ASSERT_TRUE(WriteDiveText(*store, store.Selected(), out));
   EXPECT_EQ(out.str(), ReadAll(std::filesystem::path(RQ9_SOURCE_DIR) / "tests/data/dive_text_golden.txt"));
   test::TempDir dir;
-  ASSERT_EQ(WriteDiveTextFile(*store, dir / "logbook.txt"), ExportResult::Written);
+  ASSERT_EQ(WriteDiveTextFile(*store, store.Selected(), dir / "logbook.txt"), ExportResult::Written);
   EXPECT_EQ(ReadAll(dir / "logbook.txt"), out.str());
 }
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "ImageBuilder.h"
-#include "NullCanvas.h"
 #include "views/CLogbook.h"
 #include "views/DivesTable.h"
 
@@ -16,7 +15,6 @@ using test::Dive;
 using test::DiveSpec;
 using test::ImageBuilder;
 
-using rq9::test::NullCanvas;
 
 // The grid as the main window holds it, with the header written.
 StringGrid HeaderGrid() {
@@ -79,8 +77,7 @@ TEST(DivesTableTest, EveryColumnFollowsItsTextRule) {
   for (const CellCase& c : cases) {
     ImageBuilder image;
     image.AddDive(c.dive);
-    NullCanvas canvas;
-    CLogbook store(canvas);
+    CLogbook store;
     Load(store, image);
     StringGrid grid = HeaderGrid();
     FillDivesTable(store, grid);
@@ -94,8 +91,7 @@ TEST(DivesTableTest, EveryColumnFollowsItsTextRule) {
 TEST(DivesTableTest, ExponentFormUsesTheGivenSeparator) {
   ImageBuilder image;
   image.AddDive(Dive([](DiveSpec& d) { d.cnsPercent = 12345.0f; }));
-  NullCanvas canvas;
-  CLogbook store(canvas);
+  CLogbook store;
   Load(store, image);
   StringGrid grid = HeaderGrid();
   FillDivesTable(store, grid, ",");
@@ -109,8 +105,7 @@ TEST(DivesTableTest, AFullLogbookFillsRows1To122AndARefillLeavesNothingBehind) {
   ImageBuilder two;
   two.AddDive(Dive([](DiveSpec& d) { d.number = 7; }));
   two.AddDive(Dive([](DiveSpec& d) { d.number = 9; d.slot = 40; }));
-  NullCanvas canvas;
-  CLogbook store(canvas);
+  CLogbook store;
   StringGrid grid = HeaderGrid();
 
   Load(store, full);
@@ -141,8 +136,7 @@ TEST(DivesTableTest, AFullLogbookFillsRows1To122AndARefillLeavesNothingBehind) {
 TEST(DivesTableTest, ZeroFilledSlotsShowAsDivesOfZeros) {
   ImageBuilder image;
   image.Put(0, std::vector<std::uint8_t>(DIVE_RECORD_SIZE, 0));
-  NullCanvas canvas;
-  CLogbook store(canvas);
+  CLogbook store;
   Load(store, image);
   StringGrid grid = HeaderGrid();
   FillDivesTable(store, grid);

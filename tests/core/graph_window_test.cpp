@@ -3,11 +3,13 @@
 
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
+#include <climits>
 #include <cstring>
 
 #include "ImageBuilder.h"
 #include "views/GraphWindow.h"
 #include "views/RecordingCanvas.h"
+#include "views/ShownDive.h"
 
 namespace rq9 {
 namespace {
@@ -57,6 +59,8 @@ TEST(GraphWindow, PanKeepsTheLengthInsideTheDive) {
   }
 }
 
+// One end of the whole dive for the graph and its window, worked in 64 bits: a dive time whose
+// samples pass the int range ends the window at the range's end, not at a wrapped value.
 TEST(GraphWindow, WholeDiveEndIsTheDiveTimePlusAMinute) {
   std::vector<std::uint8_t> slot(DIVE_RECORD_SIZE, 0);
   auto withTime = [&](std::int32_t minutes) {
@@ -65,7 +69,18 @@ TEST(GraphWindow, WholeDiveEndIsTheDiveTimePlusAMinute) {
   };
   EXPECT_EQ(withTime(45), 276);
   EXPECT_EQ(withTime(194), 1170);
-  EXPECT_EQ(withTime(-100), 0);
+  EXPECT_EQ(withTime(-100), -594);
+  EXPECT_EQ(withTime(357913940), 2147483646);
+  EXPECT_EQ(withTime(2108667004), INT32_MAX);
+  EXPECT_EQ(withTime(INT32_MIN), INT32_MIN);
+}
+
+// A whole dive that ends before the shortest window (a damaged record's end may be negative)
+// has nothing to zoom into.
+TEST(GraphWindow, ZoomingADiveShorterThanTheShortestWindowShowsItWhole) {
+  for (std::int32_t whole : {-594, 0, MIN_WINDOW_SAMPLES}) {
+    EXPECT_EQ(ZoomWindow({0, 0}, whole, 3, 0.5), (ViewWindow{0, 0})) << whole;
+  }
 }
 
 // The axis of a paint maps columns to samples as the graph drew them: ten samples over the
@@ -76,13 +91,13 @@ TEST(GraphWindow, TheLastAxisMapsColumnsToTheSamplesDrawnThere) {
   dive.stream = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
   b.AddDive(dive);
   RecordingCanvas canvas;
-  CLogbook store(canvas);
-  store.LoadBytes(b.Bytes().data(), b.Bytes().size());
-  EXPECT_FALSE(LastTimeAxis(store).has_value());  // nothing painted, nothing selected
+  CLogbook logbook;
+  logbook.LoadBytes(b.Bytes().data(), b.Bytes().size());
+  ShownDive store(logbook);
+  EXPECT_FALSE(LastTimeAxis(store.Paint(canvas)).has_value());  // nothing selected, nothing painted
   store.Select(0);
   store.SetViewWindow(0, 9);
-  store.PaintGraph();
-  const auto axis = LastTimeAxis(store);
+  const auto axis = LastTimeAxis(store.Paint(canvas));
   ASSERT_TRUE(axis.has_value());
   std::vector<CanvasCall> depth;
   for (const CanvasCall& c : canvas.Lines()) {
@@ -101,8 +116,7 @@ TEST(GraphWindow, TheLastAxisMapsColumnsToTheSamplesDrawnThere) {
 
   // A later window: its start sits at the left edge.
   store.SetViewWindow(5, 9);
-  store.PaintGraph();
-  const auto later = LastTimeAxis(store);
+  const auto later = LastTimeAxis(store.Paint(canvas));
   EXPECT_EQ(later->ColumnOf(5), 40);
   EXPECT_EQ(later->SampleAt(40), 5);
   EXPECT_EQ(later->ColumnOf(9), 791);  // 4 x 187.75 exactly

@@ -1,5 +1,5 @@
-// The logbook store: loading files of every shape, the slot scan, the dive list, the selection,
-// and what a load keeps and clears.
+// The logbook store: loading files of every shape, the slot scan and the dive list; and the
+// shown dive beside it: the selection, the graph settings, and what a load keeps and clears.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "ImageBuilder.h"
-#include "NullCanvas.h"
 #include "views/CLogbook.h"
+#include "views/ShownDive.h"
 
 namespace rq9 {
 namespace {
@@ -18,8 +18,6 @@ namespace {
 using test::DiveSpec;
 using test::ImageBuilder;
 using test::TempDir;
-
-using rq9::test::NullCanvas;
 
 class LogbookStoreTest : public ::testing::Test {
  protected:
@@ -38,8 +36,8 @@ class LogbookStoreTest : public ::testing::Test {
   }
 
   TempDir dir_;
-  NullCanvas canvas_;
-  CLogbook store_{canvas_};
+  CLogbook store_;
+  ShownDive shown_{store_};
 };
 
 std::vector<std::uint8_t> Bytes(std::size_t size, std::uint8_t fill) { return std::vector<std::uint8_t>(size, fill); }
@@ -56,7 +54,7 @@ TEST_P(LoadFileTest, CountsTheUsedSlots) {
   const std::vector<std::uint8_t>& bytes = GetParam().bytes;
   store_.Load(WriteBytes("f.bin", bytes));
   EXPECT_EQ(store_.DiveCount(), GetParam().dives);
-  EXPECT_EQ(store_.SelectedIndex(), -1);
+  EXPECT_EQ(shown_.SelectedIndex(), -1);
   // A slot the file does not reach is a dive with every field zero.
   for (const std::uint32_t offset : DiveSlots()) {
     if (offset < bytes.size()) continue;
@@ -136,16 +134,16 @@ TEST_F(LogbookStoreTest, UnreadableFileAfterAGoodOneLeavesTheStoreEmpty) {
   for (const auto& path : unreadable) {
     SCOPED_TRACE(path.string());
     store_.Load(good);
-    store_.Select(1);
-    store_.SetViewWindow(3, 9);
+    shown_.Select(1);
+    shown_.SetViewWindow(3, 9);
     ASSERT_EQ(store_.DiveCount(), 2);
 
     store_.Load(path);
     EXPECT_EQ(store_.DiveCount(), 0);
-    EXPECT_EQ(store_.SelectedIndex(), -1);
+    EXPECT_EQ(shown_.SelectedIndex(), -1);
     EXPECT_EQ(store_.DiveAt(0), nullptr);
-    EXPECT_EQ(store_.View().start, 0);
-    EXPECT_EQ(store_.View().end, 0);
+    EXPECT_EQ(shown_.View().start, 0);
+    EXPECT_EQ(shown_.View().end, 0);
     EXPECT_EQ(store_.Image()[0], 0);
   }
 }
@@ -165,17 +163,17 @@ TEST_F(LogbookStoreTest, SelectKeepsAnyIndexAndResetsTheViewWindow) {
   store_.Load(WriteBytes("f.bin", b.Bytes()));
 
   for (int index : {1, 1, 3 + 5, -7}) {  // the same index twice: the window still resets
-    store_.SetViewWindow(10, 20);
-    store_.Select(index);
-    EXPECT_EQ(store_.SelectedIndex(), index);
-    EXPECT_EQ(store_.View().start, 0);
-    EXPECT_EQ(store_.View().end, 0);
+    shown_.SetViewWindow(10, 20);
+    shown_.Select(index);
+    EXPECT_EQ(shown_.SelectedIndex(), index);
+    EXPECT_EQ(shown_.View().start, 0);
+    EXPECT_EQ(shown_.View().end, 0);
   }
-  EXPECT_EQ(store_.SelectedDive(), nullptr);  // -7 has no dive
-  store_.Select(3 + 5);
-  EXPECT_EQ(store_.SelectedDive(), nullptr);
-  store_.Select(2);
-  EXPECT_EQ(store_.SelectedDive(), store_.DiveAt(2));
+  EXPECT_EQ(shown_.SelectedDive(), nullptr);  // -7 has no dive
+  shown_.Select(3 + 5);
+  EXPECT_EQ(shown_.SelectedDive(), nullptr);
+  shown_.Select(2);
+  EXPECT_EQ(shown_.SelectedDive(), store_.DiveAt(2));
 }
 
 TEST_F(LogbookStoreTest, StartsWithTheSeriesDefaults) {
@@ -189,37 +187,31 @@ TEST_F(LogbookStoreTest, StartsWithTheSeriesDefaults) {
                               {C1, false, 0x800000, 1},   {C2, false, 0x008080, 1},  {C3, false, 0x800080, 1},
                               {SP, false, 0xFF0000, 2}};
   for (const auto& d : defaults) {
-    EXPECT_EQ(store_.SeriesVisible(d.series), d.visible) << d.series;
-    EXPECT_EQ(store_.SeriesColour(d.series), d.colour) << d.series;
-    EXPECT_EQ(store_.SeriesPenWidth(d.series), d.pen) << d.series;
+    EXPECT_EQ(shown_.SeriesVisible(d.series), d.visible) << d.series;
+    EXPECT_EQ(shown_.SeriesColour(d.series), d.colour) << d.series;
+    EXPECT_EQ(shown_.Settings().PenWidth(d.series), d.pen) << d.series;
   }
-  EXPECT_TRUE(store_.ShowGrid());
+  EXPECT_TRUE(shown_.ShowGrid());
   EXPECT_EQ(store_.DiveCount(), 0);
-  EXPECT_EQ(store_.SelectedIndex(), -1);
+  EXPECT_EQ(shown_.SelectedIndex(), -1);
 }
 
-TEST_F(LogbookStoreTest, LoadKeepsUserSettingsAndClearsWorkingState) {
-  store_.SetSeriesStyle(C2, true, 0x123456, 4);
-  store_.SetSeriesVisible(Depth, false);
-  store_.SetShowGrid(false);
-  for (int s = 0; s < SERIES_SLOT_COUNT; ++s) {
-    store_.Slot(s).range.firstPosition = 5;
-    store_.Slot(s).range.last = {1.5, 2.5};
-  }
-  store_.SetViewWindow(4, 8);
+TEST_F(LogbookStoreTest, LoadKeepsTheGraphSettingsAndEndsTheSelection) {
+  shown_.Settings().styles[C2] = {true, 0x123456, 4};
+  shown_.SetSeriesVisible(Depth, false);
+  shown_.SetShowGrid(false);
+  shown_.Select(0);
+  shown_.SetViewWindow(4, 8);
 
   store_.Load(WriteBytes("f.bin", ImageBuilder().Bytes()));
-  EXPECT_FALSE(store_.SeriesVisible(Depth));
-  EXPECT_TRUE(store_.SeriesVisible(C2));
-  EXPECT_EQ(store_.SeriesColour(C2), 0x123456);
-  EXPECT_EQ(store_.SeriesPenWidth(C2), 4);
-  EXPECT_FALSE(store_.ShowGrid());
-  for (int s = 0; s < SERIES_SLOT_COUNT; ++s) {  // all ten slots, the unused three included
-    EXPECT_EQ(store_.Slot(s).range.firstPosition, 0u) << s;
-    EXPECT_EQ(store_.Slot(s).range.last.time, 0) << s;
-  }
-  EXPECT_EQ(store_.View().start, 0);
-  EXPECT_EQ(store_.View().end, 0);
+  EXPECT_FALSE(shown_.SeriesVisible(Depth));
+  EXPECT_TRUE(shown_.SeriesVisible(C2));
+  EXPECT_EQ(shown_.SeriesColour(C2), 0x123456);
+  EXPECT_EQ(shown_.Settings().PenWidth(C2), 4);
+  EXPECT_FALSE(shown_.ShowGrid());
+  EXPECT_EQ(shown_.SelectedIndex(), -1);
+  EXPECT_EQ(shown_.View().start, 0);
+  EXPECT_EQ(shown_.View().end, 0);
 }
 
 TEST_F(LogbookStoreTest, LoadsTheDemoLogbook) {

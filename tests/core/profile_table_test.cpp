@@ -14,7 +14,6 @@
 namespace rq9 {
 namespace {
 
-using rq9::test::NullCanvas;
 
 // A store holding the given dives, with the first selected.
 class ProfileFixture {
@@ -23,8 +22,7 @@ class ProfileFixture {
     WriteProfileHeader(grid_);
   }
   StringGrid& Fill(std::int32_t selected = 0, std::string_view separator = ".") {
-    store_->Select(selected);
-    FillProfileTable(*store_, grid_, separator);
+    FillProfileTable(*store_, store_->DiveAt(selected), grid_, separator);
     return grid_;
   }
 
@@ -150,12 +148,10 @@ TEST(ProfileTable, StreamRunningOffTheImage) {
   dive.profileFirst = IMAGE_SIZE - 3;
   dive.profileLast = 0xFFFFFFFF;
   image.AddDive(dive);
-  NullCanvas canvas;
-  CLogbook store(canvas);
+  CLogbook store;
   store.LoadBytes(image.Bytes().data(), image.Bytes().size());
-  store.Select(0);
   StringGrid grid(PROFILE_COLUMNS, 2);
-  FillProfileTable(store, grid, ".");
+  FillProfileTable(store, store.DiveAt(0), grid, ".");
   ASSERT_EQ(grid.RowCount(), 3);
   EXPECT_EQ(grid.Cell(1, 1), "10 m");
   EXPECT_EQ(grid.Cell(5, 2), "");

@@ -271,9 +271,8 @@ TEST_F(SubsurfaceExportTest, DemoReadsBackExactly) {
     std::vector<ProfileSample> expected;
     ForEachSample(store.ImageBytes(), record, [&](const ProfileSample& s) { expected.push_back(s); },
                   TrailingTags::JoinLast);
-    store.Select(i);
     StringGrid grid(PROFILE_COLUMNS, 2);
-    FillProfileTable(store, grid, ".");
+    FillProfileTable(store, store.DiveAt(i), grid, ".");
     if (read.size() != expected.size()) {
       differences.push_back("dive " + std::to_string(record.DiveNumber()) + ": sample count");
       continue;

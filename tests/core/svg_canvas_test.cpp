@@ -2,6 +2,7 @@
 // joined, texts escaped for XML on an opaque box.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "GraphDives.h"
@@ -57,14 +58,12 @@ TEST(SvgCanvas, RunsBreakAtGapsAndPenChanges) {
 // The command line without Qt writes its SVG from the recording of one painting.
 TEST(SvgCanvas, AGraphReplayedFromItsRecordingIsTheGraphPaintedStraight) {
   RecordingCanvas recording;
-  CLogbook recorded(recording);
   SvgCanvas straight(831, 492, 0xF0F0F0);
-  CLogbook painted(straight);
-  for (CLogbook* store : {&recorded, &painted}) {
-    test::LoadShapedDive(*store, {.samples = 400, .maxDepth = 52});
-    store->SetSeriesVisible(Temp, false);
-    store->PaintGraph();
-  }
+  auto logbook = std::make_unique<CLogbook>();
+  ShownDive shown(*logbook);
+  test::LoadShapedDive(*logbook, shown, {.samples = 400, .maxDepth = 52});
+  shown.SetSeriesVisible(Temp, false);
+  for (Canvas* canvas : {static_cast<Canvas*>(&recording), static_cast<Canvas*>(&straight)}) shown.Paint(*canvas);
   SvgCanvas replayed(831, 492, 0xF0F0F0);
   recording.ReplayOn(replayed);
   const std::string document = straight.Document();

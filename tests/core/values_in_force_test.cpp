@@ -13,7 +13,6 @@
 #include "fuzz/DiveInput.h"
 #include "views/CLogbook.h"
 #include "views/EventNames.h"
-#include "NullCanvas.h"
 #include "views/DiveMoments.h"
 #include "views/NumberFormat.h"
 #include "views/ProfileTable.h"
@@ -35,14 +34,14 @@ std::string NdlText(int ndl) {
 
 bool IsNdlText(std::string_view cell) { return cell.starts_with("NDL: ") || cell.starts_with("TTS: "); }
 
-// Holds the selected dive's moments against its profile table row by row; `what` names the dive
+// Holds a dive's moments against its profile table row by row; `what` names the dive
 // in the failures. Returns the number of rows whose NDL or TTS the table shows.
-int HoldAgainstTable(const CLogbook& store, const std::string& what) {
+int HoldAgainstTable(const CLogbook& store, std::int32_t dive, const std::string& what) {
   StringGrid grid(PROFILE_COLUMNS, 2);
   WriteProfileHeader(grid);
-  FillProfileTable(store, grid, ".");
+  FillProfileTable(store, store.DiveAt(dive), grid, ".");
   DiveMoments moments;
-  moments.Build(store.ImageBytes(), *store.SelectedDive());
+  moments.Build(store.ImageBytes(), *store.DiveAt(dive));
   const int samples = grid.RowCount() - 2;
   EXPECT_EQ(moments.Count(), samples) << what;
   if (moments.Count() != samples) return 0;
@@ -78,14 +77,12 @@ int HoldAgainstTable(const CLogbook& store, const std::string& what) {
 }
 
 TEST(ValuesInForce, EveryDemoDiveAgreesWithItsProfileTable) {
-  test::NullCanvas canvas;
-  CLogbook store(canvas);
+  CLogbook store;
   store.Load(std::filesystem::path(RQ9_SOURCE_DIR) / "samples" / "demo-logbook.bin");
   ASSERT_GT(store.DiveCount(), 0) << "samples/demo-logbook.bin is missing";
   int ndlRows = 0;
   for (std::int32_t dive = 0; dive < store.DiveCount(); ++dive) {
-    store.Select(dive);
-    ndlRows += HoldAgainstTable(store, "demo dive row " + std::to_string(dive + 1));
+    ndlRows += HoldAgainstTable(store, dive, "demo dive row " + std::to_string(dive + 1));
   }
   // The demo's dives record NDL and TTS: the NDL rule above was put to the test.
   EXPECT_GT(ndlRows, 100);
@@ -95,8 +92,7 @@ TEST(ValuesInForce, EveryDemoDiveAgreesWithItsProfileTable) {
 TEST(ValuesInForce, EveryFuzzCorpusDiveAgreesWithItsProfileTable) {
   const std::filesystem::path corpora = std::filesystem::path(RQ9_SOURCE_DIR) / "fuzz" / "corpus";
   ASSERT_TRUE(std::filesystem::is_directory(corpora)) << corpora;
-  test::NullCanvas canvas;
-  CLogbook store(canvas);
+  CLogbook store;
   fuzz::OneDiveImage image;
   int dives = 0;
   for (const char* target : {"profile_stream_fuzz", "dive_graph_fuzz", "text_export_fuzz", "csv_export_fuzz",
@@ -106,8 +102,7 @@ TEST(ValuesInForce, EveryFuzzCorpusDiveAgreesWithItsProfileTable) {
       const std::vector<std::uint8_t> input{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
       image.Load(store, input.data(), input.size());
       if (store.DiveCount() != 1) continue;
-      store.Select(0);
-      HoldAgainstTable(store, file.path().string());
+      HoldAgainstTable(store, 0, file.path().string());
       ++dives;
     }
   }

@@ -66,11 +66,11 @@ Result Run(const QStringList& args, const QByteArray& input = {}) { return Run(a
 
 // A store with the file loaded and the dive of this 1-based row selected.
 struct Store {
-  RecordingCanvas canvas;
-  std::unique_ptr<CLogbook> logbook = std::make_unique<CLogbook>(canvas);
+  std::unique_ptr<CLogbook> logbook = std::make_unique<CLogbook>();
+  ShownDive shown{*logbook};
   Store(const QString& path, int row = 0) {
     logbook->Load(path.toStdString());
-    logbook->Select(row - 1);
+    shown.Select(row - 1);
   }
 };
 
@@ -91,7 +91,7 @@ QByteArray ProfileText(const QString& path, int row, std::string_view separator)
   Store store(path, row);
   StringGrid grid(PROFILE_COLUMNS, 2);
   WriteProfileHeader(grid);
-  FillProfileTable(*store.logbook, grid, separator);
+  FillProfileTable(*store.logbook, store.shown.SelectedDive(), grid, separator);
   return GridText(grid, grid.RowCount());
 }
 
@@ -176,7 +176,7 @@ class CliTest : public QObject {
     for (int row : {1, 5, 12}) {
       Store store(kDemo, row);
       std::ostringstream expected;
-      QVERIFY(WriteDiveText(*store.logbook, expected));
+      QVERIFY(WriteDiveText(*store.logbook, store.shown.SelectedDive(), expected));
       const Result r = Run({"export", kDemo, QString::number(row)});
       QCOMPARE(r.status, 0);
       QCOMPARE(r.out.toStdString(), expected.str());
@@ -461,9 +461,9 @@ class CliTest : public QObject {
 
     Store store(kDemo, 4);
     const bool cells = options.contains("--no-grid");
-    for (GraphSeries s : {C1, C2, C3, SP}) store.logbook->SetSeriesVisible(s, cells);
-    store.logbook->SetShowGrid(!cells);
-    if (options.contains("temp")) store.logbook->SetSeriesVisible(Temp, false);
+    for (GraphSeries s : {C1, C2, C3, SP}) store.shown.SetSeriesVisible(s, cells);
+    store.shown.SetShowGrid(!cells);
+    if (options.contains("temp")) store.shown.SetSeriesVisible(Temp, false);
 
     if (name.endsWith(".svg")) {
       const QByteArray svg = ReadAll(out);
@@ -474,12 +474,12 @@ class CliTest : public QObject {
       QCOMPARE(xml.attributes().value("height").toInt(), size.height());
       while (!xml.atEnd()) xml.readNext();
       QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-      QCOMPARE(svg.toStdString(), RenderGraphSvg(*store.logbook, size));
+      QCOMPARE(svg.toStdString(), RenderGraphSvg(store.shown, size));
     } else {
       QImage image;
       QVERIFY(image.load(out, "PNG"));
       QCOMPARE(image.size(), size);
-      QCOMPARE(image.convertToFormat(QImage::Format_RGB32), RenderGraphImage(*store.logbook, size));
+      QCOMPARE(image.convertToFormat(QImage::Format_RGB32), RenderGraphImage(store.shown, size));
     }
   }
 
@@ -506,12 +506,10 @@ class CliTest : public QObject {
     QCOMPARE(r.status, 0);
 
     RecordingCanvas canvas({0, 0, size.width(), size.height()});
-    CLogbook store(canvas);
-    store.Load(image.toStdString());
-    store.Select(0);
-    for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) store.SetSeriesVisible(GraphSeries(s), shown.contains(s));
-    store.SetShowGrid(grid);
-    store.PaintGraph();
+    Store store(image, 1);
+    for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) store.shown.SetSeriesVisible(GraphSeries(s), shown.contains(s));
+    store.shown.SetShowGrid(grid);
+    store.shown.Paint(canvas);
     QCOMPARE(r.out.toStdString(), canvas.Trace());
 
     // The frame closes the trace, in the frame's grey.
@@ -536,11 +534,9 @@ class CliTest : public QObject {
     QVERIFY(r.out.startsWith("line 40 10 40 452 #C0C0C0 1\ntext 40 454 #000000 60'0''\n"));
     QVERIFY(r.out.contains("text 790 454 #000000 90'0''\n"));
     RecordingCanvas canvas({0, 0, 831, 492});
-    CLogbook store(canvas);
-    store.Load(kDemo.toStdString());
-    store.Select(8);
-    store.SetViewWindow(360, 540);
-    store.PaintGraph();
+    Store store(kDemo, 9);
+    store.shown.SetViewWindow(360, 540);
+    store.shown.Paint(canvas);
     QCOMPARE(r.out.toStdString(), canvas.Trace());
   }
 

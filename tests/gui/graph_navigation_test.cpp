@@ -45,7 +45,7 @@ using rq9::test::ImageBuilder;
 namespace {
 
 // The seven series flags and the grid flag, in one comparable value.
-std::vector<bool> Flags(const rq9::CLogbook& store) {
+std::vector<bool> Flags(const rq9::ShownDive& store) {
   std::vector<bool> flags;
   for (int s = 0; s < rq9::GRAPH_SERIES_COUNT; ++s) flags.push_back(store.SeriesVisible(rq9::GraphSeries(s)));
   flags.push_back(store.ShowGrid());
@@ -82,15 +82,20 @@ void Wheel(QPoint at, int delta) {
   QApplication::sendEvent(TheGraphArea(*window), &wheel);
 }
 
-// The calls of a paint of the window's graph state (dive, view window, series), as rq9 graph
+// The calls of a paint of the window's shown dive (dive, view window, series), as rq9 graph
 // --trace lists them.
 std::string ShownTrace() {
   rq9::RecordingCanvas recorder;
-  auto copy = std::make_unique<rq9::CLogbook>(recorder);
-  rq9::CopyGraphState(window->Logbook(), *copy);
   recorder.SetClipRect({0, 0, TheGraphArea(*window)->width(), TheGraphArea(*window)->height()});
-  copy->PaintGraph();
+  window->Shown().Paint(recorder);
   return recorder.Trace();
+}
+
+// The window the graph shows: the whole dive's end in place of (0, 0).
+rq9::ViewWindow ShownWindow() {
+  rq9::ViewWindow w = window->Shown().View();
+  if (w.end == 0 && window->Shown().SelectedDive()) w.end = rq9::WholeDiveEnd(*window->Shown().SelectedDive());
+  return w;
 }
 
 // One "text X Y #RRGGBB TEXT" line of a trace.
@@ -110,7 +115,7 @@ QList<TracedText> TracedTexts(const std::string& trace) {
 
 // "#RRGGBB" of a series, as the trace writes it.
 QString TraceColour(rq9::GraphSeries series) {
-  return rq9::ToQColor(window->Logbook().SeriesColour(series)).name(QColor::HexRgb).toUpper();
+  return rq9::ToQColor(window->Shown().SeriesColour(series)).name(QColor::HexRgb).toUpper();
 }
 
 void Show(QCheckBox* box) {
@@ -158,7 +163,7 @@ class GraphNavigationTest : public QObject {
   }
 
   void theLegendStartsFromTheStore() {
-    const rq9::CLogbook& store = window->Logbook();
+    const rq9::ShownDive& store = window->Shown();
     struct Entry {
       QCheckBox* box;
       QLabel* label;
@@ -212,13 +217,13 @@ class GraphNavigationTest : public QObject {
 
     LoadDives(*window, dives);
     TheDivesTable(*window)->SetCurrentCell(2, 5);
-    window->Logbook().Select(selected);
-    window->Logbook().SetViewWindow(40, 90);
+    window->Shown().Select(selected);
+    window->Shown().SetViewWindow(40, 90);
     const int paintsBefore = paints_;
 
     QTest::mouseClick(next ? Part<QPushButton>(*window, "nextDiveButton") : Part<QPushButton>(*window, "previousDiveButton"), Qt::LeftButton);
 
-    QCOMPARE(window->Logbook().SelectedIndex(), expected);
+    QCOMPARE(window->Shown().SelectedIndex(), expected);
     QCOMPARE(TheDivesTable(*window)->Row(), currentRow == -1 ? 5 : currentRow);
     QCOMPARE(TheDivesTable(*window)->Col(), 2);
     if (currentRow != -1) QCOMPARE(TheDivesTable(*window)->currentIndex().row(), currentRow - 1);
@@ -228,7 +233,7 @@ class GraphNavigationTest : public QObject {
 
   void eachCheckBoxChangesOnlyItsFlagAndRepaints() {
     LoadDives(*window, 2);
-    window->Logbook().Select(0);
+    window->Shown().Select(0);
     struct Case {
       QCheckBox* box;
       int flag;  // series index, or 7 for the grid
@@ -240,23 +245,23 @@ class GraphNavigationTest : public QObject {
     };
     for (const Case& c : cases) {
       for (int round = 0; round < 2; ++round) {
-        std::vector<bool> expected = Flags(window->Logbook());
+        std::vector<bool> expected = Flags(window->Shown());
         expected[std::size_t(c.flag)] = !expected[std::size_t(c.flag)];
         const int paintsBefore = paints_;
         QTest::mouseClick(c.box, Qt::LeftButton);
-        QCOMPARE(Flags(window->Logbook()), expected);
+        QCOMPARE(Flags(window->Shown()), expected);
         QCOMPARE(paints_, paintsBefore + 1);
       }
       // A greyed box counts as checked.
       c.box->setTristate(true);
       c.box->setCheckState(Qt::Unchecked);
       emit c.box->clicked();
-      QCOMPARE(Flags(window->Logbook())[std::size_t(c.flag)], false);
+      QCOMPARE(Flags(window->Shown())[std::size_t(c.flag)], false);
       c.box->setCheckState(Qt::PartiallyChecked);
       emit c.box->clicked();
-      QCOMPARE(Flags(window->Logbook())[std::size_t(c.flag)], true);
+      QCOMPARE(Flags(window->Shown())[std::size_t(c.flag)], true);
     }
-    QCOMPARE(window->Logbook().SelectedIndex(), 0);
+    QCOMPARE(window->Shown().SelectedIndex(), 0);
   }
 
   void theGraphAreaPaintsTheSelectedDive() {
@@ -272,7 +277,7 @@ class GraphNavigationTest : public QObject {
     QCOMPARE(TheGraphArea(*window)->grab().toImage().pixelColor(0, 0), background);
     QCOMPARE(inked(), 0);  // no dive: nothing drawn
     LoadDives(*window, 1);
-    window->Logbook().Select(0);
+    window->Shown().Select(0);
     QVERIFY(inked() > 100);
   }
 
@@ -303,9 +308,9 @@ class GraphNavigationTest : public QObject {
     QFETCH(QString, expected);
     ShowDemoDive(kLongDecoDive);
     // Zoomed in so that every sample has a column of its own.
-    window->Logbook().SetViewWindow(std::max(0, time - 40), std::max(0, time - 40) + 80);
+    window->Shown().SetViewWindow(std::max(0, time - 40), std::max(0, time - 40) + 80);
     TheGraphArea(*window)->repaint();
-    const auto axis = rq9::LastTimeAxis(window->Logbook());
+    const auto axis = window->Graph().Axis();
     QVERIFY(axis.has_value());
     const int x = axis->ColumnOf(time);
     QTest::mouseMove(TheGraphArea(*window), QPoint(x - 9, 200));  // a move from elsewhere
@@ -337,19 +342,19 @@ class GraphNavigationTest : public QObject {
   void theWheelZoomsAroundTheMouseAndHomeShowsTheWholeDive() {
     ShowDemoDive(kLongDecoDive);
     const std::string before = ShownTrace();
-    auto axis = rq9::LastTimeAxis(window->Logbook());
+    auto axis = window->Graph().Axis();
     QVERIFY(axis.has_value());
-    const int whole = rq9::WholeDiveEnd(*window->Logbook().SelectedDive());
-    QCOMPARE(window->Logbook().View().end, whole);  // 194 minutes and one: 1170 samples
+    const int whole = rq9::WholeDiveEnd(*window->Shown().SelectedDive());
+    QCOMPARE(ShownWindow().end, whole);  // 194 minutes and one: 1170 samples
     QCOMPARE(whole, 1170);
     const int x = axis->ColumnOf(600);
 
     for (int step = 1; step <= 3; ++step) Wheel(QPoint(x, 200), 120);
     // Three steps' share of the window, the time under the mouse kept in its place.
-    const rq9::ViewWindow zoomed = window->Logbook().View();
+    const rq9::ViewWindow zoomed = ShownWindow();
     const double expected = whole * std::pow(rq9::GraphView::kZoomStep, 3);
     QVERIFY2(std::abs((zoomed.end - zoomed.start) - expected) <= 2, qPrintable(QString::number(zoomed.end - zoomed.start)));
-    axis = rq9::LastTimeAxis(window->Logbook());
+    axis = window->Graph().Axis();
     // Within the 1.6 samples one column of the whole dive spans, plus the windows' whole samples.
     QVERIFY2(std::abs(axis->SampleAt(x) - 600) <= 2,
              qPrintable(QString("%1 in %2..%3").arg(axis->SampleAt(x)).arg(zoomed.start).arg(zoomed.end)));
@@ -362,60 +367,60 @@ class GraphNavigationTest : public QObject {
                      Qt::NoButton, Qt::LeftButton, {});
     QApplication::sendEvent(TheGraphArea(*window), &move);
     QTest::mouseRelease(TheGraphArea(*window), Qt::LeftButton, {}, QPoint(300, 200));
-    const rq9::ViewWindow panned = window->Logbook().View();
+    const rq9::ViewWindow panned = ShownWindow();
     QCOMPARE(panned.end - panned.start, zoomed.end - zoomed.start);
     QVERIFY(panned.start > zoomed.start);  // dragged to the left: later times come in
 
     QTest::keyClick(window, Qt::Key_Home);
-    QCOMPARE(window->Logbook().View().end, whole);
-    QCOMPARE(window->Logbook().View().start, 0);
+    QCOMPARE(ShownWindow().end, whole);
+    QCOMPARE(ShownWindow().start, 0);
     QCOMPARE(ShownTrace(), before);
 
     Wheel(QPoint(x, 200), 240);
-    QVERIFY(window->Logbook().View().end - window->Logbook().View().start < whole);
+    QVERIFY(ShownWindow().end - ShownWindow().start < whole);
     QTest::mouseDClick(TheGraphArea(*window), Qt::LeftButton, {}, QPoint(x, 200));
-    QCOMPARE(window->Logbook().View().start, 0);
-    QCOMPARE(window->Logbook().View().end, whole);
+    QCOMPARE(ShownWindow().start, 0);
+    QCOMPARE(ShownWindow().end, whole);
     QCOMPARE(ShownTrace(), before);
 
     // Zooming out never goes past the whole dive; a selection resets the window as before.
     Wheel(QPoint(x, 200), -480);
-    QCOMPARE(window->Logbook().View().end, whole);
+    QCOMPARE(ShownWindow().end, whole);
     Wheel(QPoint(x, 200), 600);
     QTest::mouseClick(Part<QPushButton>(*window, "nextDiveButton"), Qt::LeftButton);
-    QCOMPARE(window->Logbook().View().start, 0);
+    QCOMPARE(ShownWindow().start, 0);
   }
 
   void theWheelOutsideTheGraphChangesNothing() {
     ShowDemoDive(kLongDecoDive);
-    const rq9::ViewWindow view = window->Logbook().View();
+    const rq9::ViewWindow view = ShownWindow();
     QWheelEvent wheel(QPointF(5, 5), Part<QPushButton>(*window, "previousDiveButton")->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, 120), Qt::NoButton, {},
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(Part<QPushButton>(*window, "previousDiveButton"), &wheel);
-    QCOMPARE(window->Logbook().View().start, view.start);
-    QCOMPARE(window->Logbook().View().end, view.end);
+    QCOMPARE(ShownWindow().start, view.start);
+    QCOMPARE(ShownWindow().end, view.end);
   }
 
   // A wheel zoom at the plot's left edge keeps the window's start and only shortens its end:
   // the window and the picture change all the same.
   void theWheelAtThePlotsLeftEdgeZoomsFromTheStart() {
     ShowDemoDive(kLongDecoDive);
-    const auto axis = rq9::LastTimeAxis(window->Logbook());
+    const auto axis = window->Graph().Axis();
     QVERIFY(axis.has_value());
-    const int whole = rq9::WholeDiveEnd(*window->Logbook().SelectedDive());
+    const int whole = rq9::WholeDiveEnd(*window->Shown().SelectedDive());
     const QImage before = TheGraphArea(*window)->grab().toImage();
     Wheel(QPoint(axis->ColumnOf(0), 200), 120);
-    QCOMPARE(window->Logbook().View().start, 0);
-    QVERIFY2(window->Logbook().View().end < whole, qPrintable(QString::number(window->Logbook().View().end)));
+    QCOMPARE(ShownWindow().start, 0);
+    QVERIFY2(ShownWindow().end < whole, qPrintable(QString::number(ShownWindow().end)));
     QVERIFY(TheGraphArea(*window)->grab().toImage() != before);
   }
 
   // Eight notches take the 194-minute dive to a window of five minutes (30 samples) or less.
   void eightWheelNotchesReachAFiveMinuteWindow() {
     ShowDemoDive(kLongDecoDive);
-    const int x = rq9::LastTimeAxis(window->Logbook())->ColumnOf(600);
+    const int x = window->Graph().Axis()->ColumnOf(600);
     for (int notch = 1; notch <= 8; ++notch) Wheel(QPoint(x, 200), 120);
-    const rq9::ViewWindow view = window->Logbook().View();
+    const rq9::ViewWindow view = ShownWindow();
     QVERIFY2(view.end - view.start <= 30, qPrintable(QString::number(view.end - view.start)));
   }
 
@@ -446,14 +451,14 @@ class GraphNavigationTest : public QObject {
     };
     while (!inside() && w < 300) w += 30;
     QVERIFY(inside());
-    window->Logbook().SetViewWindow(stop - w, stop + w);
+    window->Shown().SetViewWindow(stop - w, stop + w);
     TheGraphArea(*window)->repaint();
-    const rq9::CLogbook& store = window->Logbook();
-    const rq9::SeriesRange& depth = store.Range(rq9::Depth);
-    const rq9::PlotRect& plot = store.Plot();
+    const rq9::ShownDive& store = window->Shown();
+    const rq9::SeriesRange& depth = window->Graph().Painted().Range(rq9::Depth);
+    const rq9::PlotRect& plot = window->Graph().Painted().plot;
     const float kd = float((plot.bottom - plot.top) / (depth.high.value - depth.low.value));
     const int y = int(plot.top + (moments.At(stop).depth - depth.low.value) * kd);
-    const int x = rq9::LastTimeAxis(store)->ColumnOf(stop);
+    const int x = window->Graph().Axis()->ColumnOf(stop);
     const QImage shown = TheGraphArea(*window)->grab().toImage();
     const QColor depthColour = rq9::ToQColor(store.SeriesColour(rq9::Depth));
     QVERIFY(depthColour != rq9::ToQColor(store.SeriesColour(rq9::Ceil)));
@@ -484,7 +489,7 @@ class GraphNavigationTest : public QObject {
   void aZoomedWindowInventsNothing() {
     ShowDemoDive(kLongDecoDive);
     Show(Part<QCheckBox>(*window, "setPointCheckBox"));
-    window->Logbook().SetViewWindow(97 * 6, 104 * 6);
+    window->Shown().SetViewWindow(97 * 6, 104 * 6);
     TheGraphArea(*window)->repaint();
     QCOMPARE(window->Graph().Moments().At(104 * 6).setPoint, 130);
     const std::string trace = ShownTrace();
@@ -586,8 +591,8 @@ class GraphNavigationTest : public QObject {
     for (const rq9::DiveEvent& e : events) kinds.insert(int(e.kind));
     QCOMPARE(kinds.size(), 3);  // an alert, a gas switch and the switch to open circuit
     const std::string trace = ShownTrace();
-    const auto axis = rq9::LastTimeAxis(window->Logbook());
-    const int top = int(window->Logbook().Plot().top);
+    const auto axis = window->Graph().Axis();
+    const int top = int(window->Graph().Painted().plot.top);
     const QImage shown = TheGraphArea(*window)->grab().toImage();
     for (const rq9::DiveEvent& e : events) {
       const int x = axis->ColumnOf(e.time);

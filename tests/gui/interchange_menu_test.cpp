@@ -79,7 +79,7 @@ class InterchangeMenuTest : public QObject {
     QFETCH(QString, action);
     QFETCH(QString, suggested);
     const int index = 3;
-    window->Logbook().Select(index);
+    window->Shown().Select(index);
     const auto out = *dir_ / "out";
     ui_.fileAnswers.push_back(ToQString(out));
     window->findChild<QAction*>(action)->trigger();
@@ -133,7 +133,7 @@ class InterchangeMenuTest : public QObject {
 
   // Without a selected dive (or any dive) the user is told so and no file dialog opens.
   void nothingToExportIsTold() {
-    window->Logbook().Select(window->Logbook().DiveCount() + 3);
+    window->Shown().Select(window->Logbook().DiveCount() + 3);
     Part<QAction>(*window, "exportDiveUddfAction")->trigger();
     Part<QAction>(*window, "exportDiveSubsurfaceAction")->trigger();
     Part<QAction>(*window, "exportDiveCsvAction")->trigger();
@@ -145,7 +145,7 @@ class InterchangeMenuTest : public QObject {
   }
 
   void cancelledDialogWritesNothing() {
-    window->Logbook().Select(0);
+    window->Shown().Select(0);
     Part<QAction>(*window, "exportDiveCsvAction")->trigger();  // no answer scripted: the dialog is cancelled
     QCOMPARE(ui_.Count(Kind::SaveFile), 1);
     QVERIFY(std::filesystem::is_empty(dir_->Path()));
@@ -169,7 +169,7 @@ class InterchangeMenuTest : public QObject {
   void everySaveAsksBeforeReplacing() {
     QFETCH(QString, save);
     QFETCH(QString, suggested);
-    window->Logbook().Select(3);
+    window->Shown().Select(3);
     const auto out = *dir_ / (save == "saveGraphAction" ? "kept.png" : "kept.out");
     // The print dialog's answer: a PDF file of that name.
     window->AskPrinter = [&out](QPrinter& printer) {
@@ -218,7 +218,7 @@ class InterchangeMenuTest : public QObject {
     std::error_code linkError;
     std::filesystem::create_symlink("open.bin", *dir_ / "link.csv", linkError);
     OpenLogbookFile(*window, ToQString(logbook));
-    window->Logbook().Select(0);
+    window->Shown().Select(0);
     const std::pair<const char*, const char*> cases[] = {
         {"link.csv", "is also an input"},
         {"other.bin", "is a logbook image"},
@@ -239,7 +239,7 @@ class InterchangeMenuTest : public QObject {
   }
 
   void fileThatCannotBeCreatedIsReported() {
-    window->Logbook().Select(0);
+    window->Shown().Select(0);
     const auto out = *dir_ / "no-such-folder" / "dive.uddf";
     ui_.fileAnswers.push_back(ToQString(out));
     Part<QAction>(*window, "exportDiveUddfAction")->trigger();

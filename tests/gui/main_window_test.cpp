@@ -295,12 +295,12 @@ class MainWindowTest : public QObject {
 
   void cancellingTheOpenDialogChangesNothing() {
     OpenLogbookFile(*window, HandWorkedLogbook());
-    window->Logbook().Select(1);
+    window->Shown().Select(1);
     ThePages(*window)->setCurrentIndex(1);
     ui_.fileAnswers = {std::nullopt};
     Part<QAction>(*window, "openLogbookAction")->trigger();
     QCOMPARE(window->Logbook().DiveCount(), 3);
-    QCOMPARE(window->Logbook().SelectedIndex(), 1);
+    QCOMPARE(window->Shown().SelectedIndex(), 1);
     QCOMPARE(Shown(*window, 0, 2), QString("8"));
     QCOMPARE(ThePages(*window)->currentIndex(), 1);
   }
@@ -319,7 +319,7 @@ class MainWindowTest : public QObject {
       const QPoint at = TheDivesTable(*window)->visualRect(index).center();
       QTest::mouseClick(TheDivesTable(*window)->viewport(), Qt::LeftButton, {}, at);
       QTest::mouseDClick(TheDivesTable(*window)->viewport(), Qt::LeftButton, {}, at);
-      QCOMPARE(window->Logbook().SelectedIndex(), c.selected);
+      QCOMPARE(window->Shown().SelectedIndex(), c.selected);
       QCOMPARE(ThePages(*window)->currentIndex(), 1);
       QVERIFY(paints_ > paintsBefore);  // painted before the handler returned
     }
@@ -328,10 +328,10 @@ class MainWindowTest : public QObject {
   void theProfilePageIsRebuiltAtEveryShowing() {
     OpenLogbookFile(*window, kDemo);
     for (const int dive : {0, 5, 20 /* no dive: header and one empty row */}) {
-      window->Logbook().Select(dive);
+      window->Shown().Select(dive);
       rq9::StringGrid expected(rq9::PROFILE_COLUMNS, 2);
       rq9::WriteProfileHeader(expected);
-      rq9::FillProfileTable(window->Logbook(), expected, window->DecimalSeparator());
+      rq9::FillProfileTable(window->Logbook(), window->Shown().SelectedDive(), expected, window->DecimalSeparator());
 
       ThePages(*window)->setCurrentIndex(2);
       QAbstractItemModel* model = Part<rq9::TStringGrid>(*window, "profileTable")->model();
@@ -345,7 +345,7 @@ class MainWindowTest : public QObject {
 
   void exportAsksForLogbookTxtInTheWorkingFolderAndReportsAFileItCannotCreate() {
     OpenLogbookFile(*window, kDemo);
-    window->Logbook().Select(0);
+    window->Shown().Select(0);
     const QString good = QDir(QString::fromStdU16String(dir_->Path().u16string())).filePath("dive.txt");
     const QString bad = QDir(QString::fromStdU16String(dir_->Path().u16string())).filePath("no-such-folder/dive.txt");
     ui_.fileAnswers = {good, bad, std::nullopt};
@@ -394,18 +394,18 @@ class MainWindowTest : public QObject {
                       TheDivesTable(*window)->visualRect(row2).center());
     QTest::keyClick(TheDivesTable(*window), Qt::Key_Down);
     QCOMPARE(TheDivesTable(*window)->Row(), 3);
-    QCOMPARE(window->Logbook().SelectedIndex(), -1);
+    QCOMPARE(window->Shown().SelectedIndex(), -1);
     QCOMPARE(ThePages(*window)->currentIndex(), 0);
     const int paintsBefore = paints_;
     QTest::keyClick(TheDivesTable(*window), Qt::Key_Return);
-    QCOMPARE(window->Logbook().SelectedIndex(), 2);
+    QCOMPARE(window->Shown().SelectedIndex(), 2);
     QCOMPARE(ThePages(*window)->currentIndex(), 1);
     QVERIFY(paints_ > paintsBefore);
     ThePages(*window)->setCurrentIndex(0);
     TheDivesTable(*window)->setFocus();
     QTest::keyClick(TheDivesTable(*window), Qt::Key_Up);
     QTest::keyClick(TheDivesTable(*window), Qt::Key_Enter);  // the keypad's Enter too
-    QCOMPARE(window->Logbook().SelectedIndex(), 1);
+    QCOMPARE(window->Shown().SelectedIndex(), 1);
   }
 
   void outcomesAreSaid() {
@@ -629,7 +629,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), TheDivesTable(*window));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(window->Logbook().SelectedIndex(), 1);
+    QCOMPARE(window->Shown().SelectedIndex(), 1);
     QCOMPARE(ThePages(*window)->currentIndex(), 1);
     // Opened again from the graph page through the menu, the table takes the keys back.
     Part<QPushButton>(*window, "previousDiveButton")->setFocus();
@@ -680,7 +680,7 @@ class MainWindowTest : public QObject {
   // The profile grid's lines are 2 pixels wide, the dives table's 1.
   void theProfileGridsLinesAreTwoPixelsWide() {
     OpenLogbookFile(*window, kDemo);
-    window->Logbook().Select(0);
+    window->Shown().Select(0);
     ThePages(*window)->setCurrentIndex(2);
     rq9::TStringGrid& grid = *Part<rq9::TStringGrid>(*window, "profileTable");
     const QImage shown = grid.viewport()->grab().toImage();

@@ -24,25 +24,31 @@ namespace {
 
 const QColor kFace(0xF0, 0xF0, 0xF0);
 
-std::unique_ptr<CLogbook> StoreWith(Canvas& canvas, const std::vector<std::uint8_t>& stream, int diveTimeMin) {
+// A logbook and the dive shown of it.
+struct ShownLogbook {
+  CLogbook logbook;
+  ShownDive shown{logbook};
+};
+
+std::unique_ptr<ShownLogbook> StoreWith(const std::vector<std::uint8_t>& stream, int diveTimeMin) {
   test::ImageBuilder b;
   test::DiveSpec dive;
   dive.diveTimeMin = diveTimeMin;
   dive.stream = stream;
   b.AddDive(dive);
-  auto log = std::make_unique<CLogbook>(canvas);
-  log->LoadBytes(b.Bytes().data(), b.Bytes().size());
-  log->Select(0);
+  auto log = std::make_unique<ShownLogbook>();
+  log->logbook.LoadBytes(b.Bytes().data(), b.Bytes().size());
+  log->shown.Select(0);
   return log;
 }
 
-QImage Paint(PainterCanvas& canvas, CLogbook& log, bool join) {
+QImage Paint(PainterCanvas& canvas, const ShownDive& log, bool join) {
   QImage image(GRAPH_WIDTH, GRAPH_HEIGHT, QImage::Format_RGB32);
   image.fill(kFace);
   QPainter painter(&image);
   canvas.SetFastRaster(join);
   canvas.Begin(painter, image.rect(), WindowFont(), kFace, Qt::black);
-  log.PaintGraph();
+  log.Paint(canvas);
   canvas.End();
   return image;
 }
@@ -92,15 +98,14 @@ class PainterCanvasTest : public QObject {
     QFETCH(int, penWidth);
     QFETCH(bool, everyTag);
     PainterCanvas canvas;
-    auto log = StoreWith(
-        canvas, test::DiveStream({.samples = samples, .maxDepth = 60, .tagEvery = tagEvery, .everyTag = everyTag}),
+    auto log = StoreWith(test::DiveStream({.samples = samples, .maxDepth = 60, .tagEvery = tagEvery, .everyTag = everyTag}),
         samples / 6);
     for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) {
       const auto series = GraphSeries(s);
-      log->SetSeriesStyle(series, true, log->SeriesColour(series), penWidth == 1 ? 1 : log->SeriesPenWidth(series));
+      log->shown.Settings().styles[series] = {true, log->shown.SeriesColour(series), penWidth == 1 ? 1 : log->shown.Settings().PenWidth(series)};
     }
-    const QImage fast = Paint(canvas, *log, true);
-    const QImage everyCall = Paint(canvas, *log, false);
+    const QImage fast = Paint(canvas, log->shown, true);
+    const QImage everyCall = Paint(canvas, log->shown, false);
     QCOMPARE(fast, everyCall);
     const QImage& joined = fast;
     // The curve is really there: black depth pixels inside the plot.
@@ -180,32 +185,32 @@ class PainterCanvasTest : public QObject {
 
   void picturesComeFromTheSamePaintGraph() {
     PainterCanvas screen;
-    auto log = StoreWith(screen, test::DiveStream({}), 60);
-    const QImage image = RenderGraphImage(*log);
+    auto log = StoreWith(test::DiveStream({}), 60);
+    const QImage image = RenderGraphImage(log->shown);
     QCOMPARE(image.size(), QSize(GRAPH_WIDTH, GRAPH_HEIGHT));
     QCOMPARE(image.pixel(0, 491), GraphBackground().rgb());
     // The frame's top-right corner, in the frame colour.
     QCOMPARE(image.pixel(791, 10), qRgb(0x55, 0x55, 0x55));
     // The source store is only read: its window end is still unset.
-    QCOMPARE(log->View().end, 0);
+    QCOMPARE(log->shown.View().end, 0);
 
-    const std::string svg = RenderGraphSvg(*log, QSize(400, 300));
+    const std::string svg = RenderGraphSvg(log->shown, QSize(400, 300));
     QVERIFY(svg.find("width=\"400\" height=\"300\"") != std::string::npos);
     QVERIFY(svg.find("stroke=\"#555555\"") != std::string::npos);
     QVERIFY(svg.find(">0&apos;0&apos;&apos;</text>") != std::string::npos);
 
     // No dive selected: the bare background.
-    log->Select(-1);
-    const QImage empty = RenderGraphImage(*log, QSize(50, 40));
+    log->shown.Select(-1);
+    const QImage empty = RenderGraphImage(log->shown, QSize(50, 40));
     QCOMPARE(CountColour(empty, empty.rect(), GraphBackground().rgb()), 50 * 40);
 
     QTemporaryDir dir;
-    log->Select(0);
-    QVERIFY(SaveGraphPicture(*log, QSize(831, 492), dir.filePath(QStringLiteral("g.png"))));
+    log->shown.Select(0);
+    QVERIFY(SaveGraphPicture(log->shown, QSize(831, 492), dir.filePath(QStringLiteral("g.png"))));
     QCOMPARE(QImage(dir.filePath(QStringLiteral("g.png"))).size(), QSize(831, 492));
-    QVERIFY(SaveGraphPicture(*log, QSize(831, 492), dir.filePath(QStringLiteral("g.svg"))));
+    QVERIFY(SaveGraphPicture(log->shown, QSize(831, 492), dir.filePath(QStringLiteral("g.svg"))));
     QString error;
-    QVERIFY(!SaveGraphPicture(*log, QSize(831, 492), dir.filePath(QStringLiteral("no/such/g.svg")), &error));
+    QVERIFY(!SaveGraphPicture(log->shown, QSize(831, 492), dir.filePath(QStringLiteral("no/such/g.svg")), &error));
     QVERIFY(!error.isEmpty());
   }
 
@@ -213,38 +218,38 @@ class PainterCanvasTest : public QObject {
   // each series' colour and its name with its unit. The graph above it is PaintGraph's alone.
   void picturesCarryTheLegendOfTheSeriesShown() {
     PainterCanvas screen;
-    auto log = StoreWith(screen, test::DiveStream({}), 60);
-    log->SetSeriesVisible(C2, true);
-    const QImage image = RenderGraphImage(*log);
+    auto log = StoreWith(test::DiveStream({}), 60);
+    log->shown.SetSeriesVisible(C2, true);
+    const QImage image = RenderGraphImage(log->shown);
     const int textHeight = QFontMetrics(WindowFont()).height();
     const QRect strip(0, PictureLegendTop(GRAPH_HEIGHT, textHeight), GRAPH_WIDTH,
                       GRAPH_HEIGHT - PictureLegendTop(GRAPH_HEIGHT, textHeight));
     for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) {
       const auto series = GraphSeries(s);
-      const int count = CountColour(image, strip, ToQColor(log->SeriesColour(series)).rgb());
-      QVERIFY2((count > 0) == log->SeriesVisible(series), qPrintable(QString::fromStdString(SeriesLegendText(series))));
+      const int count = CountColour(image, strip, ToQColor(log->shown.SeriesColour(series)).rgb());
+      QVERIFY2((count > 0) == log->shown.SeriesVisible(series), qPrintable(QString::fromStdString(SeriesLegendText(series))));
     }
     // Above the strip, the picture is the graph's own drawing.
     PainterCanvas plain;
-    auto copy = StoreWith(plain, test::DiveStream({}), 60);
-    copy->SetSeriesVisible(C2, true);
+    auto copy = StoreWith(test::DiveStream({}), 60);
+    copy->shown.SetSeriesVisible(C2, true);
     QImage graph(GRAPH_WIDTH, GRAPH_HEIGHT, QImage::Format_RGB32);
     graph.fill(GraphBackground());
     QPainter painter(&graph);
     plain.Begin(painter, graph.rect(), WindowFont(), GraphBackground(), GraphTextColour());
-    copy->PaintGraph();
+    copy->shown.Paint(plain);
     plain.End();
     painter.end();
     QCOMPARE(image.copy(0, 0, GRAPH_WIDTH, strip.top()), graph.copy(0, 0, GRAPH_WIDTH, strip.top()));
 
-    const std::string svg = RenderGraphSvg(*log);
+    const std::string svg = RenderGraphSvg(log->shown);
     for (const char* text : {"Depth (m)", "Deco Ceiling (m)", "Temp (\u00B0C)", "Cell 2 (bar)"}) {
       QVERIFY2(svg.find(std::string(">") + text + "</text>") != std::string::npos, text);
     }
     QVERIFY(svg.find("Cell 1 (bar)") == std::string::npos);
     // With no dive drawn there is nothing to explain.
-    log->Select(-1);
-    const QImage empty = RenderGraphImage(*log, QSize(200, 100));
+    log->shown.Select(-1);
+    const QImage empty = RenderGraphImage(log->shown, QSize(200, 100));
     QCOMPARE(CountColour(empty, empty.rect(), GraphBackground().rgb()), 200 * 100);
   }
 
@@ -252,11 +257,11 @@ class PainterCanvasTest : public QObject {
   // legend under it, and the summary of the samples below, near the page's foot.
   void thePrintedPageUsesThePage() {
     PainterCanvas screen;
-    auto log = StoreWith(screen, test::DiveStream({}), 60);
+    auto log = StoreWith(test::DiveStream({}), 60);
     QImage page(1240, 1754, QImage::Format_RGB32);  // A4 at 150 dots an inch
     page.fill(Qt::white);
     QPainter painter(&page);
-    QVERIFY(DrawDivePage(painter, QRectF(page.rect()), *log, QStringLiteral("logbook.bin")));
+    QVERIFY(DrawDivePage(painter, QRectF(page.rect()), log->shown, QStringLiteral("logbook.bin")));
     painter.end();
     const double unit = 1240.0 / GRAPH_WIDTH;
     // The frame's rows: its top and bottom edges run across most of the page's width.
@@ -270,8 +275,8 @@ class PainterCanvasTest : public QObject {
     QVERIFY2(plotHeight > (GRAPH_HEIGHT - 50) * unit * 1.3, qPrintable(QString::number(plotHeight)));
     // Legend: the depth, ceiling and temperature colours under the frame's bottom edge.
     const QRect legend(0, edges.last() + int(40 * unit), page.width(), int(30 * unit));
-    QVERIFY(CountColour(page, legend, ToQColor(log->SeriesColour(Ceil)).rgb()) > 0);
-    QVERIFY(CountColour(page, legend, ToQColor(log->SeriesColour(Temp)).rgb()) > 0);
+    QVERIFY(CountColour(page, legend, ToQColor(log->shown.SeriesColour(Ceil)).rgb()) > 0);
+    QVERIFY(CountColour(page, legend, ToQColor(log->shown.SeriesColour(Temp)).rgb()) > 0);
     // The summary's last line ends in the page's lowest tenth.
     int lowestInk = 0;
     for (int y = 0; y < page.height(); ++y) {

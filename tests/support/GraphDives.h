@@ -7,6 +7,7 @@
 
 #include "ImageBuilder.h"
 #include "views/CLogbook.h"
+#include "views/ShownDive.h"
 #include "logbook/LogbookImage.h"
 
 namespace rq9::test {
@@ -64,16 +65,16 @@ inline std::vector<std::uint8_t> DiveStream(const DiveShape& shape) {
 // The longest stream the data area holds: 286,720 bytes.
 inline constexpr int LARGEST_STREAM = int(IMAGE_SIZE - INDEX_AREA_SIZE);
 
-// Loads one dive of this shape into the store, selects it and shows every series.
-inline void LoadShapedDive(CLogbook& store, const DiveShape& shape) {
+// Loads one dive of this shape into the store and shows it with every series.
+inline void LoadShapedDive(CLogbook& store, ShownDive& shown, const DiveShape& shape) {
   ImageBuilder image;
   DiveSpec dive;
   dive.diveTimeMin = shape.samples / 6;
   dive.stream = DiveStream(shape);
   image.AddDive(dive);
   store.LoadBytes(image.Bytes().data(), image.Bytes().size());
-  store.Select(0);
-  for (GraphSeries s : {C1, C2, C3, SP}) store.SetSeriesVisible(s, true);
+  shown.Select(0);
+  for (GraphSeries s : {C1, C2, C3, SP}) shown.SetSeriesVisible(s, true);
 }
 
 }  // namespace rq9::test

@@ -1,19 +1,18 @@
-// A logbook store loaded with dives made from their sample streams, the first one selected;
-// for the views' tests and benchmarks.
+// A logbook store loaded with dives made from their sample streams, and a selected dive (the
+// first at the start); for the views' tests and benchmarks.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "ImageBuilder.h"
-#include "NullCanvas.h"
 #include "views/CLogbook.h"
 
 namespace rq9::test {
 
 class LoadedStore {
  public:
-  explicit LoadedStore(const std::vector<std::vector<std::uint8_t>>& streams) : store_(canvas_) {
+  explicit LoadedStore(const std::vector<std::vector<std::uint8_t>>& streams) {
     ImageBuilder image;
     for (const auto& stream : streams) {
       DiveSpec dive;
@@ -21,17 +20,19 @@ class LoadedStore {
       image.AddDive(dive);
     }
     store_.LoadBytes(image.Bytes().data(), image.Bytes().size());
-    store_.Select(0);
   }
   LoadedStore(const LoadedStore&) = delete;
   LoadedStore& operator=(const LoadedStore&) = delete;
 
   CLogbook& operator*() { return store_; }
   CLogbook* operator->() { return &store_; }
+  void Select(std::int32_t index) { selected_ = index; }
+  // The selected dive, or nullptr when the index holds none.
+  const DiveRecord* Selected() const { return store_.DiveAt(selected_); }
 
  private:
-  NullCanvas canvas_;
   CLogbook store_;
+  std::int32_t selected_ = 0;
 };
 
 }  // namespace rq9::test

@@ -1,7 +1,7 @@
 // A drawing surface that draws nothing: for stores whose graph is never painted.
 #pragma once
 
-#include "logbook/Canvas.h"
+#include "views/Canvas.h"
 
 namespace rq9::test {
 

@@ -1,5 +1,5 @@
-// A gtest fixture holding a logbook store (drawn on a canvas that draws nothing) and loading it
-// with dives made from DiveSpecs, for the tests of the views and exports. Header-only: only the
+// A gtest fixture holding a logbook store and loading it with dives made from DiveSpecs, for the
+// tests of the views and exports. Header-only: only the
 // tests that link gtest include it.
 #pragma once
 
@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "ImageBuilder.h"
-#include "NullCanvas.h"
 #include "views/CLogbook.h"
 
 namespace rq9::test {
@@ -22,8 +21,7 @@ class StoreTest : public ::testing::Test {
     store.LoadBytes(b.Bytes().data(), b.Bytes().size());
   }
 
-  NullCanvas canvas;
-  CLogbook store{canvas};
+  CLogbook store;
 };
 
 }  // namespace rq9::test

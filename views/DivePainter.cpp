@@ -1,5 +1,5 @@
 // The dive graph: depth, deco ceiling, temperature, set point and the three oxygen cells of the
-// selected dive over its time, with a grid, scale labels and a frame. The time axis runs from
+// dive over its time, with a grid, scale labels and a frame. The time axis runs from
 // the view window's start (0 for the whole dive) to its end: x = left + (t - start) * kx.
 //
 // Two passes over the dive's sample stream, both by the one stream walk: a scan pass that finds
@@ -28,8 +28,8 @@
 #include <limits>
 #include <string>
 
-#include "views/CLogbook.h"
 #include "logbook/ProfileStream.h"
+#include "views/DivePainter.h"
 #include "views/NumberFormat.h"
 
 namespace rq9 {
@@ -51,12 +51,22 @@ int Pixel(double v) {
   return static_cast<int>(v);
 }
 
-// A cell reading from this value on is a cell switched off.
-constexpr double kCellOff = 250;
-
 bool IsCell(GraphSeries series) { return series == C1 || series == C2 || series == C3; }
 bool IsStepped(GraphSeries series) { return series == Temp || series == Ceil || series == SP; }
-bool IsOff(GraphSeries series, double value) { return IsCell(series) && value >= kCellOff; }
+bool IsOff(GraphSeries series, double value) { return IsCell(series) && value >= CELL_OFF; }
+
+// One paint: what it reads, where it draws, what it finds.
+struct Painting {
+  const std::uint8_t* image;
+  const GraphSettings& settings;
+  Canvas& canvas;
+  PaintedGraph& out;
+
+  SeriesRange& Range(GraphSeries series) { return out.ranges[series]; }
+  const SeriesRange& Range(GraphSeries series) const { return out.ranges[series]; }
+  const ViewWindow& View() const { return out.view; }
+  const PlotRect& Plot() const { return out.plot; }
+};
 
 // What the scan pass keeps besides the series ranges.
 struct ScanState {
@@ -82,10 +92,10 @@ struct Scales {
 // The scan-pass step: takes the sample at image offset `position` (its value is the byte
 // there) into the series' range. An off cell reading moves the series' points but never enters
 // its minimum and maximum; a cell with off readings only keeps the range of a cell without any.
-void TrackSample(CLogbook& log, ScanState& scan, GraphSeries series, std::int32_t t, std::uint32_t position) {
+void TrackSample(Painting& log, ScanState& scan, GraphSeries series, std::int32_t t, std::uint32_t position) {
   SeriesRange& r = log.Range(series);
   const ViewWindow& view = log.View();
-  const double v = log.ImageBytes()[position];
+  const double v = log.image[position];
   const double time = t;
   bool& valued = scan.valued[std::size_t(series)];
   if (t <= view.start || r.firstPosition == 0) {
@@ -145,21 +155,21 @@ void TrackSample(CLogbook& log, ScanState& scan, GraphSeries series, std::int32_
 
 // The drawing-pass step: continues the series from its pen point to (t, v). Depth and the
 // ceiling hang down from the top on the depth axis; the others stand up from the bottom.
-void DrawSegment(CLogbook& log, const Scales& s, GraphSeries series, double t, double v, float scale,
+void DrawSegment(Painting& log, const Scales& s, GraphSeries series, double t, double v, float scale,
                  double base) {
-  SeriesSlot& slot = log.Slot(series);
-  if (!slot.style.visible) return;
-  GraphPoint& pen = slot.range.pen;
+  const SeriesStyle& style = log.settings.styles[series];
+  if (!style.visible) return;
+  GraphPoint& pen = log.Range(series).pen;
   if (IsOff(series, v) || IsOff(series, pen.value)) {
     // No line to or from an off cell: the line ends there and starts again at the next live
     // reading.
     pen = {t, v};
     return;
   }
-  Canvas& canvas = log.Surface();
+  Canvas& canvas = log.canvas;
   const PlotRect& plot = log.Plot();
-  canvas.SetPenColour(slot.style.colour);
-  canvas.SetPenWidth(slot.style.penWidth);
+  canvas.SetPenColour(style.colour);
+  canvas.SetPenWidth(style.penWidth);
   const bool downward = series == Depth || series == Ceil;
   const double penY = downward ? plot.top + (pen.value - base) * scale : plot.bottom - (pen.value - base) * scale;
   const double newY = downward ? plot.top + (v - base) * scale : plot.bottom - (v - base) * scale;
@@ -175,7 +185,29 @@ void DrawSegment(CLogbook& log, const Scales& s, GraphSeries series, double t, d
   pen = {t, v};
 }
 
-Scales ComputeScales(const CLogbook& log, const ScanState& scan) {
+// How far a flat window's scale opens either side of its value: 1 m, 1 degree, 0.05 bar.
+constexpr double kFlatDepth = 1;
+constexpr double kFlatTemperature = 1;
+constexpr float kFlatOxygen = 5;
+
+// In a window of part of the dive, a depth or temperature that does not change there would
+// give the scale no span: its curve would lie on the frame with one label. The scale opens
+// around the value instead, so that the curve runs inside the plot between a label above and
+// one below. The whole dive keeps its drawing.
+void OpenFlatRanges(Painting& log) {
+  SeriesRange& depth = log.Range(Depth);
+  if (depth.high.value == depth.low.value) {
+    depth.low.value -= kFlatDepth;
+    depth.high.value += kFlatDepth;
+  }
+  SeriesRange& temp = log.Range(Temp);
+  if (temp.firstPosition != 0 && temp.high.value == temp.low.value) {
+    temp.low.value -= kFlatTemperature;
+    temp.high.value += kFlatTemperature;
+  }
+}
+
+Scales ComputeScales(const Painting& log, const ScanState& scan) {
   const PlotRect& plot = log.Plot();
   const double h = plot.bottom - plot.top;
   const SeriesRange& depth = log.Range(Depth);
@@ -203,6 +235,11 @@ Scales ComputeScales(const CLogbook& log, const ScanState& scan) {
   for (GraphSeries series : {C2, C3, SP}) {
     if (log.Range(series).high.value > high) high = float(log.Range(series).high.value);
   }
+  if (scan.zoomed && high == low) {
+    // A flat window opens its scale around the value, as OpenFlatRanges does.
+    low -= kFlatOxygen;
+    high += kFlatOxygen;
+  }
   s.oxygenLow = low;
   s.oxygenHigh = high;
   s.kp = high == low ? 1.0f : float(h / (high - low) * 2 / 3);
@@ -210,62 +247,56 @@ Scales ComputeScales(const CLogbook& log, const ScanState& scan) {
   return s;
 }
 
-// "4'35''": minutes and seconds of a sample time, without leading zeros.
-std::string TimeLabel(double t) {
-  const long long seconds = static_cast<long long>(std::floor(t * 10));
-  return std::to_string(seconds / 60) + "'" + std::to_string(seconds % 60) + "''";
-}
-
-void DrawTimeGrid(CLogbook& log, const Scales& s) {
-  Canvas& canvas = log.Surface();
+void DrawTimeGrid(Painting& log, const Scales& s) {
+  Canvas& canvas = log.canvas;
   const PlotRect& plot = log.Plot();
   const SeriesRange& depth = log.Range(Depth);
   const float dt = float((depth.high.time - depth.low.time) * 0.1);
   for (int i = 0; i <= 10; ++i) {
     const double t = depth.low.time + i * dt;
     const int x = Pixel(plot.left + (t - log.View().start) * s.kx);
-    if (log.ShowGrid()) {
+    if (log.settings.showGrid) {
       canvas.MoveTo(x, Pixel(plot.top));
       canvas.LineTo(x, Pixel(plot.bottom));
     }
-    canvas.TextOut(x, Pixel(plot.bottom + 2), TimeLabel(t));
+    canvas.TextOut(x, Pixel(plot.bottom + 2), SampleTimeText(t));
   }
 }
 
-void DrawDepthGrid(CLogbook& log, const Scales& s) {
-  Canvas& canvas = log.Surface();
+void DrawDepthGrid(Painting& log, const Scales& s) {
+  Canvas& canvas = log.canvas;
   const PlotRect& plot = log.Plot();
   const SeriesRange& depth = log.Range(Depth);
   const float dd = float((depth.high.value - depth.low.value) * 0.1);
   for (int j = 0; j <= 10; ++j) {
     const int y = Pixel(plot.top + j * dd * s.kd);
-    if (log.ShowGrid()) {
+    if (log.settings.showGrid) {
       canvas.MoveTo(Pixel(plot.left), y);
       canvas.LineTo(Pixel(plot.right), y);
     }
     // One decimal: cut off rather than rounded for the whole dive, rounded in a window of it.
     const double scaled = (depth.low.value + j * dd) * 10;
     const long long tenths = s.rounded ? std::llround(scaled) : static_cast<long long>(scaled);
-    canvas.TextOut(1, y, FormatGeneral(double(tenths) * 0.1, log.DecimalSeparator()));
+    canvas.TextOut(1, y, FormatGeneral(double(tenths) * 0.1, log.settings.decimalSeparator));
   }
 }
 
-void DrawAxisLabels(CLogbook& log, const Scales& s) {
-  Canvas& canvas = log.Surface();
+void DrawAxisLabels(Painting& log, const Scales& s) {
+  Canvas& canvas = log.canvas;
   const PlotRect& plot = log.Plot();
-  const std::string& sep = log.DecimalSeparator();
+  const std::string& sep = log.settings.decimalSeparator;
   // Whole degrees and hundredths of a bar when rounded.
   auto temperature = [&](double v) { return FormatGeneral(s.rounded ? std::round(v) : v, sep); };
   auto bar = [&](float v) { return FormatGeneral(s.rounded ? std::round(double(v)) * 0.01 : v * 0.01, sep); };
-  if (log.SeriesVisible(Temp)) {
+  if (log.settings.Visible(Temp)) {
     const SeriesRange& temp = log.Range(Temp);
-    canvas.SetFontColour(log.SeriesColour(Temp));
+    canvas.SetFontColour(log.settings.Colour(Temp));
     canvas.TextOut(20, Pixel(plot.bottom - (temp.low.value - s.tbase) * s.kt), temperature(temp.low.value));
     canvas.TextOut(20, Pixel(plot.bottom - (temp.high.value - s.tbase) * s.kt), temperature(temp.high.value));
   }
-  if (log.SeriesVisible(SP)) {
+  if (log.settings.Visible(SP)) {
     const int x = Pixel(plot.right + 5);
-    canvas.SetFontColour(log.SeriesColour(SP));
+    canvas.SetFontColour(log.settings.Colour(SP));
     canvas.TextOut(x, Pixel(plot.bottom - (s.oxygenLow - s.pbase) * s.kp), bar(s.oxygenLow));
     canvas.TextOut(x, Pixel(plot.bottom - (s.oxygenHigh - s.pbase) * s.kp), bar(s.oxygenHigh));
   }
@@ -273,116 +304,134 @@ void DrawAxisLabels(CLogbook& log, const Scales& s) {
 
 }  // namespace
 
-void CLogbook::PaintGraph() {
-  const DiveRecord* dive = DiveAt(selected_);
-  if (dive == nullptr) return;
+std::array<SeriesStyle, GRAPH_SERIES_COUNT> DefaultSeriesStyles() {
+  return {{
+      {true, 0x000000, 3},   // depth: black
+      {true, 0x808000, 2},   // temperature: teal
+      {true, 0x0000FF, 3},   // ceiling: red
+      {false, 0x800000, 1},  // cell 1: navy
+      {false, 0x008080, 1},  // cell 2: olive
+      {false, 0x800080, 1},  // cell 3: purple
+      {false, 0xFF0000, 2},  // set point: blue
+  }};
+}
 
-  const CanvasRect clip = canvas_.ClipRect();
-  plot_ = {kPlotMargin, kPlotTop, clip.Width() - kPlotMargin, clip.Height() - kPlotMargin};
+std::int32_t WholeDiveEnd(const DiveRecord& dive) {
+  const std::int64_t end = (std::int64_t(dive.DiveTimeMin()) * 60 + 60) / 10;
+  return std::int32_t(std::clamp<std::int64_t>(end, std::numeric_limits<std::int32_t>::min(),
+                                               std::numeric_limits<std::int32_t>::max()));
+}
 
-  // The dive time plus one minute, in samples of 10 seconds: the end of the whole dive. Worked
-  // in 64 bits so that no record value can overflow it.
-  const std::int64_t wholeEnd = (std::int64_t(dive->DiveTimeMin()) * 60 + 60) / 10;
-  if (view_.end == 0) {
-    view_.end = std::int32_t(std::clamp<std::int64_t>(wholeEnd, std::numeric_limits<std::int32_t>::min(),
-                                                     std::numeric_limits<std::int32_t>::max()));
-  }
+PaintedGraph PaintDive(const CLogbook& logbook, const DiveRecord& dive, const GraphSettings& settings, Canvas& canvas) {
+  PaintedGraph out;
+  Painting paint{logbook.ImageBytes(), settings, canvas, out};
+  const CanvasRect clip = canvas.ClipRect();
+  out.plot = {kPlotMargin, kPlotTop, clip.Width() - kPlotMargin, clip.Height() - kPlotMargin};
+  const PlotRect& plot = out.plot;
+
+  // (0, 0) and a window ending where the whole dive ends both show the whole dive.
+  const std::int32_t wholeEnd = WholeDiveEnd(dive);
+  ViewWindow& view = out.view;
+  view = settings.view;
+  if (view.end == 0) view.end = wholeEnd;
   ScanState scan;
-  scan.zoomed = view_.start != 0 || view_.end != wholeEnd;
+  scan.zoomed = view.start != 0 || view.end != wholeEnd;
 
   // A record whose stream lies outside the image has nothing to show.
-  const std::uint32_t first = dive->ProfileFirst();
-  const std::uint32_t last = dive->ProfileLast();
-  ResetSeriesRanges();
-  if (first >= IMAGE_SIZE || last >= IMAGE_SIZE) return;
+  const std::uint32_t first = dive.ProfileFirst();
+  const std::uint32_t last = dive.ProfileLast();
+  if (first >= IMAGE_SIZE || last >= IMAGE_SIZE) return out;
 
   // Scan pass.
   std::int32_t c = 0;
-  WalkProfile(image_.data(), first, last, [&](const StreamElement& e) {
+  WalkProfile(logbook.ImageBytes(), first, last, [&](const StreamElement& e) {
     const std::uint32_t p = e.position;
     if (e.IsDepth()) {
-      TrackSample(*this, scan, Depth, c, p);
+      TrackSample(paint, scan, Depth, c, p);
       ++c;
     } else if (e.IsTag(TAG_TEMP)) {
-      TrackSample(*this, scan, Temp, c, p + 1);
+      TrackSample(paint, scan, Temp, c, p + 1);
     } else if (e.IsTag(TAG_SP)) {
-      TrackSample(*this, scan, SP, c, p + 1);
+      TrackSample(paint, scan, SP, c, p + 1);
     } else if (e.IsTag(TAG_CEILING)) {
-      TrackSample(*this, scan, Ceil, c, p + 1);
+      TrackSample(paint, scan, Ceil, c, p + 1);
     } else if (e.IsTag(TAG_CELLS)) {
-      TrackSample(*this, scan, C1, c, p + 1);
-      TrackSample(*this, scan, C2, c, p + 2);
-      TrackSample(*this, scan, C3, c, p + 3);
+      TrackSample(paint, scan, C1, c, p + 1);
+      TrackSample(paint, scan, C2, c, p + 2);
+      TrackSample(paint, scan, C3, c, p + 3);
     }
   });
 
   // Fewer than two depth samples in the window give no time span to spread over the width.
-  const SeriesRange& depth = series_[Depth].range;
-  if (depth.firstPosition == 0 || depth.high.time == depth.low.time) return;
+  const SeriesRange& depth = out.ranges[Depth];
+  if (depth.firstPosition == 0 || depth.high.time == depth.low.time) return out;
+  out.curves = true;
 
-  Scales s = ComputeScales(*this, scan);
+  if (scan.zoomed) OpenFlatRanges(paint);
+  Scales s = ComputeScales(paint, scan);
   s.rounded = scan.zoomed;
 
-  canvas_.SetPenColour(kGridColour);
-  canvas_.SetPenWidth(1);
-  DrawTimeGrid(*this, s);
-  DrawDepthGrid(*this, s);
-  DrawAxisLabels(*this, s);
+  canvas.SetPenColour(kGridColour);
+  canvas.SetPenWidth(1);
+  DrawTimeGrid(paint, s);
+  DrawDepthGrid(paint, s);
+  DrawAxisLabels(paint, s);
 
   // Drawing pass, from the first to the last depth sample of the window; the depth curve after
   // everything else.
-  c = view_.start;
-  WalkProfile(image_.data(), depth.firstPosition, depth.lastPosition, [&](const StreamElement& e) {
+  c = view.start;
+  WalkProfile(logbook.ImageBytes(), depth.firstPosition, depth.lastPosition, [&](const StreamElement& e) {
     if (e.IsDepth()) {
       ++c;
     } else if (e.IsTag(TAG_TEMP)) {
-      DrawSegment(*this, s, Temp, c, e.d1, s.kt, s.tbase);
+      DrawSegment(paint, s, Temp, c, e.d1, s.kt, s.tbase);
     } else if (e.IsTag(TAG_SP)) {
-      DrawSegment(*this, s, SP, c, e.d1, s.kp, s.pbase);
+      DrawSegment(paint, s, SP, c, e.d1, s.kp, s.pbase);
     } else if (e.IsTag(TAG_CEILING)) {
-      DrawSegment(*this, s, Ceil, c, e.d1, s.kd, s.depthBase);
+      DrawSegment(paint, s, Ceil, c, e.d1, s.kd, s.depthBase);
     } else if (e.IsTag(TAG_CELLS)) {
-      DrawSegment(*this, s, C1, c, e.d1, s.kp, s.pbase);
-      DrawSegment(*this, s, C2, c, e.d2, s.kp, s.pbase);
-      DrawSegment(*this, s, C3, c, e.d3, s.kp, s.pbase);
+      DrawSegment(paint, s, C1, c, e.d1, s.kp, s.pbase);
+      DrawSegment(paint, s, C2, c, e.d2, s.kp, s.pbase);
+      DrawSegment(paint, s, C3, c, e.d3, s.kp, s.pbase);
     }
   });
 
   // Temperature and set point carried at their last level to the end of the depth curve. The
   // ceiling goes to its own last sample in the whole dive; in a window of part of it, the
   // ceiling and the cells go on to the window's edge at the value in force there.
-  DrawSegment(*this, s, Temp, depth.last.time, series_[Temp].range.last.value, s.kt, s.tbase);
-  DrawSegment(*this, s, SP, depth.last.time, series_[SP].range.last.value, s.kp, s.pbase);
-  const SeriesRange& ceiling = series_[Ceil].range;
+  DrawSegment(paint, s, Temp, depth.last.time, out.ranges[Temp].last.value, s.kt, s.tbase);
+  DrawSegment(paint, s, SP, depth.last.time, out.ranges[SP].last.value, s.kp, s.pbase);
+  const SeriesRange& ceiling = out.ranges[Ceil];
   if (!scan.zoomed) {
-    DrawSegment(*this, s, Ceil, ceiling.last.time, ceiling.last.value, s.kd, s.depthBase);
+    DrawSegment(paint, s, Ceil, ceiling.last.time, ceiling.last.value, s.kd, s.depthBase);
   } else if (ceiling.firstPosition != 0) {
-    DrawSegment(*this, s, Ceil, std::max(ceiling.last.time, depth.last.time), ceiling.last.value, s.kd, s.depthBase);
+    DrawSegment(paint, s, Ceil, std::max(ceiling.last.time, depth.last.time), ceiling.last.value, s.kd, s.depthBase);
   }
   if (scan.zoomed) {
     for (GraphSeries cell : {C1, C2, C3}) {
-      const SeriesRange& r = series_[cell].range;
-      if (r.firstPosition != 0) DrawSegment(*this, s, cell, std::max(r.last.time, depth.last.time), r.last.value, s.kp, s.pbase);
+      const SeriesRange& r = out.ranges[cell];
+      if (r.firstPosition != 0) DrawSegment(paint, s, cell, std::max(r.last.time, depth.last.time), r.last.value, s.kp, s.pbase);
     }
   }
 
-  c = view_.start;
-  WalkProfile(image_.data(), depth.firstPosition, depth.lastPosition, [&](const StreamElement& e) {
+  c = view.start;
+  WalkProfile(logbook.ImageBytes(), depth.firstPosition, depth.lastPosition, [&](const StreamElement& e) {
     if (!e.IsDepth()) return;
-    DrawSegment(*this, s, Depth, c, e.code, s.kd, s.depthBase);
+    DrawSegment(paint, s, Depth, c, e.code, s.kd, s.depthBase);
     ++c;
   });
 
   // The frame, over everything.
-  const int left = Pixel(plot_.left), top = Pixel(plot_.top);
-  const int right = Pixel(plot_.right), bottom = Pixel(plot_.bottom);
-  canvas_.SetPenColour(kFrameColour);
-  canvas_.SetPenWidth(1);
-  canvas_.MoveTo(left, top);
-  canvas_.LineTo(right, top);
-  canvas_.LineTo(right, bottom);
-  canvas_.LineTo(left, bottom);
-  canvas_.LineTo(left, top);
+  const int left = Pixel(plot.left), top = Pixel(plot.top);
+  const int right = Pixel(plot.right), bottom = Pixel(plot.bottom);
+  canvas.SetPenColour(kFrameColour);
+  canvas.SetPenWidth(1);
+  canvas.MoveTo(left, top);
+  canvas.LineTo(right, top);
+  canvas.LineTo(right, bottom);
+  canvas.LineTo(left, bottom);
+  canvas.LineTo(left, top);
+  return out;
 }
 
 }  // namespace rq9
