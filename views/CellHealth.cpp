@@ -233,7 +233,8 @@ std::string CellNotes(const DiveCells& dive) {
   std::vector<int> noData;
   for (std::size_t c = 0; c < 3; ++c) {
     const CellReport& r = dive.cells[c];
-    const std::string name = "Cell " + FormatInteger(static_cast<long long>(c + 1)) + " " + std::string(VerdictWord(r.verdict));
+    const std::string name =
+        "Cell " + FormatInteger(static_cast<long long>(c + 1)) + " " + std::string(VerdictWord(r.verdict));
     const std::string highest = r.highest ? Bar(*r.highest) + " bar highest" : "no reading";
     const std::string ratio = r.ratio ? FormatDecimal(*r.ratio, 2) + " of the others above 1.2 bar" : "";
     switch (r.verdict) {

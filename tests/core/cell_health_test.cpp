@@ -206,7 +206,8 @@ TEST_F(CellHealthTest, WeakeningLooksBackInTimeOrder) {
     }
   }
   EXPECT_EQ(judged[4].cells[1].previousDive, 3u);
-  EXPECT_EQ(CellNotes(judged[4]), "Cell 2 weakening: 1.20 bar highest, 0.92 of the others above 1.2 bar, 0.93 on dive 3.");
+  EXPECT_EQ(CellNotes(judged[4]),
+            "Cell 2 weakening: 1.20 bar highest, 0.92 of the others above 1.2 bar, 0.93 on dive 3.");
 }
 
 TEST_F(CellHealthTest, NotesNameEachCellThatIsNotOk) {
@@ -221,8 +222,8 @@ TEST_F(CellHealthTest, NotesNameEachCellThatIsNotOk) {
       "Cell 1 off: 250 or more from 20:10 min in closed circuit, 1.29 bar highest.",
       "",  // open circuit: nothing to judge
       "Cells 1, 2 and 3 no data: no closed-circuit sample with two cells on.",
-      "Cell 1 off: 250 or more from 0:10 min in closed circuit. Cell 2 off: 250 or more from 0:10 min in closed "
-      "circuit. Cell 3 no data: no closed-circuit sample with two cells on.",
+      ("Cell 1 off: 250 or more from 0:10 min in closed circuit. Cell 2 off: 250 or more from 0:10 min in closed "
+       "circuit. Cell 3 no data: no closed-circuit sample with two cells on."),
   };
   ASSERT_EQ(judged.size(), std::size(expected));
   for (std::size_t i = 0; i < judged.size(); ++i) EXPECT_EQ(CellNotes(judged[i]), expected[i]) << i;

@@ -58,8 +58,8 @@ TEST_F(SubsurfaceExportTest, HandMadeClosedCircuitDive) {
   EXPECT_EQ(test::Attr(xmlDocGetRootElement(doc.get()), "program"), "subsurface");
   const std::vector<std::string> expected = {
       "dive[number=42,date=2013-11-29,time=21:33:09,duration=1:00 min]",
-      "notes=CNS 12%. Warnings: deco, PO2. Gradient factors 30/85. Cell 2 off: 250 or more from 0:10 min in closed "
-      "circuit.",
+      ("notes=CNS 12%. Warnings: deco, PO2. Gradient factors 30/85. Cell 2 off: 250 or more from 0:10 min in closed "
+       "circuit."),
       "cylinder[o2=21.0%,he=20.0%,use=diluent]",
       "cylinder[o2=100.0%,use=OC-gas]",
       "divecomputer[model=RQ9,dctype=CCR,no_o2sensors=3]",

@@ -91,8 +91,8 @@ TEST_F(UddfExportTest, HandMadeDiveElementByElement) {
       "informationafterdive", "lowesttemperature=293.15", "greatestdepth=12", "averagedepth=6.8",
       "diveduration=60", "equipmentused", "link[ref=rq9]",
       "notes",
-      "para=CNS 12%. Warnings: deco, PO2. Gradient factors 30/85. Cell 2 off: 250 or more from 0:10 min in closed "
-      "circuit.",
+      ("para=CNS 12%. Warnings: deco, PO2. Gradient factors 30/85. Cell 2 off: 250 or more from 0:10 min in closed "
+       "circuit."),
   };
   EXPECT_EQ(Flat(Child(group, "dive")), expected);
 }
@@ -188,7 +188,8 @@ TEST_F(UddfExportTest, NotesNameTheCellsThatAreNotOk) {
   const auto all = notesOf(Uddf(AllDiveIndices(store)));
   ASSERT_EQ(all.size(), 12u);
   for (int i = 0; i < 12; ++i) {
-    EXPECT_EQ(all[std::size_t(i)].find("Cell") != std::string::npos, store.DiveAt(i)->DiveNumber() == 44) << all[std::size_t(i)];
+    const std::string& notes = all[std::size_t(i)];
+    EXPECT_EQ(notes.find("Cell") != std::string::npos, store.DiveAt(i)->DiveNumber() == 44) << notes;
   }
   EXPECT_EQ(all[3], dive44);
   EXPECT_EQ(notesOf(Uddf({3})), std::vector<std::string>{dive44});
