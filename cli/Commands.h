@@ -23,6 +23,8 @@ int RunExport(std::span<const std::string> words);
 int RunCsv(std::span<const std::string> words);
 int RunUddf(std::span<const std::string> words);
 int RunSubsurface(std::span<const std::string> words);
+// Every oxygen cell of every dive judged.
+int RunCells(std::span<const std::string> words);
 // The dive graph as a picture or a trace of its drawing calls.
 int RunGraph(std::span<const std::string> words);
 // The dive computer: devices, download, upload.

@@ -20,7 +20,7 @@ constexpr std::string_view kDevicesOptions =
 // The graph command's help names the default picture size.
 static_assert(GRAPH_WIDTH == 831 && GRAPH_HEIGHT == 492, "the help of rq9 graph names the default size");
 
-const std::array<Command, 10> kCommands = {{
+const std::array<Command, 11> kCommands = {{
     {"dives", "rq9 dives LOGBOOK", "list the dives of a logbook file",
      "List the dives of LOGBOOK as the dives table shows them: the header row, then one line\n"
      "per dive with its nine cells. Cells are separated by TAB, rows end with LF (UTF-8).\n"
@@ -67,6 +67,32 @@ const std::array<Command, 10> kCommands = {{
      "Write dives as a Subsurface dive log, which Subsurface opens or imports as it is.\n"
      "LOGBOOKs, ROWs and --dive as for uddf.\n",
      RunSubsurface},
+    {"cells", "rq9 cells LOGBOOK... [ROW|--dive N]", "judge each oxygen cell, dive after dive",
+     "Judge the three oxygen cells of every dive of the LOGBOOKs, from the readings kept\n"
+     "beside the set point and the dive mode. Several logbooks merge as for uddf: every\n"
+     "dive once, in order of start time. With one LOGBOOK and a ROW, or with --dive N\n"
+     "(the dive's own number, among one logbook or several): the lines of that dive only\n"
+     "(judged after the dives before it all the same).\n"
+     "\n"
+     "A header line, then one line per dive and cell, separated by TAB: the dive number,\n"
+     "its start time as the dives table shows it, the cell (1 to 3), the verdict, the\n"
+     "ratio, the highest reading in bar and the samples counted.\n"
+     "\n"
+     "Samples counted: 10-second samples in closed circuit at which at least two cells\n"
+     "read (below 250) and this one too. The reference: the middle reading of three, the\n"
+     "mean of two. Ratio: the cell's mean reading / reference where the reference is\n"
+     "1.20 bar or more (at least 6 samples, else -). Verdicts, the first that applies:\n"
+     "  off              reads 250 or more on a sample in closed circuit\n"
+     "  current-limited  below 0.90 of the reference in half the samples at 1.20 bar\n"
+     "                   and more, within 5 % in 80 % of those at 1.00 bar or less\n"
+     "  diverging        more than 0.10 bar (and 10 %) from the reference on 3 or\n"
+     "                   more samples in a row\n"
+     "  weakening        ratio below 0.95 on this dive and on the last earlier one\n"
+     "                   with a ratio\n"
+     "  no data          the dive has no sample counted\n"
+     "  ok               none of these\n"
+     "Numbers use the decimal separator of the C locale.\n",
+     RunCells},
     {"devices", "rq9 devices [--simulate IMAGE]", "list the HID devices, the RQ9 marked",
      "List the present HID interfaces, one a line: a mark (\"* \" for the dive computer that\n"
      "the transfers would use, two blanks otherwise), the path, a TAB and the description\n"

@@ -57,6 +57,11 @@ bool Writable(double value) { return std::isfinite(value) && std::fabs(value) < 
 
 std::string WholePercent(double value) { return FormatInteger(std::llround(value)) + "%"; }
 
+std::string JoinNotes(const std::string& first, const std::string& second) {
+  if (first.empty() || second.empty()) return first + second;
+  return first + " " + second;
+}
+
 std::string DiveNotes(const DiveRecord& record, const DiveOverview& overview) {
   std::string out;
   const auto add = [&](const std::string& part) {

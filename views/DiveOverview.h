@@ -44,6 +44,9 @@ std::string WarningList(std::uint8_t flags);
 // "CNS 12%. Warnings: deco, PO2. Gradient factors 30/85." (the parts there are).
 std::string DiveNotes(const DiveRecord& record, const DiveOverview& overview);
 
+// Two parts of a dive's notes, joined by a space (either may be empty).
+std::string JoinNotes(const std::string& first, const std::string& second);
+
 // The dive time in seconds for a dive log: the time of the last depth sample when it lies within
 // the record's dive time (whole minutes: 24 min takes 24:00 to 24:50), else the record's minutes;
 // the samples' time when the record's dive time is negative.

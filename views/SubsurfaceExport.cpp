@@ -8,6 +8,7 @@
 
 #include "views/EventNames.h"
 #include "views/CalendarDate.h"
+#include "views/CellHealth.h"
 #include "views/DiveOverview.h"
 #include "views/InterchangeSupport.h"
 #include "views/XmlWriter.h"
@@ -169,7 +170,7 @@ void WriteSample(XmlWriter& x, const ProfileSample& s, std::optional<std::uint8_
   x.Close();
 }
 
-void WriteDive(XmlWriter& x, const DiveRef& ref) {
+void WriteDive(XmlWriter& x, const DiveRef& ref, const DiveCells& cells) {
   const DiveRecord& dive = ref.Record();
   const DiveOverview overview = OverviewOf(ref);
   std::uint8_t startMode = MODE_OPEN_CIRCUIT;
@@ -181,7 +182,9 @@ void WriteDive(XmlWriter& x, const DiveRef& ref) {
   x.Attribute("date", FormatInteger(when.year) + "-" + TwoDigits(when.month) + "-" + TwoDigits(when.day));
   x.Attribute("time", TwoDigits(when.hour) + ":" + TwoDigits(when.minute) + ":" + TwoDigits(when.second));
   x.Attribute("duration", Minutes(DiveSeconds(dive, overview)));
-  if (const std::string notes = DiveNotes(dive, overview); !notes.empty()) x.Leaf("notes", notes);
+  if (const std::string notes = JoinNotes(DiveNotes(dive, overview), CellNotes(cells)); !notes.empty()) {
+    x.Leaf("notes", notes);
+  }
 
   for (const GasUse& use : overview.gases) {
     x.Open("cylinder");
@@ -243,7 +246,8 @@ void WriteSubsurfaceDocument(XmlWriter& x, std::span<const DiveRef> dives) {
   x.Attribute("program", "subsurface");
   x.Attribute("version", 3LL);
   const auto list = x.Scoped("dives");
-  for (const DiveRef& dive : dives) WriteDive(x, dive);
+  const std::vector<DiveCells> cells = AnalyseCellsInLogbooks(dives);
+  for (std::size_t i = 0; i < dives.size(); ++i) WriteDive(x, dives[i], cells[i]);
 }
 
 }  // namespace rq9

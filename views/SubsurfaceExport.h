@@ -3,7 +3,7 @@
 //
 // Per dive: number (the device's, left out when 0), date and time (DeviceTimeToCalendar),
 // duration (DiveSeconds); notes with the record's CNS, its warnings and the gradient factors
-// (DiveNotes); a cylinder per breathing gas the dive uses, in order of first use, with its oxygen
+// (DiveNotes) and a sentence for each oxygen cell that is not ok (CellNotes); a cylinder per breathing gas the dive uses, in order of first use, with its oxygen
 // and helium fractions and, on a closed-circuit dive, its use: "diluent" for a gas first breathed
 // in closed circuit, "OC-gas" (bail-out) for one first breathed in open circuit (the device
 // records no oxygen cylinder and no cylinder pressures). One dive computer, model "RQ9": dctype

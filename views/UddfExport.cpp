@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "views/CalendarDate.h"
+#include "views/CellHealth.h"
 #include "views/DiveOverview.h"
 #include "views/InterchangeSupport.h"
 #include "views/ProfileSamples.h"
@@ -157,7 +158,7 @@ void WriteWaypoint(XmlWriter& x, const ProfileSample& s, bool last, bool ceiling
   if (const auto ndl = s.NdlMinutes()) x.Leaf("nodecotime", *ndl * 60LL);
 }
 
-void WriteDive(XmlWriter& x, const DiveRef& ref, const DiveOverview& overview, int number) {
+void WriteDive(XmlWriter& x, const DiveRef& ref, const DiveOverview& overview, const DiveCells& cells, int number) {
   const DiveRecord& dive = ref.Record();
   const auto diveElement = x.Scoped("dive");
   x.Attribute("id", "dive" + FormatInteger(number));
@@ -196,7 +197,7 @@ void WriteDive(XmlWriter& x, const DiveRef& ref, const DiveOverview& overview, i
     const auto link = x.Scoped("link");
     x.Attribute("ref", kDiveComputerId);
   }
-  if (const std::string notes = DiveNotes(dive, overview); !notes.empty()) {
+  if (const std::string notes = JoinNotes(DiveNotes(dive, overview), CellNotes(cells)); !notes.empty()) {
     const auto notesElement = x.Scoped("notes");
     x.Leaf("para", notes);
   }
@@ -215,7 +216,10 @@ void WriteUddfDocument(XmlWriter& x, std::span<const DiveRef> dives) {
   const auto profile = x.Scoped("profiledata");
   const auto group = x.Scoped("repetitiongroup");
   x.Attribute("id", "rg1");
-  for (std::size_t i = 0; i < dives.size(); ++i) WriteDive(x, dives[i], overviews[i], static_cast<int>(i) + 1);
+  const std::vector<DiveCells> cells = AnalyseCellsInLogbooks(dives);
+  for (std::size_t i = 0; i < dives.size(); ++i) {
+    WriteDive(x, dives[i], overviews[i], cells[i], static_cast<int>(i) + 1);
+  }
 }
 
 }  // namespace rq9

@@ -26,7 +26,8 @@
 //   informationafterdive: the record's maximum depth, average depth, temperature (as the lowest
 //     temperature) and dive time (DiveSeconds: the last sample's time when it lies within the
 //     record's whole minute); the dive
-//     computer used; notes with the record's CNS, its warnings and the gradient factors.
+//     computer used; notes with the record's CNS, its warnings and the gradient factors, and a
+//     sentence for each oxygen cell that is not ok (CellNotes).
 //
 // WriteUddf and WriteUddfFile (DiveLogFile.h) write the document to a stream or into a file.
 #pragma once

@@ -58,7 +58,8 @@ TEST_F(SubsurfaceExportTest, HandMadeClosedCircuitDive) {
   EXPECT_EQ(test::Attr(xmlDocGetRootElement(doc.get()), "program"), "subsurface");
   const std::vector<std::string> expected = {
       "dive[number=42,date=2013-11-29,time=21:33:09,duration=1:00 min]",
-      "notes=CNS 12%. Warnings: deco, PO2. Gradient factors 30/85.",
+      ("notes=CNS 12%. Warnings: deco, PO2. Gradient factors 30/85. Cell 2 off: 250 or more from 0:10 min in closed "
+       "circuit."),
       "cylinder[o2=21.0%,he=20.0%,use=diluent]",
       "cylinder[o2=100.0%,use=OC-gas]",
       "divecomputer[model=RQ9,dctype=CCR,no_o2sensors=3]",
@@ -81,6 +82,35 @@ TEST_F(SubsurfaceExportTest, HandMadeClosedCircuitDive) {
       "sample[time=0:40 min,depth=2.0 m,temp=18.0 C,cns=12%]",
   };
   EXPECT_EQ(FlatDive(doc, 0), expected);
+}
+
+// The notes name each cell that is not ok: a cell true at 0.70 bar but capped at 1.05 while the
+// loop runs at 1.30 (105/130 = 0.81), and one reading 121/130 = 0.93 of the others on two dives
+// running, the second exported alone: it is judged after the first all the same.
+TEST_F(SubsurfaceExportTest, NotesNameTheCellsThatAreNotOk) {
+  const auto loop = [](std::uint8_t c2, std::uint8_t c3) {
+    std::vector<std::uint8_t> s = {TAG_DIVEMODE, 2, TAG_SP, 70, TAG_CELLS, 70, 70, 70};
+    s.insert(s.end(), 12, 20);
+    s.insert(s.end(), {TAG_SP, 130, TAG_CELLS, 130, c2, c3});
+    s.insert(s.end(), 24, 20);
+    return s;
+  };
+  Load({test::Dive(loop(130, 105), 1, 1000), test::Dive(loop(121, 130), 2, 2000),
+        test::Dive(loop(121, 130), 3, 3000)});
+  const auto notesOf = [this](std::vector<int> indices) {
+    const XmlDoc doc = ParseXml(Export(std::move(indices)));
+    std::vector<std::string> notes;
+    if (!doc) return notes;
+    for (const xmlNode* dive : Children(Child(xmlDocGetRootElement(doc.get()), "dives"), "dive")) {
+      notes.push_back(test::Text(Child(dive, "notes")));
+    }
+    return notes;
+  };
+  EXPECT_EQ(notesOf({0, 2}),
+            (std::vector<std::string>{
+                "CNS 0%. Cell 3 current-limited: 1.05 bar highest, 0.81 of the others above 1.2 bar.",
+                "CNS 0%. Cell 2 weakening: 1.21 bar highest, 0.93 of the others above 1.2 bar, 0.93 on dive 2."}));
+  EXPECT_EQ(notesOf({1}), std::vector<std::string>{"CNS 0%."});
 }
 
 // An open-circuit dive has no diluent and no dive-computer type; a dive that starts in open

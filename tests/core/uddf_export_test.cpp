@@ -90,7 +90,9 @@ TEST_F(UddfExportTest, HandMadeDiveElementByElement) {
       "tankdata", "link[ref=mix100_0]", "tankpressurebegin=0",
       "informationafterdive", "lowesttemperature=293.15", "greatestdepth=12", "averagedepth=6.8",
       "diveduration=60", "equipmentused", "link[ref=rq9]",
-      "notes", "para=CNS 12%. Warnings: deco, PO2. Gradient factors 30/85.",
+      "notes",
+      ("para=CNS 12%. Warnings: deco, PO2. Gradient factors 30/85. Cell 2 off: 250 or more from 0:10 min in closed "
+       "circuit."),
   };
   EXPECT_EQ(Flat(Child(group, "dive")), expected);
 }
@@ -181,6 +183,34 @@ TEST_F(UddfExportTest, CellsThatAreOffAreLeftOut) {
     readings.push_back("|");
   }
   EXPECT_EQ(readings, (std::vector<std::string>{"o2sensor1=249000", "|", "o2sensor2=0", "|"}));
+}
+
+// The notes name each cell that is not ok. In the demo logbook only dive 44's cell 3 is (it goes
+// off at 14:40); exported alone it is judged as among all the dives.
+TEST_F(UddfExportTest, NotesNameTheCellsThatAreNotOk) {
+  store.Load(std::filesystem::path(RQ9_SOURCE_DIR) / "samples" / "demo-logbook.bin");
+  ASSERT_EQ(store.DiveCount(), 12);
+  const auto notesOf = [](const std::string& text) {
+    const XmlDoc doc = ParseXml(text);
+    std::vector<std::string> notes;
+    if (!doc) return notes;
+    for (const xmlNode* dive :
+         Children(Child(Child(xmlDocGetRootElement(doc.get()), "profiledata"), "repetitiongroup"), "dive")) {
+      notes.push_back(Text(Child(Child(Child(dive, "informationafterdive"), "notes"), "para")));
+    }
+    return notes;
+  };
+  const std::string dive44 =
+      "CNS 13%. Warnings: PO2. Gradient factors 30/85. Cell 3 off: 250 or more from 14:40 min in closed circuit, "
+      "1.27 bar highest.";
+  const auto all = notesOf(Uddf(AllDiveIndices(store)));
+  ASSERT_EQ(all.size(), 12u);
+  for (int i = 0; i < 12; ++i) {
+    const std::string& notes = all[std::size_t(i)];
+    EXPECT_EQ(notes.find("Cell") != std::string::npos, store.DiveAt(i)->DiveNumber() == 44) << notes;
+  }
+  EXPECT_EQ(all[3], dive44);
+  EXPECT_EQ(notesOf(Uddf({3})), std::vector<std::string>{dive44});
 }
 
 // Several dives: one dive per index asked for, in that order, one waypoint per depth sample,

@@ -242,6 +242,37 @@ class CliTest : public QObject {
     }
   }
 
+  // Every cell of every demo dive: dive 44's cell 3 goes off, every other cell is ok. A ROW shows
+  // one dive's lines; the same logbook twice is each dive once.
+  void cells_judgesEveryCellOfTheDemo() {
+    const Result r = Run({"cells", kDemo});
+    QCOMPARE(r.status, 0);
+    const QList<QByteArray> lines = r.out.split('\n');
+    QCOMPARE(lines.size(), 1 + 36 + 1);  // header, 12 dives of 3 cells, the end of the last line
+    QCOMPARE(lines.front(), QByteArray("Dive\tStart time\tCell\tVerdict\tRatio\tHighest, bar\tSamples"));
+    QVERIFY(lines.back().isEmpty());
+    for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
+      const QList<QByteArray> cells = lines[i].split('\t');
+      QCOMPARE(cells.size(), 7);
+      const bool cell3of44 = cells[0] == "44" && cells[2] == "3";
+      QCOMPARE(cells[3], QByteArray(cell3of44 ? "off" : "ok"));
+    }
+    QCOMPARE(lines[12], QByteArray("44\t4/8/2024    8:55\t3\toff\t0.89\t1.27\t87"));
+
+    const Result one = Run({"cells", kDemo, "4"});
+    QCOMPARE(one.status, 0);
+    QCOMPARE(one.out, lines.front() + "\n" + lines[10] + "\n" + lines[11] + "\n" + lines[12] + "\n");
+
+    TempDir dir;
+    QVERIFY(QFile::copy(kDemo, In(dir, "again.bin")));
+    const Result twice = Run({"cells", kDemo, In(dir, "again.bin")});
+    QCOMPARE(twice.status, 0);
+    QCOMPARE(twice.out, r.out);
+    const Result rowWithTwo = Run({"cells", kDemo, In(dir, "again.bin"), "4"});
+    QCOMPARE(rowWithTwo.status, 2);
+    VerifyOneLineError(rowWithTwo);
+  }
+
   // A file that is missing or is no logbook image stops the command: no output file at all.
   void diveLogExports_refuseBadInputWithoutOutput_data() {
     QTest::addColumn<QStringList>("inputs");
@@ -677,8 +708,8 @@ class CliTest : public QObject {
     const Result version = Run({"--version"});
     QCOMPARE(version.status, 0);
     QCOMPARE(version.out, QByteArray("rq9 (RQ9 manager) ") + kVersion + "\n");
-    for (const char* command : {"dives", "profile", "export", "graph", "csv", "uddf", "subsurface", "devices", "download",
-                                "upload"}) {
+    for (const char* command : {"dives", "profile", "export", "graph", "csv", "uddf", "subsurface", "cells", "devices",
+                                "download", "upload"}) {
       const Result r = Run({command, "--help"});
       QCOMPARE(r.status, 0);
       QVERIFY2(r.out.startsWith(QByteArray("Usage: rq9 ") + command), command);

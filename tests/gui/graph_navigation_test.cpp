@@ -545,8 +545,8 @@ class GraphNavigationTest : public QObject {
   // dive; the buttons' tooltips name their keys.
   void theGraphPageAnswersItsKeys() {
     ShowDemoDive(kLongDecoDive);
-    const int whole = rq9::WholeDiveEnd(*window->Logbook().SelectedDive());
-    auto view = [] { return window->Logbook().View(); };
+    const int whole = rq9::WholeDiveEnd(*window->Shown().SelectedDive());
+    auto view = [] { return ShownWindow(); };
     const struct {
       QKeyCombination key;
       int selected;
@@ -556,7 +556,7 @@ class GraphNavigationTest : public QObject {
     };
     for (const auto& step : steps) {
       QTest::keyClick(window, step.key.key(), step.key.keyboardModifiers());
-      QCOMPARE(window->Logbook().SelectedIndex(), step.selected);
+      QCOMPARE(window->Shown().SelectedIndex(), step.selected);
     }
     QVERIFY(Part<QPushButton>(*window, "previousDiveButton")->toolTip().contains("Alt+Left"));
     QVERIFY(Part<QPushButton>(*window, "nextDiveButton")->toolTip().contains("Page Down"));
@@ -579,7 +579,7 @@ class GraphNavigationTest : public QObject {
     // The dives table keeps its own keys.
     ThePages(*window)->setCurrentIndex(0);
     QTest::keyClick(window, Qt::Key_PageDown);
-    QCOMPARE(window->Logbook().SelectedIndex(), kLongDecoDive);
+    QCOMPARE(window->Shown().SelectedIndex(), kLongDecoDive);
   }
 
   // Alerts and gas and mode changes are marked along the top of the plot, over the graph and

@@ -1,0 +1,105 @@
+// cells: every oxygen cell of every dive judged, dive after dive, over one logbook or several.
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli/Commands.h"
+#include "cli/Common.h"
+#include "cli/DiveChoice.h"
+#include "views/CellHealth.h"
+#include "views/DivesTable.h"
+#include "views/NumberFormat.h"
+
+namespace rq9::cli {
+
+namespace {
+
+// A number with two decimals and the user's decimal separator.
+std::string TwoDecimals(double value, std::string_view separator) {
+  std::string text = FormatDecimal(value, 2);
+  if (const std::size_t point = text.find('.'); point != std::string::npos) text.replace(point, 1, separator);
+  return text;
+}
+
+void AppendLines(std::string& out, const DiveCells& dive, std::string_view separator) {
+  const DiveRecord& record = dive.dive.Record();
+  const std::string number = DiveCellText(record, 0);
+  const std::string start = DiveCellText(record, 1);
+  for (std::size_t c = 0; c < 3; ++c) {
+    const CellReport& r = dive.cells[c];
+    out += number + '\t' + start + '\t' + FormatInteger(static_cast<long long>(c + 1)) + '\t';
+    out += VerdictWord(r.verdict);
+    out += '\t';
+    out += r.ratio ? TwoDecimals(*r.ratio, separator) : "-";
+    out += '\t';
+    out += r.highest ? TwoDecimals(*r.highest / 100.0, separator) : "-";
+    out += '\t';
+    out += FormatInteger(r.samples);
+    out += '\n';
+  }
+}
+
+}  // namespace
+
+int RunCells(std::span<const std::string> words) {
+  static constexpr OptionSpec kOptions[] = {kDiveOption};
+  DiveNumbers numbers;
+  if (auto refused = ReadDiveNumbers("cells", words, kOptions, 0, false, numbers)) return *refused;
+  CommandLine line;
+  if (auto done = ParseFor("cells", words, kOptions, 1, SIZE_MAX, line)) return *done;
+  std::vector<std::string> files;
+  std::vector<std::string> rows;
+  for (const std::string& word : line.positional) {
+    (ParseNumber(word, 0, 1'000'000'000) ? rows : files).push_back(word);
+  }
+  if (files.empty()) return UsageError("cells", "missing LOGBOOK");
+  if (rows.size() > 1) return UsageError("cells", "at most one ROW");
+  if (!rows.empty() && files.size() > 1) {
+    return UsageError("cells",
+                      "a row can be chosen only when a single LOGBOOK is given; choose the dive by number with --dive N");
+  }
+  std::vector<std::unique_ptr<LoadedLogbook>> logbooks;
+  std::vector<const CLogbook*> stores;
+  for (const std::string& file : files) {
+    std::string error;
+    auto logbook = OpenLogbook(file, &error);
+    if (!logbook) return Fail(EXIT_USAGE, "cells", error);
+    stores.push_back(logbook->store.get());
+    logbooks.push_back(std::move(logbook));
+  }
+  // Every dive is judged, in time order, even when one is shown: a weakening cell is told by the
+  // dives before.
+  const std::vector<DiveRef> dives = MergeLogbooks(stores);
+  std::optional<DiveRef> only;
+  if (numbers.given) {
+    const bool merged = files.size() > 1;
+    // A dive of merged logbooks is named by its row in the file it was read from.
+    const auto where = [&](const DiveRef& dive) {
+      if (!merged) return RowOf(dive);
+      const auto file = std::find(stores.begin(), stores.end(), dive.store) - stores.begin();
+      return RowOf(dive) + " of " + files[static_cast<std::size_t>(file)];
+    };
+    std::string error;
+    const auto chosen = DivesNumbered(dives, numbers.numbers, where, merged ? "these logbooks" : "the logbook", &error);
+    if (!chosen) return Fail(EXIT_USAGE, "cells", error);
+    only = chosen->front();
+  } else if (!rows.empty()) {
+    std::string error;
+    const auto index = DiveIndexOfRow(*stores[0], rows[0], &error);
+    if (!index) return Fail(EXIT_USAGE, "cells", error);
+    only = DiveRef{stores[0], *index};
+  }
+  const std::vector<DiveCells> judged = AnalyseCells(dives);
+  const std::string separator = UserDecimalSeparator();
+  std::string out = "Dive\tStart time\tCell\tVerdict\tRatio\tHighest, bar\tSamples\n";
+  for (const DiveCells& dive : judged) {
+    if (only && !SameDive(dive.dive, *only)) continue;
+    AppendLines(out, dive, separator);
+  }
+  if (!WriteOut(out) || !FlushOut()) return Fail(EXIT_FAILED, "cells", "cannot write to standard output");
+  return EXIT_OK;
+}
+
+}  // namespace rq9::cli
