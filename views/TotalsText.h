@@ -5,7 +5,7 @@
 // every bin from 0 m up to the deepest dive's), the gases (O2/He, "gas 21/35", with
 // "gas not recorded" for time before a dive's first gas tag) and the alerts by kind
 // ("alert PO2!"). Lines with nothing to count (no gauge time, no alert of a kind, a deepest dive
-// among no dives) are left out, except the first four.
+// among no dives) are left out, except the first four; the depth bins run unbroken from 0 m.
 #pragma once
 
 #include <string>
