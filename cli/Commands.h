@@ -25,6 +25,8 @@ int RunUddf(std::span<const std::string> words);
 int RunSubsurface(std::span<const std::string> words);
 // Every oxygen cell of every dive judged.
 int RunCells(std::span<const std::string> words);
+// Totals over logbook files.
+int RunStats(std::span<const std::string> words);
 // The dive graph as a picture or a trace of its drawing calls.
 int RunGraph(std::span<const std::string> words);
 // The dive computer: devices, download, upload.

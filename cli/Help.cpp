@@ -20,7 +20,7 @@ constexpr std::string_view kDevicesOptions =
 // The graph command's help names the default picture size.
 static_assert(GRAPH_WIDTH == 831 && GRAPH_HEIGHT == 492, "the help of rq9 graph names the default size");
 
-const std::array<Command, 11> kCommands = {{
+const std::array<Command, 12> kCommands = {{
     {"dives", "rq9 dives LOGBOOK", "list the dives of a logbook file",
      "List the dives of LOGBOOK as the dives table shows them: the header row, then one line\n"
      "per dive with its nine cells. Cells are separated by TAB, rows end with LF (UTF-8).\n"
@@ -93,6 +93,26 @@ const std::array<Command, 11> kCommands = {{
      "  ok               none of these\n"
      "Numbers use the decimal separator of the C locale.\n",
      RunCells},
+    {"stats", "rq9 stats LOGBOOK... [--from DATE] [--to DATE]", "totals: dives, hours in each mode, depths, gases",
+     "Print the totals of the dives of the LOGBOOKs, a dive found in several files (same\n"
+     "number, start time and samples) once, as name TAB value lines. Times are H:MM, whole\n"
+     "minutes rounded down. The first four lines are always dives, dive time, CC time and\n"
+     "OC time; then gauge time, the deepest and the longest dive, the dives and CC time of\n"
+     "each year, the dives by deepest depth in 10 m bins (from 0-9 m up to the deepest),\n"
+     "the time on each gas (O2/He) and the alerts by kind. Gauge time, gases and alerts are\n"
+     "listed only when there are some.\n"
+     "\n"
+     "Dives, dive time, the deepest and the longest dive and the depth bins come from the\n"
+     "dive records, as the dives table shows them. The time in closed circuit (CC), open\n"
+     "circuit (OC) and gauge mode and on each gas is counted from the samples: each depth\n"
+     "sample of 1 m or more stands for 10 seconds in the mode and on the gas in force. A\n"
+     "dive is in open circuit until its first mode change; time before its first gas is\n"
+     "\"gas not recorded\".\n"
+     "\n"
+     "Options:\n"
+     "  --from DATE       only dives that start on DATE or later (YYYY-MM-DD)\n"
+     "  --to DATE         only dives that start on DATE or earlier (YYYY-MM-DD)\n",
+     RunStats},
     {"devices", "rq9 devices [--simulate IMAGE]", "list the HID devices, the RQ9 marked",
      "List the present HID interfaces, one a line: a mark (\"* \" for the dive computer that\n"
      "the transfers would use, two blanks otherwise), the path, a TAB and the description\n"

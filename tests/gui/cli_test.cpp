@@ -20,6 +20,7 @@
 #include "render/AppFonts.h"
 #include "render/GraphPicture.h"
 #include "device/MemoryMap.h"
+#include "logbook/ProfileStream.h"
 #include "rq9/Version.h"
 #include "views/CsvExport.h"
 #include "views/DiveText.h"
@@ -1005,6 +1006,66 @@ class CliTest : public QObject {
     for (const QByteArray& colour : colours) {
       QVERIFY2(rightmost.value(colour, -1) == edge,
                colour + " ends at x " + QByteArray::number(rightmost.value(colour, -1)));
+  // stats: the demo logbook given twice is its twelve dives once; the closed-circuit time is
+  // the demo's depth samples of 1 m or more in CCR mode, 10 s each, counted here straight from
+  // the stream bytes; --from and --to choose dives by their start day, both ends inclusive.
+  void stats_totalsTheMergedDives() {
+    Store demo(kDemo);
+    long long ccSeconds = 0;
+    for (int i = 0; i < demo.logbook->DiveCount(); ++i) {
+      const DiveRecord& dive = *demo.logbook->DiveAt(i);
+      std::uint8_t mode = 1;
+      WalkProfile(demo.logbook->ImageBytes(), dive.ProfileFirst(), dive.ProfileLast(), [&](const StreamElement& e) {
+        if (e.IsTag(TAG_DIVEMODE)) mode = e.d1;
+        if (e.IsDepth() && e.code >= 1 && mode == 2) ccSeconds += 10;
+      });
+    }
+    QVERIFY(ccSeconds > 10 * 3600);  // the demo's dives are nearly all closed circuit
+    const QByteArray cc = QByteArray::number(ccSeconds / 3600) + ":" +
+                          QByteArray::number(ccSeconds / 60 % 60).rightJustified(2, '0');
+
+    const Result r = Run({"stats", kDemo, kDemo});
+    QVERIFY2(r.status == 0, r.err.constData());
+    QVERIFY(r.err.isEmpty());
+    const QList<QByteArray> lines = r.out.split('\n');
+    QVERIFY(lines.size() > 4);
+    QCOMPARE(lines[0], QByteArray("dives\t12"));
+    QCOMPARE(lines[1], QByteArray("dive time\t10:44"));  // the records' 644 minutes
+    QCOMPARE(lines[2], "CC time\t" + cc);
+    QVERIFY(lines[3].startsWith("OC time\t0:"));  // dive 47's bail-out
+    for (const QByteArray& line : lines.mid(0, lines.size() - 1)) QCOMPARE(line.count('\t'), 1);
+    QVERIFY(r.out.contains("\ndeepest dive\t50 m, dive 46, 2025-02-22\n"));
+    QVERIFY(r.out.contains("\nlongest dive\t3:14, dive 49, 2025-09-06\n"));
+    QVERIFY(r.out.contains("\ndives in 2024\t5\n"));
+
+    // 14 and 15 June 2025: dive 47 (29 min, the bail-out) and dive 48 (52 min, closed circuit).
+    const Result june = Run({"stats", kDemo, "--from", "2025-06-14", "--to=2025-06-15"});
+    QCOMPARE(june.status, 0);
+    QVERIFY(june.out.startsWith("dives\t2\ndive time\t1:21\nCC time\t"));
+    QVERIFY(!june.out.contains("\nOC time\t0:00\n"));
+    QVERIFY(june.out.startsWith(Run({"stats", kDemo, "--from", "2025-06-14", "--to", "2025-6-15"}).out));
+    QVERIFY(Run({"stats", kDemo, "--from", "2025-06-16", "--to", "2025-09-05"}).out.startsWith("dives\t0\n"));
+    QVERIFY(Run({"stats", kDemo, "--to", "2024-05-18"}).out.startsWith("dives\t1\n"));
+
+    const Result help = Run({"stats", "--help"});
+    QCOMPARE(help.status, 0);
+    QVERIFY(help.out.startsWith("Usage: rq9 stats LOGBOOK..."));
+
+    const struct {
+      QStringList args;
+      QByteArray message;
+    } refusals[] = {
+        {{"stats", kDemo, "--from", "2025-02-30"}, "--from '2025-02-30' is not a date: give it as YYYY-MM-DD"},
+        {{"stats", kDemo, "--to", "14/6/2025"}, "--to '14/6/2025' is not a date: give it as YYYY-MM-DD"},
+        {{"stats", kDemo, "--from", "2025-06-15", "--to", "2025-06-14"}, "--to must not be earlier than --from"},
+        {{"stats"}, "missing arguments"},
+    };
+    for (const auto& refusal : refusals) {
+      const Result bad = Run(refusal.args);
+      QCOMPARE(bad.status, 2);
+      VerifyOneLineError(bad);
+      QVERIFY2(bad.err.startsWith("rq9 stats: " + refusal.message), bad.err.constData());
+      QVERIFY(bad.out.isEmpty());
     }
   }
 };
