@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "logbook/EventNames.h"
+#include "views/EventNames.h"
 #include "views/CalendarDate.h"
 #include "views/DiveOverview.h"  // the dive-mode codes
 

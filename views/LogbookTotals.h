@@ -48,7 +48,7 @@ struct GasTime {
 };
 
 struct AlertCount {
-  const char* name = "";  // as logbook/EventNames.h names the alert
+  const char* name = "";  // as views/EventNames.h names the alert
   int count = 0;
 };
 
