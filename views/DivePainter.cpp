@@ -253,7 +253,7 @@ void DrawTimeGrid(Painting& log, const Scales& s) {
   const SeriesRange& depth = log.Range(Depth);
   const float dt = float((depth.high.time - depth.low.time) * 0.1);
   for (int i = 0; i <= 10; ++i) {
-    const double t = depth.low.time + i * dt;
+    const double t = depth.low.time + static_cast<float>(i) * dt;
     const int x = Pixel(plot.left + (t - log.View().start) * s.kx);
     if (log.settings.showGrid) {
       canvas.MoveTo(x, Pixel(plot.top));
@@ -269,13 +269,13 @@ void DrawDepthGrid(Painting& log, const Scales& s) {
   const SeriesRange& depth = log.Range(Depth);
   const float dd = float((depth.high.value - depth.low.value) * 0.1);
   for (int j = 0; j <= 10; ++j) {
-    const int y = Pixel(plot.top + j * dd * s.kd);
+    const int y = Pixel(plot.top + static_cast<float>(j) * dd * s.kd);
     if (log.settings.showGrid) {
       canvas.MoveTo(Pixel(plot.left), y);
       canvas.LineTo(Pixel(plot.right), y);
     }
     // One decimal: cut off rather than rounded for the whole dive, rounded in a window of it.
-    const double scaled = (depth.low.value + j * dd) * 10;
+    const double scaled = (depth.low.value + static_cast<float>(j) * dd) * 10;
     const long long tenths = s.rounded ? std::llround(scaled) : static_cast<long long>(scaled);
     canvas.TextOut(1, y, FormatGeneral(double(tenths) * 0.1, log.settings.decimalSeparator));
   }
