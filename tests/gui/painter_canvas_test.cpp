@@ -18,7 +18,9 @@
 #include "render/PainterCanvas.h"
 #include "render/WindowFont.h"
 #include "views/CLogbook.h"
+#include "views/DiveMoments.h"
 #include "views/GraphLegend.h"
+#include "views/GraphMarkers.h"
 #include "views/RecordingCanvas.h"
 
 using namespace rq9;
@@ -372,6 +374,56 @@ class PainterCanvasTest : public QObject {
     QCOMPARE(CountPixels(fast, QRect(0, 22, 40, 8), [](QRgb p) { return p != qRgb(255, 255, 255); }), 0);
     QCOMPARE(CountColour(fast, QRect(0, 0, 40, 1), qRgb(255, 0, 0)), 40);
     QVERIFY(CountPixels(fast, QRect(10, 8, 20, 14), [](QRgb p) { return p != qRgb(255, 255, 255); }) > 20);
+  }
+
+  // Pictures and the printed page carry the window's markers of alerts, gas and mode changes,
+  // and name them in the legend; the graph's own calls stay without them.
+  void picturesAndThePrintCarryTheMarkers() {
+    ShownLogbook log;
+    log.logbook.Load(RQ9_SOURCE_DIR "/samples/demo-logbook.bin");
+    log.shown.Select(6);  // dive 47: alerts, a gas switch, a bail-out to open circuit
+    RecordingCanvas recorder;
+    const PaintedGraph graph = log.shown.Paint(recorder);
+    DiveMoments moments;
+    moments.Build(log.logbook.ImageBytes(), *log.shown.SelectedDive());
+    const std::vector<GraphMarker> markers = PlaceGraphMarkers(moments.Events(), *LastTimeAxis(graph));
+    const QRgb alert = ToQColor(MarkerColour(DiveEvent::Kind::Alert)).rgb();
+    const auto firstAlert = std::find_if(markers.begin(), markers.end(),
+                                         [](const GraphMarker& m) { return m.kind == DiveEvent::Kind::Alert; });
+    QVERIFY(firstAlert != markers.end());
+    for (const auto& c : recorder.Lines()) QVERIFY(c.colour != MarkerColour(DiveEvent::Kind::Alert));
+
+    const int top = int(graph.plot.top);
+    const QImage image = RenderGraphImage(log.shown);
+    for (const GraphMarker& m : markers) {
+      QCOMPARE(image.pixel(m.column, top + 2), ToQColor(MarkerColour(m.kind)).rgb());
+    }
+    const int textHeight = QFontMetrics(WindowFont()).height();
+    const QRect strip(0, PictureLegendTop(GRAPH_HEIGHT, textHeight), GRAPH_WIDTH,
+                      GRAPH_HEIGHT - PictureLegendTop(GRAPH_HEIGHT, textHeight));
+    QVERIFY(CountColour(image, strip, alert) > 10);
+
+    const std::string svg = RenderGraphSvg(log.shown);
+    for (const char* name : {">Alert</text>", ">Gas change</text>", ">Mode change</text>"}) {
+      QVERIFY2(svg.find(name) != std::string::npos, name);
+    }
+    QVERIFY(svg.find("stroke=\"" + HexColour(MarkerColour(DiveEvent::Kind::Alert)) + "\"") != std::string::npos);
+
+    // The page: the markers under the frame's top edge, the alert in the legend under the graph.
+    QImage page(1240, 1754, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    QVERIFY(DrawDivePage(painter, QRectF(page.rect()), log.shown, QStringLiteral("logbook.bin")));
+    painter.end();
+    const QRgb frame = qRgb(0x55, 0x55, 0x55);
+    QList<int> edges;
+    for (int y = 0; y < page.height(); ++y) {
+      if (CountColour(page, QRect(0, y, page.width(), 1), frame) > page.width() / 2) edges << y;
+    }
+    QVERIFY(edges.size() >= 2);
+    const double unit = 1240.0 / GRAPH_WIDTH;
+    QVERIFY(CountColour(page, QRect(0, edges.first(), page.width(), int(8 * unit)), alert) > 10);
+    QVERIFY(CountColour(page, QRect(0, edges.last() + int(30 * unit), page.width(), int(40 * unit)), alert) > 10);
   }
 };
 
