@@ -15,6 +15,7 @@
 #include "views/DiveMoments.h"
 #include "views/DivesTable.h"
 #include "views/GraphLegend.h"
+#include "views/GraphMarkers.h"
 #include "views/GraphWindow.h"
 
 namespace rq9 {
@@ -93,11 +94,15 @@ bool DrawDivePage(QPainter& painter, const QRectF& page, const ShownDive& shown,
   canvas.Begin(painter, graph, graphFont, Qt::white, Qt::black);
   const PaintedGraph drawn = shown.Paint(canvas);
   if (LastTimeAxis(drawn)) {
-    DrawGraphLegend(shown.Settings(), canvas, int(drawn.plot.left), graphHeight, GRAPH_WIDTH, graphMetrics.height(),
-                    [&graphMetrics](std::string_view text) {
-                      return graphMetrics.horizontalAdvance(
-                          QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-                    });
+    // The markers of alerts and gas and mode changes, as the window shows them, named in the
+    // legend after the series.
+    const std::vector<GraphMarker> markers = DrawMarkersOnGraph(moments.Events(), drawn, canvas);
+    const TextWidth width = [&graphMetrics](std::string_view text) {
+      return graphMetrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    };
+    const int x = DrawGraphLegend(shown.Settings(), canvas, int(drawn.plot.left), graphHeight, GRAPH_WIDTH,
+                                  graphMetrics.height(), width);
+    DrawMarkerLegend(markers, canvas, x, graphHeight, GRAPH_WIDTH, graphMetrics.height(), width);
   }
   canvas.End();
   painter.restore();

@@ -23,17 +23,7 @@ bool SameWindow(ViewWindow a, ViewWindow b, std::int32_t wholeEnd) {
 
 }  // namespace
 
-QColor GraphView::MarkerColour(DiveEvent::Kind kind) {
-  switch (kind) {
-    case DiveEvent::Kind::Alert:
-      return QColor(230, 0, 120);
-    case DiveEvent::Kind::Gas:
-      return QColor(0, 170, 0);
-    case DiveEvent::Kind::Mode:
-      return QColor(0, 140, 230);
-  }
-  return QColor(Qt::gray);
-}
+QColor GraphView::MarkerColour(DiveEvent::Kind kind) { return ToQColor(rq9::MarkerColour(kind)); }
 
 bool GraphView::Key::operator==(const Key& o) const {
   auto sameStyle = [](const SeriesStyle& a, const SeriesStyle& b) {
@@ -94,44 +84,20 @@ void GraphView::Paint(QWidget& area, const QFont& font) {
   }
 }
 
-namespace {
-
-// The events inside an axis: those from its first to its last time (events come in time order).
-template <typename F>
-void ForEachEventOn(const std::vector<DiveEvent>& events, const TimeAxis& axis, F&& f) {
-  const auto first = std::lower_bound(events.begin(), events.end(), axis.first,
-                                      [](const DiveEvent& e, double t) { return e.time < t; });
-  for (auto e = first; e != events.end() && e->time <= axis.last; ++e) f(*e);
-}
-
-}  // namespace
-
 void GraphView::PlaceMarkers() {
   markers_.clear();
   markerAxis_ = Axis();
-  if (!markerAxis_) return;
-  // The column of the last marker of each kind: an event within reach of it shares it.
-  std::array<int, 3> last;
-  last.fill(std::numeric_limits<int>::min() / 2);
-  ForEachEventOn(Moments().Events(), *markerAxis_, [&](const DiveEvent& e) {
-    const int column = markerAxis_->ColumnOf(e.time);
-    int& previous = last[std::size_t(e.kind)];
-    if (column - previous < kMarkerColumns) return;
-    previous = column;
-    markers_.push_back({column, e.kind});
-  });
+  if (markerAxis_) markers_ = PlaceGraphMarkers(Moments().Events(), *markerAxis_);
 }
 
 void GraphView::PaintMarkers(QPainter& painter) const {
-  if (markers_.empty()) return;
-  const int top = int(painted_.plot.top) + 1;
+  if (markers_.empty() || painter.device() == nullptr) return;
   painter.save();
-  painter.setPen(Qt::NoPen);
-  for (const Marker& m : markers_) {
-    painter.setBrush(MarkerColour(m.kind));
-    const QPoint corners[3] = {{m.column - kMarkerSize, top}, {m.column + kMarkerSize, top}, {m.column, top + kMarkerSize}};
-    painter.drawPolygon(corners, 3);
-  }
+  PainterCanvas canvas;
+  const QRect area(0, 0, painter.device()->width(), painter.device()->height());
+  canvas.Begin(painter, area, painter.font(), QColor(Qt::white), QColor(Qt::black));
+  DrawGraphMarkers(markers_, int(painted_.plot.top), canvas);
+  canvas.End();
   painter.restore();
 }
 
@@ -140,7 +106,7 @@ QStringList GraphView::MarkersAt(QPoint at) {
   const int top = int(painted_.plot.top);
   if (!drawn_ || !markerAxis_ || at.y() < top - 2 || at.y() > top + kMarkerSize + 3) return names;
   const bool onMarker = std::any_of(markers_.begin(), markers_.end(),
-                                    [&](const Marker& m) { return std::abs(at.x() - m.column) <= kMarkerSize; });
+                                    [&](const GraphMarker& m) { return std::abs(at.x() - m.column) <= kMarkerSize; });
   if (!onMarker) return names;
   // The events of the markers under the point: each marker also stands for the events of the
   // columns just after its own.

@@ -5,7 +5,8 @@
 //
 // The graph itself is always the painter's: it is drawn again whenever anything it shows has
 // changed (dive, logbook, view window, series, grid, size). The markers of alerts and gas and
-// mode changes along the top of the plot, and the cursor, are drawn over it.
+// mode changes along the top of the plot (drawn as in pictures and print, views/GraphMarkers.h),
+// and the cursor, are drawn over it.
 #pragma once
 
 #include <QColor>
@@ -20,6 +21,7 @@
 #include "render/PainterCanvas.h"
 #include "views/ShownDive.h"
 #include "views/DiveMoments.h"
+#include "views/GraphMarkers.h"
 #include "views/GraphWindow.h"
 
 class QFont;
@@ -32,13 +34,10 @@ class GraphView {
  public:
   // The cursor line's colour: apart from every series colour.
   static QColor CursorColour() { return QColor(255, 128, 0); }
-  // The markers' colours, apart from every series colour and from each other.
+  // The markers' colours (views/GraphMarkers.h).
   static QColor MarkerColour(DiveEvent::Kind kind);
-  // A marker hangs from the plot's top edge: this many pixels high, twice as wide plus one.
-  static constexpr int kMarkerSize = 6;
-  // A marker stands for the events of its kind on its column and the next two: closer markers
-  // would hide behind each other.
-  static constexpr int kMarkerColumns = 3;
+  static constexpr int kMarkerSize = MARKER_SIZE;
+  static constexpr int kMarkerColumns = MARKER_COLUMNS;
   // One wheel notch (120 eighths of a degree) closer shows this share of the window: eight
   // notches take a 3-hour dive to a window of under 5 minutes.
   static constexpr double kZoomStep = 0.625;
@@ -95,10 +94,6 @@ class GraphView {
   };
   Key CurrentKey(const QWidget& area) const;
   void Render(QWidget& area, const QFont& font);
-  struct Marker {
-    int column = 0;
-    DiveEvent::Kind kind = DiveEvent::Kind::Alert;
-  };
 
   static void UpdateColumn(QWidget& area, int column);
 
@@ -108,7 +103,7 @@ class GraphView {
   PaintedGraph painted_;  // what the last paint found
   std::optional<Key> drawn_;
   int graphPaints_ = 0;
-  std::vector<Marker> markers_;
+  std::vector<GraphMarker> markers_;
   std::optional<TimeAxis> markerAxis_;  // the time axis the markers were placed on
 
   DiveMoments moments_;

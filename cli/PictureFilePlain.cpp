@@ -1,13 +1,15 @@
-// The picture files without Qt: SVG only, from a recording of the graph's painting replayed on
-// an SvgCanvas. On Windows the text boxes are measured in Tahoma by the system (GDI), as the
+// The picture files without Qt: SVG only, the graph painted on an SvgCanvas. On Windows the text boxes are measured in Tahoma by the system (GDI), as the
 // window's font; elsewhere the canvas estimates them.
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "cli/Common.h"
 #include "cli/PictureFile.h"
 #include "files/AtomicFile.h"
+#include "views/DiveMoments.h"
 #include "views/GraphLegend.h"
+#include "views/GraphMarkers.h"
 #include "views/GraphWindow.h"
 #include "views/SvgCanvas.h"
 
@@ -71,15 +73,18 @@ int WriteGraphPicture(const ShownDive& shown, PictureSize size, const std::strin
     return Fail(EXIT_FAILED, "graph",
                 "PNG pictures need the build with Qt; this rq9 writes SVG (OUT.svg) and --trace");
   }
-  RecordingCanvas recording;
-  recording.SetClipRect({0, 0, size.width, size.height});
-  const PaintedGraph graph = shown.Paint(recording);
   SvgCanvas svg(size.width, size.height, kFaceColour, RgbToTColor(0, 0, 0), TextStyle());
-  recording.ReplayOn(svg);
-  // The legend in the strip under the time labels, as in the pictures drawn with Qt.
+  const PaintedGraph graph = shown.Paint(svg);
+  // The markers of alerts and gas and mode changes, and the legend in the strip under the time
+  // labels, as in the pictures drawn with Qt.
   if (LastTimeAxis(graph)) {
-    DrawGraphLegend(shown.Settings(), svg, int(graph.plot.left), PictureLegendTop(size.height, svg.TextHeight()),
-                    size.width, svg.TextHeight(), [&svg](std::string_view text) { return svg.TextWidth(text); });
+    DiveMoments moments;
+    moments.Build(shown.Logbook().ImageBytes(), *shown.SelectedDive());
+    const std::vector<GraphMarker> markers = DrawMarkersOnGraph(moments.Events(), graph, svg);
+    const int top = PictureLegendTop(size.height, svg.TextHeight());
+    const TextWidth width = [&svg](std::string_view text) { return svg.TextWidth(text); };
+    const int x = DrawGraphLegend(shown.Settings(), svg, int(graph.plot.left), top, size.width, svg.TextHeight(), width);
+    DrawMarkerLegend(markers, svg, x, top, size.width, svg.TextHeight(), width);
   }
   const std::string document = svg.Document();
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(document.data());

@@ -9,12 +9,15 @@
 #include <QPalette>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "render/PainterCanvas.h"
 #include "files/AtomicFile.h"
 #include "render/FilePath.h"
 #include "render/WindowFont.h"
+#include "views/DiveMoments.h"
 #include "views/GraphLegend.h"
+#include "views/GraphMarkers.h"
 #include "views/GraphWindow.h"
 #include "views/SvgCanvas.h"
 
@@ -24,12 +27,18 @@ namespace {
 
 TColor ToTColor(const QColor& c) { return RgbToTColor(c.red(), c.green(), c.blue()); }
 
-// The graph, and the legend in the strip under the time labels when the graph was drawn.
+// The graph with the markers of its alerts and gas and mode changes, as the window shows them,
+// and the legend of the series and markers in the strip under the time labels when the graph
+// was drawn.
 void DrawPicture(const ShownDive& shown, Canvas& canvas, QSize size, int textHeight, const TextWidth& width) {
   const PaintedGraph graph = shown.Paint(canvas);
   if (!LastTimeAxis(graph)) return;
-  DrawGraphLegend(shown.Settings(), canvas, int(graph.plot.left), PictureLegendTop(size.height(), textHeight),
-                  size.width(), textHeight, width);
+  DiveMoments moments;
+  moments.Build(shown.Logbook().ImageBytes(), *shown.SelectedDive());
+  const std::vector<GraphMarker> markers = DrawMarkersOnGraph(moments.Events(), graph, canvas);
+  const int top = PictureLegendTop(size.height(), textHeight);
+  const int x = DrawGraphLegend(shown.Settings(), canvas, int(graph.plot.left), top, size.width(), textHeight, width);
+  DrawMarkerLegend(markers, canvas, x, top, size.width(), textHeight, width);
 }
 
 }  // namespace

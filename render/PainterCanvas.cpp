@@ -44,6 +44,7 @@ void PainterCanvas::Begin(QPainter& painter, const QRect& clip, const QFont& fon
   appliedWidth_ = 0;
   current_ = QPoint(0, 0);
   held_.clear();
+  clipBox_.reset();
   painter_->setRenderHint(QPainter::Antialiasing, false);
   painter_->setFont(font);
   metrics_.emplace(painter_->fontMetrics());
@@ -63,6 +64,8 @@ void PainterCanvas::Begin(QPainter& painter, const QRect& clip, const QFont& fon
 
 void PainterCanvas::End() {
   if (painter_) FlushAll();
+  if (painter_ && clipBox_) painter_->restore();
+  clipBox_.reset();
   painter_ = nullptr;
   pixels_ = nullptr;
   metrics_.reset();
@@ -130,6 +133,26 @@ void PainterCanvas::TextOut(int x, int y, std::string_view text) {
   painter_->drawText(QPoint(x, y + metrics_->ascent()), s);
 }
 
+void PainterCanvas::SetClip(const CanvasRect& rect) {
+  if (!painter_) return;
+  ClearClip();
+  // What is held was drawn before the clip: it is drawn out uncut.
+  FlushAll();
+  painter_->save();
+  painter_->setClipRect(QRect(rect.left, rect.top, std::max(rect.Width(), 0), std::max(rect.Height(), 0)),
+                        Qt::IntersectClip);
+  clipBox_ = Box{rect.left, rect.top, rect.right - 1, rect.bottom - 1};
+}
+
+void PainterCanvas::ClearClip() {
+  if (!painter_ || !clipBox_) return;
+  FlushAll();
+  painter_->restore();
+  clipBox_.reset();
+  // The restored painter has the pen it had before the clip, not the last one set.
+  appliedWidth_ = 0;
+}
+
 void PainterCanvas::FlushOthersMeeting(const Box& box) {
   for (auto it = held_.begin(); it != held_.end();) {
     const bool own = it->colour == penColour_ && it->width == penWidth_;
@@ -157,12 +180,19 @@ bool PainterCanvas::FillLine(QRgb colour, int width, const QPoint& from, const Q
   if (pixels_ == nullptr || width < 1 || width > kMaxFilledWidth) return false;
   if (from.x() != to.x() && from.y() != to.y()) return false;
   const int below = width / 2, above = (width - 1) / 2;
-  const int left = std::min(from.x(), to.x()) - below;
-  const int right = std::max(from.x(), to.x()) + above;
-  const int top = std::min(from.y(), to.y()) - below;
-  const int bottom = std::max(from.y(), to.y()) + above;
+  int left = std::min(from.x(), to.x()) - below;
+  int right = std::max(from.x(), to.x()) + above;
+  int top = std::min(from.y(), to.y()) - below;
+  int bottom = std::max(from.y(), to.y()) + above;
   // A line the image's edge cuts is left to QPainter, whose cut is its own.
   if (left < 0 || top < 0 || right >= imageWidth_ || bottom >= imageHeight_) return false;
+  if (clipBox_) {
+    left = std::max(left, clipBox_->left);
+    top = std::max(top, clipBox_->top);
+    right = std::min(right, clipBox_->right);
+    bottom = std::min(bottom, clipBox_->bottom);
+    if (left > right || top > bottom) return true;
+  }
   const QRgb pixel = colour | 0xFF000000u;
   for (int y = top; y <= bottom; ++y) {
     QRgb* row = pixels_ + y * stride_;

@@ -7,7 +7,8 @@
 // picture, rq9's PNG), horizontal and vertical lines, nearly all of a graph's calls, are set
 // straight into the image's pixels: the rectangle Qt's aliased square-capped line of that width
 // covers, from the lower end minus width / 2 to the upper end plus (width - 1) / 2 on both axes
-// (pens up to 12 pixels wide, lines the image's edge does not cut).
+// (pens up to 12 pixels wide, lines the image's edge does not cut), cut to the canvas' clip
+// the way QPainter's clip cuts them.
 // Slanted lines and texts go through QPainter, in call order, on the same pixels.
 //
 // A dive can hold far more samples than the plot has pixel columns, and then most of its
@@ -57,6 +58,8 @@ class PainterCanvas : public Canvas {
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
   void TextOut(int x, int y, std::string_view text) override;
+  void SetClip(const CanvasRect& rect) override;
+  void ClearClip() override;
 
  private:
   struct Box {
@@ -96,6 +99,8 @@ class PainterCanvas : public Canvas {
   qsizetype stride_ = 0;  // pixels per row
   int imageWidth_ = 0;
   int imageHeight_ = 0;
+  // The clip set by SetClip, in pixels both ends included; the painter's state is saved under it.
+  std::optional<Box> clipBox_;
 };
 
 }  // namespace rq9

@@ -39,6 +39,10 @@ class Canvas {
   virtual void LineTo(int x, int y) = 0;
   // UTF-8 text with its top-left corner at (x, y), on an opaque background.
   virtual void TextOut(int x, int y, std::string_view text) = 0;
+  // Keeps what is drawn after it inside rect, its right and bottom edges excluded, until
+  // ClearClip. Not a drawing of its own: a surface that only records the drawing may ignore it.
+  virtual void SetClip(const CanvasRect& rect) { (void)rect; }
+  virtual void ClearClip() {}
 };
 
 }  // namespace rq9

@@ -377,6 +377,10 @@ PaintedGraph PaintDive(const CLogbook& logbook, const DiveRecord& dive, const Gr
   DrawDepthGrid(paint, s);
   DrawAxisLabels(paint, s);
 
+  // The curves stay inside the plot: a ceiling above the depth scale's top or the thick depth
+  // pen at its shallowest depth is cut at the frame. The frame's own lines are inside the clip.
+  canvas.SetClip({Pixel(plot.left), Pixel(plot.top), Pixel(plot.right) + 1, Pixel(plot.bottom) + 1});
+
   // Drawing pass, from the first to the last depth sample of the window; the depth curve after
   // everything else.
   c = view.start;
@@ -420,6 +424,8 @@ PaintedGraph PaintDive(const CLogbook& logbook, const DiveRecord& dive, const Gr
     DrawSegment(paint, s, Depth, c, e.code, s.kd, s.depthBase);
     ++c;
   });
+
+  canvas.ClearClip();
 
   // The frame, over everything.
   const int left = Pixel(plot.left), top = Pixel(plot.top);

@@ -72,6 +72,31 @@ void SvgCanvas::TextOut(int x, int y, std::string_view text) {
   body_.Close();
 }
 
+void SvgCanvas::SetClip(const CanvasRect& rect) {
+  ClearClip();
+  Flush();
+  const std::string id = "clip" + FormatInteger(++clips_);
+  body_.Open("clipPath");
+  body_.Attribute("id", id);
+  body_.Open("rect");
+  body_.Attribute("x", rect.left);
+  body_.Attribute("y", rect.top);
+  body_.Attribute("width", rect.Width());
+  body_.Attribute("height", rect.Height());
+  body_.Close();
+  body_.Close();
+  body_.Open("g");
+  body_.Attribute("clip-path", "url(#" + id + ")");
+  clipped_ = true;
+}
+
+void SvgCanvas::ClearClip() {
+  if (!clipped_) return;
+  Flush();
+  body_.Close();
+  clipped_ = false;
+}
+
 void SvgCanvas::Flush() {
   if (!run_.Active()) return;
   run_.Clear();
@@ -91,6 +116,7 @@ void SvgCanvas::WriteLine(int x1, int y1, int x2, int y2) {
 }
 
 std::string SvgCanvas::Document() {
+  ClearClip();
   Flush();
   const std::string w = FormatInteger(width_), h = FormatInteger(height_);
   XmlWriter doc(false);

@@ -1,7 +1,7 @@
 // The dive graph's drawing surface as an SVG picture: one <line> per line (vertical runs in one
 // pixel column joined), one <text> per text on an opaque box, over a background rectangle.
 // Coordinates are whole pixels; lines have square ends and lie on pixel centres, as on the
-// raster.
+// raster. What is drawn under a clip is a group cut by a clip path of the clip's rectangle.
 #pragma once
 
 #include <functional>
@@ -41,6 +41,8 @@ class SvgCanvas : public Canvas {
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
   void TextOut(int x, int y, std::string_view text) override;
+  void SetClip(const CanvasRect& rect) override;
+  void ClearClip() override;
 
  private:
   void Flush();
@@ -56,6 +58,8 @@ class SvgCanvas : public Canvas {
   int x_ = 0;
   int y_ = 0;
   ColumnRun run_;
+  bool clipped_ = false;  // a clipped group is open
+  int clips_ = 0;         // clip paths written, for their ids
   XmlWriter body_{false};  // the elements drawn so far, one a line
 };
 

@@ -55,7 +55,8 @@ TEST(SvgCanvas, RunsBreakAtGapsAndPenChanges) {
   EXPECT_EQ(Count(svg.Document(), "<line "), 3);
 }
 
-// The command line without Qt writes its SVG from the recording of one painting.
+// A graph replayed from its recording is the graph painted straight, but for the clip around its
+// curves, which a recording does not keep: the straight one holds them in one clipped group.
 TEST(SvgCanvas, AGraphReplayedFromItsRecordingIsTheGraphPaintedStraight) {
   RecordingCanvas recording;
   SvgCanvas straight(831, 492, 0xF0F0F0);
@@ -66,9 +67,17 @@ TEST(SvgCanvas, AGraphReplayedFromItsRecordingIsTheGraphPaintedStraight) {
   for (Canvas* canvas : {static_cast<Canvas*>(&recording), static_cast<Canvas*>(&straight)}) shown.Paint(*canvas);
   SvgCanvas replayed(831, 492, 0xF0F0F0);
   recording.ReplayOn(replayed);
-  const std::string document = straight.Document();
+  std::string document = straight.Document();
   EXPECT_GT(Count(document, "<line "), 50);
   EXPECT_GT(Count(document, "<text "), 10);
+  EXPECT_EQ(Count(document, "<clipPath "), 1);
+  const std::size_t clip = document.find("<clipPath ");
+  const std::size_t group = document.find('\n', document.find("<g clip-path=\"url(#clip1)\">", clip));
+  ASSERT_NE(group, std::string::npos);
+  document.erase(clip, group + 1 - clip);
+  const std::size_t end = document.find("</g>\n", clip);
+  ASSERT_NE(end, std::string::npos);
+  document.erase(end, 5);
   EXPECT_EQ(replayed.Document(), document);
 }
 

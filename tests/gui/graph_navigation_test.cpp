@@ -465,6 +465,19 @@ class GraphNavigationTest : public QObject {
     for (int dx = -3; dx <= 3; ++dx) QCOMPARE(shown.pixelColor(x + dx, y), depthColour);
   }
 
+  // Where the ceiling clears to 0 m above a depth scale starting deeper, its line is cut at the
+  // plot's top edge: nothing of the graph is drawn above it.
+  void theCurvesStayInsideThePlot() {
+    ShowDemoDive(2);  // row 3
+    TheGraphArea(*window)->repaint();
+    const rq9::PlotRect& plot = window->Graph().Painted().plot;
+    const QImage shown = TheGraphArea(*window)->grab().toImage();
+    const QColor face = TheGraphArea(*window)->palette().color(QPalette::Window);
+    for (int y = 0; y < int(plot.top); ++y) {
+      for (int x = int(plot.left); x <= int(plot.right); ++x) QCOMPARE(shown.pixelColor(x, y), face);
+    }
+  }
+
   // Dive 44's cell 3 goes off (250 and more): its readings stay out of the oxygen axis, which
   // ends below 2 bar with every cell and the set point shown.
   void anOffCellStaysOutOfTheOxygenAxis() {

@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "GraphDives.h"
 #include "ImageBuilder.h"
@@ -16,7 +18,10 @@
 #include "render/PainterCanvas.h"
 #include "render/WindowFont.h"
 #include "views/CLogbook.h"
+#include "views/DiveMoments.h"
 #include "views/GraphLegend.h"
+#include "views/GraphMarkers.h"
+#include "views/RecordingCanvas.h"
 
 using namespace rq9;
 
@@ -284,6 +289,141 @@ class PainterCanvasTest : public QObject {
     }
     QVERIFY2(lowestInk > page.height() * 9 / 10, qPrintable(QString::number(lowestInk)));
     QVERIFY(lowestInk > legend.bottom());
+  }
+
+  // Demo dives whose ceiling clears to 0 m above a depth scale starting at 1 m, and whose thick
+  // depth pen at the shallowest depth reaches past the frame's top: nothing of them is drawn
+  // above the plot, in the PNG or the SVG picture.
+  void curvesStayInsideThePlot_data() {
+    QTest::addColumn<int>("row");
+    for (int row : {3, 7, 9, 11}) QTest::newRow(qPrintable(QStringLiteral("row %1").arg(row))) << row;
+  }
+
+  void curvesStayInsideThePlot() {
+    QFETCH(int, row);
+    ShownLogbook log;
+    log.logbook.Load(RQ9_SOURCE_DIR "/samples/demo-logbook.bin");
+    log.shown.Select(row - 1);
+    RecordingCanvas recorder;
+    const PaintedGraph graph = log.shown.Paint(recorder);
+    QVERIFY(graph.curves);
+    const int top = int(graph.plot.top), left = int(graph.plot.left), right = int(graph.plot.right);
+    // The painter's own calls do reach above the plot: the clip is what keeps them inside.
+    const TColor ceiling = log.shown.SeriesColour(Ceil);
+    const std::vector<CanvasCall> lines = recorder.Lines();
+    QVERIFY(std::any_of(lines.begin(), lines.end(), [&](const CanvasCall& c) {
+      return c.colour == ceiling && std::min(c.y1, c.y2) < top;
+    }));
+
+    const QImage image = RenderGraphImage(log.shown);
+    const QRgb face = GraphBackground().rgb();
+    QCOMPARE(CountPixels(image, QRect(left, 0, right - left + 1, top), [face](QRgb p) { return p != face; }), 0);
+    // The frame's top edge is still drawn whole.
+    QCOMPARE(CountColour(image, QRect(left, top, right - left + 1, 1), qRgb(0x55, 0x55, 0x55)) > 0, true);
+
+    // The SVG: every curve line lies in the one clipped group, whose clip is the plot.
+    const std::string svg = RenderGraphSvg(log.shown);
+    const std::size_t open = svg.find("<g clip-path=\"url(#clip1)\"");
+    QVERIFY(open != std::string::npos);
+    const std::size_t close = svg.find("</g>", open);
+    const std::size_t clipPath = svg.find("<clipPath id=\"clip1\">");
+    QVERIFY(clipPath < open);
+    QCOMPARE(svg.find("<rect", clipPath),
+             svg.find("<rect x=\"" + std::to_string(left) + "\" y=\"" + std::to_string(top) + "\"", clipPath));
+    // Outside it, in the ceiling's colour, only the legend's line.
+    const std::string stroke = "stroke=\"" + HexColour(ceiling) + "\"";
+    const std::size_t first = svg.find(stroke);
+    QVERIFY(first > open && first < close);
+    const std::size_t after = svg.find(stroke, close);
+    QVERIFY(after != std::string::npos);
+    QVERIFY(svg.find(stroke, after + 1) == std::string::npos);
+  }
+
+  // Under a clip the lines set straight into the image are cut as QPainter cuts them, and
+  // after it they are whole again.
+  void theClipCutsFastLinesAsQPainterDoes() {
+    auto draw = [](bool fast) {
+      QImage image(40, 30, QImage::Format_RGB32);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      PainterCanvas canvas;
+      canvas.SetFastRaster(fast);
+      canvas.Begin(painter, image.rect(), WindowFont(), Qt::white, Qt::black);
+      canvas.SetClip({10, 8, 30, 22});
+      int colour = 1;
+      for (int width : {1, 3, 5}) {
+        canvas.SetPenWidth(width);
+        for (const QLine line : {QLine(12, 2, 12, 25), QLine(5, 8, 35, 8), QLine(29, 21, 29, 10), QLine(2, 2, 8, 6),
+                                 QLine(20, 0, 20, 8)}) {
+          canvas.SetPenColour(0x203040 * colour++ & 0xFFFFFF);
+          canvas.MoveTo(line.x1(), line.y1());
+          canvas.LineTo(line.x2(), line.y2());
+        }
+      }
+      canvas.ClearClip();
+      canvas.SetPenWidth(1);
+      canvas.SetPenColour(0x0000FF);
+      canvas.MoveTo(0, 0);
+      canvas.LineTo(39, 0);
+      canvas.End();
+      return image;
+    };
+    const QImage fast = draw(true);
+    QCOMPARE(fast, draw(false));
+    QCOMPARE(CountPixels(fast, QRect(0, 1, 40, 7), [](QRgb p) { return p != qRgb(255, 255, 255); }), 0);
+    QCOMPARE(CountPixels(fast, QRect(0, 22, 40, 8), [](QRgb p) { return p != qRgb(255, 255, 255); }), 0);
+    QCOMPARE(CountColour(fast, QRect(0, 0, 40, 1), qRgb(255, 0, 0)), 40);
+    QVERIFY(CountPixels(fast, QRect(10, 8, 20, 14), [](QRgb p) { return p != qRgb(255, 255, 255); }) > 20);
+  }
+
+  // Pictures and the printed page carry the window's markers of alerts, gas and mode changes,
+  // and name them in the legend; the graph's own calls stay without them.
+  void picturesAndThePrintCarryTheMarkers() {
+    ShownLogbook log;
+    log.logbook.Load(RQ9_SOURCE_DIR "/samples/demo-logbook.bin");
+    log.shown.Select(6);  // dive 47: alerts, a gas switch, a bail-out to open circuit
+    RecordingCanvas recorder;
+    const PaintedGraph graph = log.shown.Paint(recorder);
+    DiveMoments moments;
+    moments.Build(log.logbook.ImageBytes(), *log.shown.SelectedDive());
+    const std::vector<GraphMarker> markers = PlaceGraphMarkers(moments.Events(), *LastTimeAxis(graph));
+    const QRgb alert = ToQColor(MarkerColour(DiveEvent::Kind::Alert)).rgb();
+    const auto firstAlert = std::find_if(markers.begin(), markers.end(),
+                                         [](const GraphMarker& m) { return m.kind == DiveEvent::Kind::Alert; });
+    QVERIFY(firstAlert != markers.end());
+    for (const auto& c : recorder.Lines()) QVERIFY(c.colour != MarkerColour(DiveEvent::Kind::Alert));
+
+    const int top = int(graph.plot.top);
+    const QImage image = RenderGraphImage(log.shown);
+    for (const GraphMarker& m : markers) {
+      QCOMPARE(image.pixel(m.column, top + 2), ToQColor(MarkerColour(m.kind)).rgb());
+    }
+    const int textHeight = QFontMetrics(WindowFont()).height();
+    const QRect strip(0, PictureLegendTop(GRAPH_HEIGHT, textHeight), GRAPH_WIDTH,
+                      GRAPH_HEIGHT - PictureLegendTop(GRAPH_HEIGHT, textHeight));
+    QVERIFY(CountColour(image, strip, alert) > 10);
+
+    const std::string svg = RenderGraphSvg(log.shown);
+    for (const char* name : {">Alert</text>", ">Gas change</text>", ">Mode change</text>"}) {
+      QVERIFY2(svg.find(name) != std::string::npos, name);
+    }
+    QVERIFY(svg.find("stroke=\"" + HexColour(MarkerColour(DiveEvent::Kind::Alert)) + "\"") != std::string::npos);
+
+    // The page: the markers under the frame's top edge, the alert in the legend under the graph.
+    QImage page(1240, 1754, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    QVERIFY(DrawDivePage(painter, QRectF(page.rect()), log.shown, QStringLiteral("logbook.bin")));
+    painter.end();
+    const QRgb frame = qRgb(0x55, 0x55, 0x55);
+    QList<int> edges;
+    for (int y = 0; y < page.height(); ++y) {
+      if (CountColour(page, QRect(0, y, page.width(), 1), frame) > page.width() / 2) edges << y;
+    }
+    QVERIFY(edges.size() >= 2);
+    const double unit = 1240.0 / GRAPH_WIDTH;
+    QVERIFY(CountColour(page, QRect(0, edges.first(), page.width(), int(8 * unit)), alert) > 10);
+    QVERIFY(CountColour(page, QRect(0, edges.last() + int(30 * unit), page.width(), int(40 * unit)), alert) > 10);
   }
 };
 
