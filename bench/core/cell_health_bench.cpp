@@ -8,7 +8,6 @@
 
 #include "GraphDives.h"
 #include "ImageBuilder.h"
-#include "NullCanvas.h"
 #include "views/CLogbook.h"
 #include "views/CellHealth.h"
 #include "views/DiveList.h"
@@ -17,8 +16,7 @@ namespace rq9 {
 namespace {
 
 struct Loaded {
-  test::NullCanvas canvas;
-  CLogbook store{canvas};
+  CLogbook store;
   explicit Loaded(const std::vector<test::DiveSpec>& dives) {
     test::ImageBuilder image;
     for (const auto& d : dives) image.AddDive(d);

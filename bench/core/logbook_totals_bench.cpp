@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "ImageBuilder.h"
-#include "NullCanvas.h"
 #include "views/CLogbook.h"
 #include "views/DiveList.h"
 #include "views/LogbookTotals.h"
@@ -43,7 +42,6 @@ test::DiveSpec BenchDive(std::uint32_t id) {
 }
 
 struct Logbooks {
-  test::NullCanvas canvas;
   std::vector<std::unique_ptr<CLogbook>> stores;
   std::vector<const CLogbook*> pointers;
 
@@ -53,7 +51,7 @@ struct Logbooks {
     for (int f = 0; f < kFiles; ++f) {
       test::ImageBuilder image;
       for (int i = 0; i < kDivesPerFile; ++i) image.AddDive(BenchDive(std::uint32_t(firstOf(f) + i)));
-      auto store = std::make_unique<CLogbook>(canvas);
+      auto store = std::make_unique<CLogbook>();
       store->LoadBytes(image.Bytes().data(), image.Bytes().size());
       pointers.push_back(store.get());
       stores.push_back(std::move(store));

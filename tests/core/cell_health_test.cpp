@@ -239,8 +239,7 @@ TEST_F(CellHealthTest, ExportedDivesAreJudgedInTheirLogbooks) {
   EXPECT_EQ(alone[0].dive.index, 0);
   EXPECT_EQ(VerdictWord(alone[0].cells[1].verdict), "weakening");
 
-  test::NullCanvas otherCanvas;
-  CLogbook other(otherCanvas);
+  CLogbook other;
   test::ImageBuilder b;
   b.AddDive(DiveOf(CellTwoAt(121), 2));
   other.LoadBytes(b.Bytes().data(), b.Bytes().size());

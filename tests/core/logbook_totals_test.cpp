@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "ImageBuilder.h"
-#include "NullCanvas.h"
 #include "views/TotalsText.h"
 
 namespace rq9 {
@@ -77,8 +76,7 @@ const DiveSpec kUnnamedMode = MakeDive(
           Samples(10, 1), {TAG_DIVEMODE, 2}}));
 
 struct Logbook {
-  test::NullCanvas canvas;
-  CLogbook store{canvas};
+  CLogbook store;
   explicit Logbook(const std::vector<DiveSpec>& dives) {
     test::ImageBuilder b;
     for (const auto& d : dives) b.AddDive(d);

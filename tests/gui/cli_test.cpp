@@ -1006,6 +1006,9 @@ class CliTest : public QObject {
     for (const QByteArray& colour : colours) {
       QVERIFY2(rightmost.value(colour, -1) == edge,
                colour + " ends at x " + QByteArray::number(rightmost.value(colour, -1)));
+    }
+  }
+
   // stats: the demo logbook given twice is its twelve dives once; the closed-circuit time is
   // the demo's depth samples of 1 m or more in CCR mode, 10 s each, counted here straight from
   // the stream bytes; --from and --to choose dives by their start day, both ends inclusive.
