@@ -1,11 +1,15 @@
 // The stream decoder: which typed events a stream's bytes make, in order, with their values and
-// image positions.
+// image positions; and that no reader outside the format's header and the decoder names a tag.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -117,6 +121,41 @@ TEST(StreamDecodeTest, CellOnBelowOffValue) {
   EXPECT_TRUE(CellIsOn(CELL_OFF - 1));
   EXPECT_FALSE(CellIsOn(CELL_OFF));
   EXPECT_FALSE(CellIsOn(255));
+}
+
+// Readers of the stream go through the decoder: outside the format's header and the decoder,
+// no source file switches over or compares with a tag constant, and no file of the program's
+// own folders names one at all (writers of test images, the demo, the fuzz seeds and the
+// benchmarks may spell a stream out of tags).
+TEST(StreamReadersTest, NoReaderNamesATag) {
+  const std::filesystem::path root = RQ9_SOURCE_DIR;
+  const std::regex anyTag(R"(\bTAG_[A-Z]+\b)");
+  const std::regex readsTag(R"((case\s+(rq9::)?TAG_|[=!]=\s*(rq9::)?TAG_|IsTag\(\s*(rq9::)?TAG_))");
+  const std::vector<std::string> programFolders = {"app", "cli", "device", "dialogs", "files",
+                                                   "logbook", "render", "transfer", "views"};
+  const std::vector<std::string> allFolders = {"app",     "bench",   "cli",   "device", "dialogs", "files", "fuzz",
+                                               "logbook", "render", "samples", "tests", "transfer", "views"};
+  int scanned = 0;
+  for (const std::string& folder : allFolders) {
+    const bool program = std::find(programFolders.begin(), programFolders.end(), folder) != programFolders.end();
+    if (!std::filesystem::exists(root / folder)) continue;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+      const std::filesystem::path& p = entry.path();
+      if (!entry.is_regular_file() || (p.extension() != ".cpp" && p.extension() != ".h")) continue;
+      const std::string relative = std::filesystem::relative(p, root).generic_string();
+      if (relative == "logbook/LogbookImage.h" || relative == "logbook/StreamEvents.h" ||
+          relative == "tests/core/stream_events_test.cpp")
+        continue;
+      std::ifstream in(p, std::ios::binary);
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      ++scanned;
+      EXPECT_FALSE(std::regex_search(text, readsTag)) << relative << " reads a tag; decode the stream instead";
+      if (program) {
+        EXPECT_FALSE(std::regex_search(text, anyTag)) << relative << " names a tag";
+      }
+    }
+  }
+  EXPECT_GT(scanned, 100);
 }
 
 }  // namespace
