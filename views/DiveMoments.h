@@ -40,7 +40,7 @@ struct DiveEvent {
 class DiveMoments {
  public:
   // Walks the dive's stream once. Time k is the k-th depth sample (from 0), as on the graph;
-  // a tag counts from the first depth sample after it, TAG_NDL from the one before it. Tags
+  // a tag counts from the first depth sample after it, the NDL/TTS value from the one before it. Tags
   // after the last depth sample have no moment; their events count from the time past it.
   void Build(const std::uint8_t* image, const DiveRecord& dive);
   void Clear() {

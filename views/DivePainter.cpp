@@ -28,7 +28,7 @@
 #include <limits>
 #include <string>
 
-#include "logbook/ProfileStream.h"
+#include "logbook/StreamEvents.h"
 #include "views/DivePainter.h"
 #include "views/NumberFormat.h"
 
@@ -344,21 +344,25 @@ PaintedGraph PaintDive(const CLogbook& logbook, const DiveRecord& dive, const Gr
 
   // Scan pass.
   std::int32_t c = 0;
-  WalkProfile(logbook.ImageBytes(), first, last, [&](const StreamElement& e) {
+  using K = StreamEvent::Kind;
+  DecodeStream(logbook.ImageBytes(), first, last, [&](const StreamEvent& e) {
+    // A series remembers where its values lie in the image: the sample itself for depth, the
+    // tag's data bytes for the others.
     const std::uint32_t p = e.position;
-    if (e.IsDepth()) {
-      TrackSample(paint, scan, Depth, c, p);
-      ++c;
-    } else if (e.IsTag(TAG_TEMP)) {
-      TrackSample(paint, scan, Temp, c, p + 1);
-    } else if (e.IsTag(TAG_SP)) {
-      TrackSample(paint, scan, SP, c, p + 1);
-    } else if (e.IsTag(TAG_CEILING)) {
-      TrackSample(paint, scan, Ceil, c, p + 1);
-    } else if (e.IsTag(TAG_CELLS)) {
-      TrackSample(paint, scan, C1, c, p + 1);
-      TrackSample(paint, scan, C2, c, p + 2);
-      TrackSample(paint, scan, C3, c, p + 3);
+    switch (e.kind) {
+      case K::Depth:
+        TrackSample(paint, scan, Depth, c, p);
+        ++c;
+        break;
+      case K::Temperature: TrackSample(paint, scan, Temp, c, p + 1); break;
+      case K::SetPoint: TrackSample(paint, scan, SP, c, p + 1); break;
+      case K::Ceiling: TrackSample(paint, scan, Ceil, c, p + 1); break;
+      case K::Cells:
+        TrackSample(paint, scan, C1, c, p + 1);
+        TrackSample(paint, scan, C2, c, p + 2);
+        TrackSample(paint, scan, C3, c, p + 3);
+        break;
+      default: break;
     }
   });
 
@@ -384,19 +388,20 @@ PaintedGraph PaintDive(const CLogbook& logbook, const DiveRecord& dive, const Gr
   // Drawing pass, from the first to the last depth sample of the window; the depth curve after
   // everything else.
   c = view.start;
-  WalkProfile(logbook.ImageBytes(), depth.firstPosition, depth.lastPosition, [&](const StreamElement& e) {
-    if (e.IsDepth()) {
-      ++c;
-    } else if (e.IsTag(TAG_TEMP)) {
-      DrawSegment(paint, s, Temp, c, e.d1, s.kt, s.tbase);
-    } else if (e.IsTag(TAG_SP)) {
-      DrawSegment(paint, s, SP, c, e.d1, s.kp, s.pbase);
-    } else if (e.IsTag(TAG_CEILING)) {
-      DrawSegment(paint, s, Ceil, c, e.d1, s.kd, s.depthBase);
-    } else if (e.IsTag(TAG_CELLS)) {
-      DrawSegment(paint, s, C1, c, e.d1, s.kp, s.pbase);
-      DrawSegment(paint, s, C2, c, e.d2, s.kp, s.pbase);
-      DrawSegment(paint, s, C3, c, e.d3, s.kp, s.pbase);
+  DecodeStream(logbook.ImageBytes(), depth.firstPosition, depth.lastPosition, [&](const StreamEvent& e) {
+    switch (e.kind) {
+      case K::Depth: ++c; break;
+      case K::Temperature: DrawSegment(paint, s, Temp, c, e.value(), s.kt, s.tbase); break;
+      case K::SetPoint: DrawSegment(paint, s, SP, c, e.value(), s.kp, s.pbase); break;
+      case K::Ceiling: DrawSegment(paint, s, Ceil, c, e.value(), s.kd, s.depthBase); break;
+      case K::Cells: {
+        const std::array<std::uint8_t, 3> cells = e.cells();
+        DrawSegment(paint, s, C1, c, cells[0], s.kp, s.pbase);
+        DrawSegment(paint, s, C2, c, cells[1], s.kp, s.pbase);
+        DrawSegment(paint, s, C3, c, cells[2], s.kp, s.pbase);
+        break;
+      }
+      default: break;
     }
   });
 
@@ -419,9 +424,9 @@ PaintedGraph PaintDive(const CLogbook& logbook, const DiveRecord& dive, const Gr
   }
 
   c = view.start;
-  WalkProfile(logbook.ImageBytes(), depth.firstPosition, depth.lastPosition, [&](const StreamElement& e) {
-    if (!e.IsDepth()) return;
-    DrawSegment(paint, s, Depth, c, e.code, s.kd, s.depthBase);
+  DecodeStream(logbook.ImageBytes(), depth.firstPosition, depth.lastPosition, [&](const StreamEvent& e) {
+    if (e.kind != K::Depth) return;
+    DrawSegment(paint, s, Depth, c, e.depth(), s.kd, s.depthBase);
     ++c;
   });
 

@@ -1,5 +1,6 @@
 #include "views/DiveText.h"
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -7,7 +8,7 @@
 
 #include "files/AtomicFile.h"
 #include "views/EventNames.h"
-#include "logbook/ProfileStream.h"
+#include "logbook/StreamEvents.h"
 
 namespace rq9 {
 
@@ -58,48 +59,47 @@ class LineWriter {
   std::string buf_;
 };
 
-void WriteElement(LineWriter& w, const StreamElement& e, std::uint32_t& seconds) {
-  if (e.IsDepth()) {
-    seconds += 10;
-    w.Int(seconds / 60, 2).Str(":").Int(seconds % 60, 2).Str(" ").Int(e.code).EndLine();
-    return;
-  }
-  if (e.kind != StreamElement::Kind::Tag) return;
-  switch (e.code) {
-    case TAG_TEMP:
-      w.Str("Temp= ").Int(e.d1).EndLine();
+void WriteEvent(LineWriter& w, const StreamEvent& e, std::uint32_t& seconds) {
+  using K = StreamEvent::Kind;
+  switch (e.kind) {
+    case K::Depth:
+      seconds += 10;
+      w.Int(seconds / 60, 2).Str(":").Int(seconds % 60, 2).Str(" ").Int(e.depth()).EndLine();
       break;
-    case TAG_SP:
-      w.Str("SP= ").Hundredths(e.d1).EndLine();
+    case K::Temperature:
+      w.Str("Temp= ").Int(e.value()).EndLine();
       break;
-    case TAG_GF:
-      w.Str("GF= ").Int(e.d1).Str("-").Int(e.d3).EndLine();
+    case K::SetPoint:
+      w.Str("SP= ").Hundredths(e.value()).EndLine();
       break;
-    case TAG_GAS:
-      w.Str("Gas= ").Int(e.d1).Str("/").Int(e.d3).Str(" ").EndLine();
+    case K::GradientFactors:
+      w.Str("GF= ").Int(e.gfLow()).Str("-").Int(e.gfHigh()).EndLine();
       break;
-    case TAG_DIVEMODE: {
+    case K::Gas:
+      w.Str("Gas= ").Int(e.helium()).Str("/").Int(e.oxygen()).Str(" ").EndLine();
+      break;
+    case K::Mode: {
       w.Str("DiveMode= ");
       // A mode without a name is written as its number.
-      if (const char* name = DiveModeName(e.d1)) {
+      if (const char* name = DiveModeName(e.value())) {
         w.Str(name);
       } else {
-        w.Int(e.d1);
+        w.Int(e.value());
       }
       w.EndLine();
       break;
     }
-    case TAG_ALERT:
-      w.Str("Alert= ").Str(AlertName(e.d1)).EndLine();
+    case K::Alert:
+      w.Str("Alert= ").Str(AlertName(e.value())).EndLine();
       break;
-    case TAG_CEILING:
-      w.Str("DecoSel= ").Int(e.d1).EndLine();
+    case K::Ceiling:
+      w.Str("DecoSel= ").Int(e.value()).EndLine();
       break;
-    case TAG_CELLS: {
-      const std::uint8_t readings[3] = {e.d1, e.d2, e.d3};
+    case K::Cells: {
+      const std::array<std::uint8_t, 3> readings = e.cells();
       for (std::uint32_t i = 0; i < 3; ++i) {
         w.Str("C").Int(i).Str("= ");
-        if (readings[i] >= CELL_OFF) {
+        if (!CellIsOn(readings[i])) {
           w.Str("off");
         } else {
           w.Hundredths(readings[i]).Str(" ");
@@ -108,14 +108,14 @@ void WriteElement(LineWriter& w, const StreamElement& e, std::uint32_t& seconds)
       w.EndLine();
       break;
     }
-    case TAG_NDL:
-      if (e.d1 > NDL_OFFSET) {
-        w.Str("NDL= ").Int(e.d1 - NDL_OFFSET).EndLine();
+    case K::NdlTts:
+      if (const auto ndl = e.NdlMinutes()) {
+        w.Str("NDL= ").Int(std::uint32_t(*ndl)).EndLine();
       } else {
-        w.Str("TTS= ").Int(e.d1).EndLine();
+        w.Str("TTS= ").Int(std::uint32_t(*e.TtsMinutes())).EndLine();
       }
       break;
-    default:
+    case K::Unknown:
       break;
   }
 }
@@ -126,9 +126,7 @@ bool WriteDiveText(const CLogbook& store, const DiveRecord* dive, std::ostream& 
   if (dive == nullptr) return false;
   LineWriter writer(out);
   std::uint32_t seconds = 0;
-  ProfileWalker walker(store.ImageBytes(), *dive);
-  StreamElement e;
-  while (walker.Next(e)) WriteElement(writer, e, seconds);
+  DecodeStream(store.ImageBytes(), *dive, [&](const StreamEvent& e) { WriteEvent(writer, e, seconds); });
   return true;
 }
 

@@ -3,8 +3,8 @@
 // and markers and the printed summary show (views/DiveMoments.h).
 //
 // The k-th depth sample (from 1) is stamped k × 10 seconds, as in the profile table and the text
-// export. Tags met between two samples belong to the next sample, except TAG_NDL, which the device
-// writes after the sample it was computed for and so belongs to the sample before it (a TAG_NDL
+// export. Tags met between two samples belong to the next sample, except the NDL/TTS value, which the device
+// writes after the sample it was computed for and so belongs to the sample before it (one
 // before the first sample goes to the first). Temperature, set point, cells, ceiling and the
 // NDL/TTS value and the gradient factors stay in force until the stream changes them; gas
 // switches, dive-mode changes and alerts are events of the one sample they arrive at. `arrived`
@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "logbook/LogbookImage.h"
-#include "logbook/ProfileStream.h"
+#include "logbook/StreamEvents.h"
 
 namespace rq9 {
 
@@ -51,7 +51,7 @@ struct ProfileSample {
   std::optional<std::uint8_t> setPoint;              // hundredths of a bar
   std::optional<std::array<std::uint8_t, 3>> cells;  // hundredths of a bar; CELL_OFF or more: off
   std::optional<std::uint8_t> ceiling;               // metres
-  std::optional<std::uint8_t> ndlByte;               // the raw TAG_NDL value
+  std::optional<std::uint8_t> ndlByte;               // the raw NDL/TTS byte
   std::optional<std::array<std::uint8_t, 2>> gradientFactors;  // low, high, percent
   std::uint8_t arrived = 0;                          // SampleValue bits
   bool afterLast = false;  // the tags after the last depth sample (TrailingTags::Apart)
@@ -62,17 +62,9 @@ struct ProfileSample {
   std::vector<std::uint8_t> alerts;  // alert codes, in stream order
 
   // The no-decompression limit or the time to surface in minutes, when the value in force is one.
-  std::optional<int> NdlMinutes() const {
-    if (ndlByte && *ndlByte > MAX_DEPTH_SAMPLE) return *ndlByte - MAX_DEPTH_SAMPLE;
-    return std::nullopt;
-  }
-  std::optional<int> TtsMinutes() const {
-    if (ndlByte && *ndlByte <= MAX_DEPTH_SAMPLE) return *ndlByte;
-    return std::nullopt;
-  }
+  std::optional<int> NdlMinutes() const { return ndlByte ? StreamEvent::NdlFromByte(*ndlByte) : std::nullopt; }
+  std::optional<int> TtsMinutes() const { return ndlByte ? StreamEvent::TtsFromByte(*ndlByte) : std::nullopt; }
 };
-
-inline bool CellIsOn(std::uint8_t reading) { return reading < CELL_OFF; }
 
 enum class TrailingTags { Drop, JoinLast, Apart };
 
@@ -84,47 +76,46 @@ void ForEachSample(const std::uint8_t* image, const DiveRecord& dive, F&& f,
   bool havePending = false;
   ProfileSample next;     // what the next depth sample collects
   std::uint32_t count = 0;
-  WalkProfile(image, dive.ProfileFirst(), dive.ProfileLast(), [&](const StreamElement& e) {
-    if (e.IsDepth()) {
-      if (havePending) f(static_cast<const ProfileSample&>(pending));
-      next.number = ++count;
-      next.seconds = count * 10;
-      next.depth = e.code;
-      if (havePending) next.ndlByte = pending.ndlByte;
-      pending = next;
-      havePending = true;
-      next.gasSwitch.reset();
-      next.diveMode.reset();
-      next.alerts.clear();
-      next.arrived = 0;
-      return;
-    }
-    if (e.kind != StreamElement::Kind::Tag) return;
-    switch (e.code) {
-      case TAG_TEMP: next.temperature = e.d1; next.arrived |= ARRIVED_TEMPERATURE; break;
-      case TAG_SP: next.setPoint = e.d1; next.arrived |= ARRIVED_SET_POINT; break;
-      case TAG_GF:
-        next.gradientFactors = std::array<std::uint8_t, 2>{e.d1, e.d3};
+  DecodeStream(image, dive, [&](const StreamEvent& e) {
+    using K = StreamEvent::Kind;
+    switch (e.kind) {
+      case K::Depth:
+        if (havePending) f(static_cast<const ProfileSample&>(pending));
+        next.number = ++count;
+        next.seconds = count * 10;
+        next.depth = e.depth();
+        if (havePending) next.ndlByte = pending.ndlByte;
+        pending = next;
+        havePending = true;
+        next.gasSwitch.reset();
+        next.diveMode.reset();
+        next.alerts.clear();
+        next.arrived = 0;
+        break;
+      case K::Temperature: next.temperature = e.value(); next.arrived |= ARRIVED_TEMPERATURE; break;
+      case K::SetPoint: next.setPoint = e.value(); next.arrived |= ARRIVED_SET_POINT; break;
+      case K::GradientFactors:
+        next.gradientFactors = std::array<std::uint8_t, 2>{e.gfLow(), e.gfHigh()};
         next.arrived |= ARRIVED_GRADIENT_FACTORS;
         break;
-      case TAG_GAS: next.gasSwitch = GasMix{e.d1, e.d3}; break;
-      case TAG_DIVEMODE: next.diveMode = e.d1; break;
-      case TAG_ALERT: next.alerts.push_back(e.d1); break;
-      case TAG_CEILING: next.ceiling = e.d1; next.arrived |= ARRIVED_CEILING; break;
-      case TAG_CELLS:
-        next.cells = std::array<std::uint8_t, 3>{e.d1, e.d2, e.d3};
+      case K::Gas: next.gasSwitch = GasMix{e.helium(), e.oxygen()}; break;
+      case K::Mode: next.diveMode = e.value(); break;
+      case K::Alert: next.alerts.push_back(e.value()); break;
+      case K::Ceiling: next.ceiling = e.value(); next.arrived |= ARRIVED_CEILING; break;
+      case K::Cells:
+        next.cells = e.cells();
         next.arrived |= ARRIVED_CELLS;
         break;
-      case TAG_NDL:
+      case K::NdlTts:
         if (havePending) {
-          pending.ndlByte = e.d1;
+          pending.ndlByte = e.value();
           pending.arrived |= ARRIVED_NDL;
         } else {
-          next.ndlByte = e.d1;
+          next.ndlByte = e.value();
           next.arrived |= ARRIVED_NDL;
         }
         break;
-      default: break;
+      case K::Unknown: break;
     }
   });
   if (!havePending) return;

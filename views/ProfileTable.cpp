@@ -5,7 +5,7 @@
 #include <string>
 
 #include "views/EventNames.h"
-#include "logbook/ProfileStream.h"
+#include "logbook/StreamEvents.h"
 #include "views/CodePage.h"
 #include "views/NumberFormat.h"
 
@@ -115,93 +115,95 @@ void FillProfileTable(const CLogbook& store, const DiveRecord* dive, StringGrid&
   // One row per depth sample. Making room for them all at once spares a long dive (several
   // hundred thousand rows) from being moved again and again while the grid grows.
   std::uint32_t samples = 0;
-  WalkProfile(store.ImageBytes(), dive->ProfileFirst(), dive->ProfileLast(), [&samples](const StreamElement& s) {
-    if (s.IsDepth()) ++samples;
+  DecodeStream(store.ImageBytes(), *dive, [&samples](const StreamEvent& e) {
+    if (e.kind == StreamEvent::Kind::Depth) ++samples;
   });
   grid.Reserve(int(samples) + 2 + kGrowRows, 256 + samples * kTextBytesPerRow);
 
-  ProfileWalker walker(store.ImageBytes(), *dive);
-  StreamElement e;
-  while (walker.Next(e)) {
-    if (e.IsDepth()) {
-      const std::uint8_t depth = e.code;
-      seconds += 10;
-      grid.SetCell(COL_TIME, row, Text() << seconds / 60 << ":" << seconds % 60);
-      grid.SetCell(COL_DEPTH, row, Text() << depth << " m");
-      if (depth < ceiling) mark = "R";
-      // Open circuit: the partial pressure of the breathing gas replaces any cell readings.
-      if (mode == 1) grid.SetCell(COL_PO2, row, po2.At(oxygen, depth));
-      grid.SetCell(ROW_MARK_COLUMN, row, mark);
-      mark = " ";
-      ++row;
-      if (grid.RowCount() <= row) grid.SetRowCount(row + kGrowRows);
-      grid.SetCell(COL_MODE, row, modeText);
-      grid.SetCell(COL_GAS, row, gasText);
-      grid.SetCell(COL_SETPOINT, row, setPointText);
-      grid.SetCell(COL_TEMP, row, tempText);
-      continue;
-    }
-    if (e.kind != StreamElement::Kind::Tag) continue;
-    switch (e.code) {
-      case TAG_TEMP:
-        mark = "G";
-        tempText = Text() << e.d1 << " 'C";
+  using K = StreamEvent::Kind;
+  StreamDecoder decoder(store.ImageBytes(), *dive);
+  StreamEvent e;
+  while (decoder.Next(e)) {
+    switch (e.kind) {
+      case K::Depth: {
+        const std::uint8_t depth = e.depth();
+        seconds += 10;
+        grid.SetCell(COL_TIME, row, Text() << seconds / 60 << ":" << seconds % 60);
+        grid.SetCell(COL_DEPTH, row, Text() << depth << " m");
+        if (depth < ceiling) mark = "R";
+        // Open circuit: the partial pressure of the breathing gas replaces any cell readings.
+        if (mode == 1) grid.SetCell(COL_PO2, row, po2.At(oxygen, depth));
+        grid.SetCell(ROW_MARK_COLUMN, row, mark);
+        mark = " ";
+        ++row;
+        if (grid.RowCount() <= row) grid.SetRowCount(row + kGrowRows);
+        grid.SetCell(COL_MODE, row, modeText);
+        grid.SetCell(COL_GAS, row, gasText);
+        grid.SetCell(COL_SETPOINT, row, setPointText);
         grid.SetCell(COL_TEMP, row, tempText);
         break;
-      case TAG_SP:
+      }
+      case K::Temperature:
         mark = "G";
-        setPointText = FormatGeneral(e.d1 * 0.01, decimalSeparator);
+        tempText = Text() << e.value() << " 'C";
+        grid.SetCell(COL_TEMP, row, tempText);
+        break;
+      case K::SetPoint:
+        mark = "G";
+        setPointText = FormatGeneral(e.value() * 0.01, decimalSeparator);
         grid.SetCell(COL_SETPOINT, row, setPointText);
         break;
-      case TAG_GF:
+      case K::GradientFactors:
         mark = "G";
-        grid.SetCell(COL_DECO, row, Text() << "GF=" << e.d1 << "/" << e.d3);
+        grid.SetCell(COL_DECO, row, Text() << "GF=" << e.gfLow() << "/" << e.gfHigh());
         break;
-      case TAG_GAS:
+      case K::Gas:
         mark = "G";
-        oxygen = e.d3;
-        gasText = Text() << e.d3 << "/" << e.d1;
+        oxygen = e.oxygen();
+        gasText = Text() << e.oxygen() << "/" << e.helium();
         grid.SetCell(COL_GAS, row, gasText);
         break;
-      case TAG_DIVEMODE: {
+      case K::Mode: {
         mark = "G";
-        mode = e.d1;
-        const char* name = DiveModeName(e.d1);
+        mode = e.value();
+        const char* name = DiveModeName(e.value());
         // A mode without a name shows its number.
-        modeText = name != nullptr ? std::string(name) : std::string(Text() << e.d1);
+        modeText = name != nullptr ? std::string(name) : std::string(Text() << e.value());
         grid.SetCell(COL_MODE, row, modeText);
         break;
       }
-      case TAG_ALERT:
+      case K::Alert:
         mark = "P";
-        grid.SetCell(COL_ALERT, row, AlertName(e.d1));
+        grid.SetCell(COL_ALERT, row, AlertName(e.value()));
         break;
-      case TAG_CEILING:
+      case K::Ceiling:
         mark = "B";
-        ceiling = e.d1;
-        grid.SetCell(COL_DECO, row, Text() << e.d1 << " m");
+        ceiling = e.value();
+        grid.SetCell(COL_DECO, row, Text() << e.value() << " m");
         break;
-      case TAG_CELLS: {
+      case K::Cells: {
         mark = "G";
         std::string cells;
-        for (std::uint8_t reading : {e.d1, e.d2, e.d3}) {
-          cells += reading >= CELL_OFF ? std::string("off") : FormatGeneral(reading * 0.01, decimalSeparator);
+        for (std::uint8_t reading : e.cells()) {
+          cells += CellIsOn(reading) ? FormatGeneral(reading * 0.01, decimalSeparator) : std::string("off");
           cells += ' ';
         }
         grid.SetCell(COL_PO2, row, cells);
         break;
       }
-      case TAG_NDL:
+      case K::NdlTts:
         mark = "G";
         // The value belongs to the sample before it; before the first sample there is none and
         // the value is dropped, leaving the header intact.
         if (row > 1) {
-          grid.SetCell(COL_DECO, row - 1,
-                       e.d1 > NDL_OFFSET ? Text() << "NDL: " << std::uint32_t(e.d1 - NDL_OFFSET) << "min"
-                                  : Text() << "TTS: " << e.d1 << "min");
+          if (const auto ndl = e.NdlMinutes()) {
+            grid.SetCell(COL_DECO, row - 1, Text() << "NDL: " << std::uint32_t(*ndl) << "min");
+          } else {
+            grid.SetCell(COL_DECO, row - 1, Text() << "TTS: " << std::uint32_t(*e.TtsMinutes()) << "min");
+          }
         }
         break;
-      default:
+      case K::Unknown:
         break;
     }
   }

@@ -14,6 +14,7 @@
 #include "views/EventNames.h"
 #include "logbook/LogbookImage.h"
 #include "logbook/ProfileStream.h"
+#include "logbook/StreamEvents.h"
 
 namespace rq9 {
 namespace {
@@ -256,16 +257,16 @@ TEST(DemoLogbookTest, RecordsAgreeWithTheirStreams) {
 
     int samples = 0, maxDepth = 0, sum = 0, minTemp = 256, ceiling = 0;
     bool skipped = false;
-    WalkProfile(image.data(), r.ProfileFirst(), r.ProfileLast(), [&](const StreamElement& e) {
-      if (e.IsDepth()) {
+    DecodeStream(image.data(), r, [&](const StreamEvent& e) {
+      if (e.kind == StreamEvent::Kind::Depth) {
         ++samples;
-        sum += e.code;
-        maxDepth = std::max<int>(maxDepth, e.code);
-      } else if (e.IsTag(TAG_TEMP)) {
-        minTemp = std::min<int>(minTemp, e.d1);
-      } else if (e.IsTag(TAG_CEILING)) {
-        ceiling = e.d1;
-      } else if (e.kind == StreamElement::Kind::Skip) {
+        sum += e.depth();
+        maxDepth = std::max<int>(maxDepth, e.depth());
+      } else if (e.kind == StreamEvent::Kind::Temperature) {
+        minTemp = std::min<int>(minTemp, e.value());
+      } else if (e.kind == StreamEvent::Kind::Ceiling) {
+        ceiling = e.value();
+      } else if (e.kind == StreamEvent::Kind::Unknown) {
         skipped = true;
       }
     });

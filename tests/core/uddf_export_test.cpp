@@ -14,6 +14,7 @@
 #include "SubsurfaceReading.h"
 #include "XmlCheck.h"
 #include "logbook/ProfileStream.h"
+#include "logbook/StreamEvents.h"
 #include "views/CalendarDate.h"
 #include "views/NumberFormat.h"
 #include "views/ProfileSamples.h"
@@ -310,11 +311,11 @@ TEST_F(UddfExportTest, SubsurfaceImportKeepsEveryDive) {
 
     std::set<std::pair<int, int>> gases;
     std::size_t depthSamples = 0, setPoints = 0, temperatures = 0;
-    WalkProfile(store.ImageBytes(), record.ProfileFirst(), record.ProfileLast(), [&](const StreamElement& e) {
-      if (e.IsDepth()) ++depthSamples;
-      if (e.IsTag(TAG_GAS)) gases.insert({e.d3, e.d1});
-      if (e.IsTag(TAG_SP)) ++setPoints;
-      if (e.IsTag(TAG_TEMP)) ++temperatures;
+    DecodeStream(store.ImageBytes(), record, [&](const StreamEvent& e) {
+      if (e.kind == StreamEvent::Kind::Depth) ++depthSamples;
+      if (e.kind == StreamEvent::Kind::Gas) gases.insert({e.oxygen(), e.helium()});
+      if (e.kind == StreamEvent::Kind::SetPoint) ++setPoints;
+      if (e.kind == StreamEvent::Kind::Temperature) ++temperatures;
     });
     const auto cylinders = Children(dive, "cylinder");
     ASSERT_EQ(cylinders.size(), gases.size());

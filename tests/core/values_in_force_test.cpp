@@ -1,6 +1,7 @@
 // The values in force that the exports' sample walk gives the read-out, the graph's markers and
-// the printed summary (DiveMoments) held against the profile table, which walks the stream by
-// its own rules: on every demo dive and on every per-dive input of the fuzz corpora.
+// the printed summary (DiveMoments) held against the profile table, which reads the same decoded
+// events but carries its texts from row to row by its own rules: on every demo dive and on every
+// per-dive input of the fuzz corpora.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -20,7 +20,7 @@
 #include "render/AppFonts.h"
 #include "render/GraphPicture.h"
 #include "device/MemoryMap.h"
-#include "logbook/ProfileStream.h"
+#include "logbook/StreamEvents.h"
 #include "rq9/Version.h"
 #include "views/CsvExport.h"
 #include "views/DiveText.h"
@@ -1018,9 +1018,9 @@ class CliTest : public QObject {
     for (int i = 0; i < demo.logbook->DiveCount(); ++i) {
       const DiveRecord& dive = *demo.logbook->DiveAt(i);
       std::uint8_t mode = 1;
-      WalkProfile(demo.logbook->ImageBytes(), dive.ProfileFirst(), dive.ProfileLast(), [&](const StreamElement& e) {
-        if (e.IsTag(TAG_DIVEMODE)) mode = e.d1;
-        if (e.IsDepth() && e.code >= 1 && mode == 2) ccSeconds += 10;
+      DecodeStream(demo.logbook->ImageBytes(), dive, [&](const StreamEvent& e) {
+        if (e.kind == StreamEvent::Kind::Mode) mode = e.value();
+        if (e.kind == StreamEvent::Kind::Depth && e.depth() >= 1 && mode == 2) ccSeconds += 10;
       });
     }
     QVERIFY(ccSeconds > 10 * 3600);  // the demo's dives are nearly all closed circuit
