@@ -1,8 +1,12 @@
 // The window at the scale the program runs at (QT_SCALE_FACTOR; ctest runs it at 1 and at 2):
-// the graph's read-out has a line of its own, wide enough for the demo's longest read-out.
+// the graph's read-out has a line of its own, wide enough for the demo's longest read-out, and
+// the dives table's number column shows whole.
 #include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -101,6 +105,27 @@ class WindowScaleTest : public QObject {
     const QRect readout(line->mapTo(window_, QPoint(0, 0)), line->size());
     QVERIFY(readout.top() >= graph.bottom());
     QCOMPARE(readout.width(), graph.width());
+  }
+
+  // The number column's header "№" shows whole: the table is not left scrolled past the
+  // column's start, and the section is as wide as the header's style needs for the text, margins
+  // and sort indicator included; every dive number fits the column too.
+  void theNumberColumnShowsWhole() {
+    auto* table = rq9::test::TheDivesTable(*window_);
+    QHeaderView* header = table->horizontalHeader();
+    QCOMPARE(table->model()->headerData(0, Qt::Horizontal).toString(), QString::fromUtf8("\u2116"));
+    // The number column is in view from its first pixel, after opening and after stepping on.
+    QCOMPARE(header->offset(), 0);
+    QTest::mouseClick(Part<QPushButton>(*window_, "nextDiveButton"), Qt::LeftButton);
+    QCOMPARE(header->offset(), 0);
+    QCOMPARE(table->columnViewportPosition(0), 0);
+    QVERIFY2(header->sectionSize(0) >= header->sectionSizeHint(0),
+             qPrintable(QString("%1 px for %2 px").arg(header->sectionSize(0)).arg(header->sectionSizeHint(0))));
+    const QFontMetrics metrics(table->font());
+    for (int r = 0; r < table->model()->rowCount(); ++r) {
+      const QString number = table->model()->index(r, 0).data().toString();
+      QVERIFY(metrics.horizontalAdvance(number) <= header->sectionSize(0));
+    }
   }
 };
 
