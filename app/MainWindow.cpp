@@ -338,6 +338,13 @@ void MainWindow::CreateGraphPage() {
   legend("cell3CheckBox", "cell3Label", "Cell 3", {560, 501}, {581, 501}, 30, cell3CheckBox_, cell3Label_);
   legend("gridCheckBox", "gridLabel", "Grid", {560, 525}, {581, 524}, 23, gridCheckBox_, gridLabel_);
 
+  // Tab goes as the page is laid out, left to right: Previous, the check boxes column by
+  // column, Export data, Next.
+  QWidget* const tabOrder[] = {previousDiveButton_, depthCheckBox_,  ceilingCheckBox_, temperatureCheckBox_,
+                               setPointCheckBox_,   cell1CheckBox_,  cell2CheckBox_,   cell3CheckBox_,
+                               gridCheckBox_,       exportDataButton_, nextDiveButton_};
+  for (std::size_t i = 1; i < std::size(tabOrder); ++i) QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
   connect(previousDiveButton_, &QPushButton::clicked, this, &MainWindow::ShowPreviousDive);
   connect(nextDiveButton_, &QPushButton::clicked, this, &MainWindow::ShowNextDive);
   connect(exportDataButton_, &QPushButton::clicked, this, &MainWindow::ExportDiveText);
