@@ -111,7 +111,7 @@ MainWindow::MainWindow(rq9::DeviceLink& link, QWidget* parent)
 
   // The status bar comes on top of the design: the area between the menu bar and the status
   // bar is 845 x 624 at start.
-  status_ = std::make_unique<rq9::StatusLine>(*this);
+  status_ = std::make_unique<rq9::StatusLine>(*this, *readoutLabel_);
   resize(845, 624 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 
   CreateGraphKeys();
@@ -296,6 +296,14 @@ void MainWindow::CreateGraphPage() {
   // Moves arrive without a button held, for the read-out.
   graphArea_->setMouseTracking(true);
   panelLayout->addWidget(graphArea_);
+  // The read-out's line, under the graph inside its frame: the graph gives up the line's height,
+  // and the read-out keeps the frame's whole width whatever the status bar shows. It never
+  // widens the window; the longest read-out fits the design width.
+  readoutLabel_ = Named(new QLabel(graphFrame_), "readoutLabel");
+  readoutLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  readoutLabel_->setFixedHeight(readoutLabel_->fontMetrics().height() + 2);
+  panelLayout->setSpacing(0);
+  panelLayout->addWidget(readoutLabel_);
 
   auto button = [this](const char* name, const QString& text, const QString& hint, QRect place, unsigned anchors) {
     auto* b = Named(new QPushButton(text, graphPage_), name);
@@ -329,6 +337,13 @@ void MainWindow::CreateGraphPage() {
   legend("cell2CheckBox", "cell2Label", "Cell 2", {408, 525}, {429, 525}, 30, cell2CheckBox_, cell2Label_);
   legend("cell3CheckBox", "cell3Label", "Cell 3", {560, 501}, {581, 501}, 30, cell3CheckBox_, cell3Label_);
   legend("gridCheckBox", "gridLabel", "Grid", {560, 525}, {581, 524}, 23, gridCheckBox_, gridLabel_);
+
+  // Tab goes as the page is laid out, left to right: Previous, the check boxes column by
+  // column, Export data, Next.
+  QWidget* const tabOrder[] = {previousDiveButton_, depthCheckBox_,  ceilingCheckBox_, temperatureCheckBox_,
+                               setPointCheckBox_,   cell1CheckBox_,  cell2CheckBox_,   cell3CheckBox_,
+                               gridCheckBox_,       exportDataButton_, nextDiveButton_};
+  for (std::size_t i = 1; i < std::size(tabOrder); ++i) QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
   connect(previousDiveButton_, &QPushButton::clicked, this, &MainWindow::ShowPreviousDive);
   connect(nextDiveButton_, &QPushButton::clicked, this, &MainWindow::ShowNextDive);

@@ -224,6 +224,8 @@ class MainWindow : public QMainWindow {
   QLabel* cell2Label_ = nullptr;
   QLabel* cell3Label_ = nullptr;
   QLabel* gridLabel_ = nullptr;
+  // The values under the mouse, on a line of its own under the graph.
+  QLabel* readoutLabel_ = nullptr;
 
   rq9::TStringGrid* profileTable_ = nullptr;
   rq9::ProfileRowDelegate* profileRowDelegate_ = nullptr;

@@ -82,9 +82,19 @@ void MainWindow::PrintDive() {
   if (!HasSelectedDive()) return;
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(QString("Dive %1").arg(shown_.SelectedDive()->DiveNumber()));
-  if (!AskPrinter || !AskPrinter(printer)) return;
+  // A PDF file is a save like any other: a file no save may write is refused first, then an
+  // existing one is asked about (the print dialog does not ask); either way the print dialog
+  // opens again at the file, for another name.
+  QString file;
+  while (true) {
+    if (!AskPrinter || !AskPrinter(printer)) return;
+    file = printer.outputFileName();
+    if (file.isEmpty()) break;
+    if (!MayWriteOutput(file)) continue;
+    if (QFileInfo::exists(file) && !ui_->AskReplace(this, kProgramName, file)) continue;
+    break;
+  }
   const QString number = QString::number(shown_.SelectedDive()->DiveNumber());
-  const QString file = printer.outputFileName();
   if (file.isEmpty()) {
     if (!rq9::PrintDive(printer, shown_, QFileInfo(logbookPath_).fileName())) {
       ui_->Warn(this, kProgramName, QString("Dive %1 could not be printed.").arg(number));
@@ -93,11 +103,8 @@ void MainWindow::PrintDive() {
     Say(QString("Printed dive %1").arg(number));
     return;
   }
-  // A PDF file is a save like any other: refused where no save may write, asked about when it
-  // exists (the print dialog does not ask), and written through the one atomic writer, so the
-  // page goes to a file of its own first and then replaces the named one whole.
-  if (!MayWriteOutput(file)) return;
-  if (QFileInfo::exists(file) && !ui_->AskReplace(this, kProgramName, file)) return;
+  // The PDF file is written through the one atomic writer: the page goes to a file of its own
+  // first and then replaces the named one whole.
   QTemporaryFile page;
   if (!page.open()) {
     ui_->Warn(this, kProgramName, QString("Dive %1 could not be printed.").arg(number));

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/MainWindow.h"
+#include "app/SaveRefusal.h"
 #include "app/StatusLine.h"
-#include "files/SafeOutput.h"
 #include "render/FilePath.h"
 #include "views/CsvExport.h"
 #include "views/SubsurfaceExport.h"
@@ -99,20 +99,18 @@ std::optional<QString> MainWindow::AskInterchangePath(const QString& fileName, c
 }
 
 std::optional<QString> MainWindow::AskSavePath(const rq9::FileDialogRequest& request) {
-  const std::optional<QString> path = Ui().SaveFileName(this, request);
+  rq9::FileDialogRequest checked = request;
+  checked.refusal = [this](const QString& path) { return rq9::SaveRefusal(path, LogbookPath()); };
+  const std::optional<QString> path = Ui().SaveFileName(this, checked);
+  // The dialog has refused what may not be written; checked again as the last guard of the files.
   if (!path || !MayWriteOutput(*path)) return std::nullopt;
   return path;
 }
 
 bool MainWindow::MayWriteOutput(const QString& path) {
-  std::vector<std::filesystem::path> inputs;
-  if (!LogbookPath().isEmpty()) inputs.push_back(rq9::ToFilePath(LogbookPath()));
-  const auto refusal = rq9::OutputRefusal(rq9::ToFilePath(path), {.inputs = inputs});
+  const std::optional<QString> refusal = rq9::SaveRefusal(path, LogbookPath());
   if (!refusal) return true;
-  // The reason names the path in UTF-8; the user sees it as the platform writes paths.
-  QString text = QString::fromStdString(*refusal);
-  if (text.startsWith(path)) text = QDir::toNativeSeparators(path) + text.mid(path.size());
-  Ui().Warn(this, windowTitle(), text);
+  Ui().Warn(this, windowTitle(), *refusal);
   return false;
 }
 

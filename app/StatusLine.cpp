@@ -11,7 +11,7 @@ namespace rq9 {
 
 namespace {
 
-// How long an outcome stays before the read-out shows again, in milliseconds.
+// How long an outcome stays, in milliseconds.
 constexpr int kOutcomeMs = 20000;
 
 QString Cell(const DiveRecord& dive, int col) {
@@ -34,14 +34,10 @@ QString ExportedDivesText(std::size_t diveCount, const QString& path) {
   return QString("Exported %1 dives to %2").arg(diveCount).arg(QDir::toNativeSeparators(path));
 }
 
-StatusLine::StatusLine(QMainWindow& window)
-    : window_(window), readout_(new QLabel(&window)), dive_(new QLabel(&window)) {
-  readout_->setObjectName("readoutLabel");
-  // A long read-out is cut at the window's edge; it never widens the window.
-  readout_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+StatusLine::StatusLine(QMainWindow& window, QLabel& readout)
+    : window_(window), readout_(readout), dive_(new QLabel(&window)) {
   dive_->setObjectName("selectedDiveLabel");
   window.statusBar()->setObjectName("statusBar");
-  window.statusBar()->addWidget(readout_, 1);
   window.statusBar()->addPermanentWidget(dive_);
 }
 
@@ -49,14 +45,10 @@ void StatusLine::Say(const QString& text) { window_.statusBar()->showMessage(tex
 
 void StatusLine::ShowDive(const ShownDive& shown) { dive_->setText(SelectedDiveText(shown)); }
 
-void StatusLine::ShowReadout(const QString& text) {
-  // The read-out takes the line back from an older outcome.
-  if (!text.isEmpty()) window_.statusBar()->clearMessage();
-  readout_->setText(text);
-}
+void StatusLine::ShowReadout(const QString& text) { readout_.setText(text); }
 
 QString StatusLine::Outcome() const { return window_.statusBar()->currentMessage(); }
-QString StatusLine::Readout() const { return readout_->text(); }
+QString StatusLine::Readout() const { return readout_.text(); }
 QString StatusLine::Dive() const { return dive_->text(); }
 
 }  // namespace rq9

@@ -1,5 +1,6 @@
 // The main window's status bar: the selected dive on the right, on every page, and one line for
-// outcomes (exports, downloads, pictures, printing) and the graph's read-out.
+// outcomes (exports, downloads, pictures, printing). The graph's read-out has a line of its own
+// under the graph, so neither cuts the other short.
 #pragma once
 
 #include <QString>
@@ -22,10 +23,10 @@ QString ExportedDivesText(std::size_t diveCount, const QString& path);
 
 class StatusLine {
  public:
-  // Adds its labels to the window's status bar.
-  explicit StatusLine(QMainWindow& window);
+  // Adds its label to the window's status bar; `readout` is the graph's read-out line.
+  StatusLine(QMainWindow& window, QLabel& readout);
 
-  // Shows what happened, until the next outcome or read-out. Every outcome goes through here.
+  // Shows what happened, until the next outcome. Every outcome goes through here.
   void Say(const QString& text);
   // The selected dive's text, refreshed from the store.
   void ShowDive(const ShownDive& shown);
@@ -38,7 +39,7 @@ class StatusLine {
 
  private:
   QMainWindow& window_;
-  QLabel* readout_;
+  QLabel& readout_;
   QLabel* dive_;
 };
 

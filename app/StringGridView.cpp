@@ -145,7 +145,10 @@ void TStringGrid::SetCurrentCell(int col, int row) {
   const QModelIndex index = model_.index(row - cells_.FixedRows(), col);
   if (index.isValid()) {
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    scrollTo(index);
+    // The row is brought into view from its first column: scrolled to the current column, a
+    // table not yet at its size (a window being built) would keep the first column scrolled off
+    // once it is, its header cut to a sliver.
+    scrollTo(model_.index(index.row(), 0));
   }
 }
 

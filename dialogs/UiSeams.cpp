@@ -13,14 +13,36 @@ std::optional<QString> RunFileDialog(QWidget* owner, const FileDialogRequest& re
   QFileDialog dialog(owner, request.title, request.directory, request.filter);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  // A save asks before it replaces an existing file, with the dialog's own question.
-  if (mode == QFileDialog::AcceptSave && !request.confirmReplace) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
   if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  const QStringList files = dialog.selectedFiles();
-  if (files.isEmpty()) return std::nullopt;
-  return files.first();
+  if (mode == QFileDialog::AcceptOpen) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
+  }
+  // A save checks the chosen file first for what may never be written, then asks before it
+  // replaces an existing file, with the dialog's own words; either way the dialog opens again at
+  // the chosen file until the user picks one that may be written, or cancels.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  const QString title = request.title.isEmpty() ? dialog.windowTitle() : request.title;
+  while (true) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString path = dialog.selectedFiles().first();
+    if (request.refusal) {
+      if (const std::optional<QString> why = request.refusal(path)) {
+        QMessageBox::warning(&dialog, title, *why);
+        dialog.selectFile(path);
+        continue;
+      }
+    }
+    if (request.confirmReplace && QFileInfo::exists(path) &&
+        QMessageBox::warning(&dialog, title,
+                             QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+      dialog.selectFile(path);
+      continue;
+    }
+    return path;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -23,6 +24,10 @@ struct FileDialogRequest {
   // exists. Do you want to replace it?"); No leaves the user in the dialog. Off only where the
   // question is asked later (the download asks when it starts).
   bool confirmReplace = true;
+  // Why a chosen file may not be written, in a sentence for the user; nothing when it may. Asked
+  // of every chosen file before the replace question: a refused file is told in a warning and
+  // the dialog opens again at it, so the user picks another name without starting over.
+  std::function<std::optional<QString>(const QString& path)> refusal;
 };
 
 class UiSeams {
@@ -37,7 +42,8 @@ class UiSeams {
   // The platform's question before an existing file is replaced, as a save dialog asks it, with
   // No as the default; true for Yes.
   virtual bool AskReplace(QWidget* owner, const QString& title, const QString& path) = 0;
-  // The chosen path, or nothing when the user cancels.
+  // The chosen path, or nothing when the user cancels. A save dialog returns no path that the
+  // request's refusal refuses, nor an existing one the user would not replace.
   virtual std::optional<QString> OpenFileName(QWidget* owner, const FileDialogRequest& request) = 0;
   virtual std::optional<QString> SaveFileName(QWidget* owner, const FileDialogRequest& request) = 0;
   // Asks the desktop to open the address in the user's browser; false when it cannot.

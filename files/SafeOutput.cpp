@@ -33,21 +33,35 @@ bool HasBinExtension(const fs::path& path) {
 
 }  // namespace
 
-std::optional<std::string> OutputRefusal(const fs::path& output, const OutputRules& rules) {
-  if (output.empty()) return std::string("no output file named; nothing was written");
+std::optional<OutputProblem> OutputProblemOf(const fs::path& output, const OutputRules& rules) {
+  if (output.empty()) return OutputProblem::NoName;
   std::error_code ec;
   const fs::file_status status = fs::status(output, ec);  // through symbolic links
-  if (fs::is_directory(status)) return Refused(output, "is a folder");
+  if (fs::is_directory(status)) return OutputProblem::Folder;
   if (std::any_of(rules.inputs.begin(), rules.inputs.end(), [&](const fs::path& in) { return SameFile(output, in); })) {
-    return Refused(output, "is also an input");
+    return OutputProblem::Input;
   }
   if (fs::exists(status)) {
     if (!rules.writesLogbook) {
       const auto size = fs::is_regular_file(status) ? fs::file_size(output, ec) : 0;
-      if (!ec && size == IMAGE_SIZE) return Refused(output, "is a logbook image");
-      if (HasBinExtension(output)) return Refused(output, "is a .bin file, like logbooks and firmware");
+      if (!ec && size == IMAGE_SIZE) return OutputProblem::LogbookImage;
+      if (HasBinExtension(output)) return OutputProblem::BinFile;
     }
-    if (IsReadOnlyFile(output)) return ReadOnlyText(output);
+    if (IsReadOnlyFile(output)) return OutputProblem::ReadOnly;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> OutputRefusal(const fs::path& output, const OutputRules& rules) {
+  const std::optional<OutputProblem> problem = OutputProblemOf(output, rules);
+  if (!problem) return std::nullopt;
+  switch (*problem) {
+    case OutputProblem::NoName: return std::string("no output file named; nothing was written");
+    case OutputProblem::Folder: return Refused(output, "is a folder");
+    case OutputProblem::Input: return Refused(output, "is also an input");
+    case OutputProblem::LogbookImage: return Refused(output, "is a logbook image");
+    case OutputProblem::BinFile: return Refused(output, "is a .bin file, like logbooks and firmware");
+    case OutputProblem::ReadOnly: return ReadOnlyText(output);
   }
   return std::nullopt;
 }

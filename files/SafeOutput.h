@@ -21,6 +21,14 @@ struct OutputRules {
   bool writesLogbook = false;
 };
 
+// What makes a file one that must not be written, in the order the checks run.
+enum class OutputProblem { NoName, Folder, Input, LogbookImage, BinFile, ReadOnly };
+
+// The first problem `output` has under the rules; nothing when it may be written. Checks, in
+// this order: no name, a folder, one of the inputs, an existing logbook image (307,200 bytes) or
+// ".bin" file, which logbooks and firmware are kept in, a read-only file.
+std::optional<OutputProblem> OutputProblemOf(const std::filesystem::path& output, const OutputRules& rules);
+
 // Why `output` must not be written under the rules, as one sentence that names it and ends
 // "nothing was written"; nothing when it may be written. Checks, in this order: a folder, one of
 // the inputs, an existing logbook image (307,200 bytes) or ".bin" file, which logbooks and

@@ -31,7 +31,9 @@ class User {
         if (box == answered_) return;
         answered_ = box;
         questions << box->text();
-        QMetaObject::invokeMethod(box->button(answer), "click", Qt::QueuedConnection);
+        // A message with OK alone is acknowledged.
+        QAbstractButton* button = box->button(answer) ? box->button(answer) : box->button(QMessageBox::Ok);
+        QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
       } else if (qobject_cast<QFileDialog*>(modal) && !saved_) {
         saved_ = true;
         QMetaObject::invokeMethod(modal, "accept", Qt::QueuedConnection);
@@ -93,6 +95,29 @@ class FileDialogTest : public QObject {
     if (questions > 0) QCOMPARE(user.questions.front(), QString("kept.txt already exists.\nDo you want to replace it?"));
     QCOMPARE(path.has_value(), chosen);
     if (chosen) QCOMPARE(*path, folder + "/kept.txt");
+  }
+
+  // A file the request refuses is told before any question, even when it exists and the user
+  // would say Yes, and the dialog opens again for another name.
+  void saveDialogRefusesBeforeAsking() {
+    rq9::test::TempDir dir;
+    const QString folder = rq9::FromFilePath(dir.Path());
+    QFile file(folder + "/logbook.bin");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("kept");
+    file.close();
+    FileDialogRequest request;
+    request.directory = folder;
+    request.fileName = "logbook.bin";
+    request.refusal = [](const QString& path) -> std::optional<QString> {
+      if (path.endsWith("logbook.bin")) return QString("That is your logbook logbook.bin: choose another name.");
+      return std::nullopt;
+    };
+    User user(QMessageBox::Yes);
+    QtUiSeams seams;
+    const std::optional<QString> path = seams.SaveFileName(nullptr, request);
+    QCOMPARE(user.questions, QStringList{"That is your logbook logbook.bin: choose another name."});
+    QVERIFY(!path);  // cancelled in the dialog that opened again
   }
 
   // The download's question is the same question, No by default.

@@ -595,6 +595,31 @@ class GraphNavigationTest : public QObject {
     QCOMPARE(window->Shown().SelectedIndex(), kLongDecoDive);
   }
 
+  // Tab walks the graph page as it is laid out, left to right: Previous, the check boxes column
+  // by column, Export data, Next; Shift+Tab walks back.
+  void tabFollowsThePagesOrder() {
+    ShowDemoDive(kLongDecoDive);
+    window->show();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const QStringList order = {"previousDiveButton", "depthCheckBox",  "ceilingCheckBox", "temperatureCheckBox",
+                               "setPointCheckBox",   "cell1CheckBox",  "cell2CheckBox",   "cell3CheckBox",
+                               "gridCheckBox",       "exportDataButton", "nextDiveButton"};
+    Part<QWidget>(*window, "previousDiveButton")->setFocus(Qt::OtherFocusReason);
+    QStringList walked = {QApplication::focusWidget()->objectName()};
+    for (int i = 1; i < order.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      walked << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(walked, order);
+    QStringList back = {QApplication::focusWidget()->objectName()};
+    for (int i = 1; i < order.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+      back.prepend(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(back, order);
+  }
+
   // Alerts and gas and mode changes are marked along the top of the plot, over the graph and
   // not by it; the mouse on a marker names its events in the read-out.
   void markersNameTheirEventsUnderTheMouse() {

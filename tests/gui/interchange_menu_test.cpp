@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QTest>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -51,6 +52,18 @@ class InterchangeMenuTest : public QObject {
   rq9::DeviceLink link_;
   ScriptedUiSeams ui_;
   std::unique_ptr<rq9::test::TempDir> dir_;
+
+  // The print dialog answers as the save dialogs do: the next file answer, as a PDF file;
+  // cancelled when the script has run out.
+  void AnswerPrintDialogFromFileAnswers() {
+    window->AskPrinter = [this](QPrinter& printer) {
+      if (ui_.fileAnswers.empty() || !ui_.fileAnswers.front()) return false;
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(*ui_.fileAnswers.front());
+      ui_.fileAnswers.pop_front();
+      return true;
+    };
+  }
 
  private slots:
   void init() {
@@ -171,12 +184,7 @@ class InterchangeMenuTest : public QObject {
     QFETCH(QString, suggested);
     window->Shown().Select(3);
     const auto out = *dir_ / (save == "saveGraphAction" ? "kept.png" : "kept.out");
-    // The print dialog's answer: a PDF file of that name.
-    window->AskPrinter = [&out](QPrinter& printer) {
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(ToQString(out));
-      return true;
-    };
+    AnswerPrintDialogFromFileAnswers();
     const auto run = [&] {
       if (save == "exportDataButton") {
         Part<QPushButton>(*window, "exportDataButton")->click();
@@ -205,6 +213,36 @@ class InterchangeMenuTest : public QObject {
     QVERIFY(!ReadFile(out).empty());
   }
 
+  // Every save refuses the open logbook before any question, says why in a sentence that asks
+  // for another name, and takes the next name from the same dialog: no replace question, the
+  // logbook as it was, the second name written.
+  void everySaveRefusesTheLogbookBeforeAsking_data() { everySaveAsksBeforeReplacing_data(); }
+  void everySaveRefusesTheLogbookBeforeAsking() {
+    QFETCH(QString, save);
+    const auto logbook = *dir_ / "demo-logbook.bin";
+    std::filesystem::copy_file(kDemo.toStdString(), logbook);
+    OpenLogbookFile(*window, ToQString(logbook));
+    window->Shown().Select(3);
+    const auto other = *dir_ / (save == "saveGraphAction" ? "other.png" : "other.out");
+    AnswerPrintDialogFromFileAnswers();
+    ui_.fileAnswers = {ToQString(logbook), ToQString(other)};
+    ui_.replaceAnswers = {true, true};
+    if (save == "exportDataButton") {
+      Part<QPushButton>(*window, "exportDataButton")->click();
+    } else {
+      window->findChild<QAction*>(save)->trigger();
+    }
+    QCOMPARE(ui_.Count(Kind::Replace), 0);
+    QCOMPARE(ui_.Count(Kind::Warning), 1);
+    const auto warning = std::find_if(ui_.calls.begin(), ui_.calls.end(), [](const auto& c) { return c.kind == Kind::Warning; });
+    QCOMPARE(warning->text, QString("That is your logbook demo-logbook.bin: choose another name."));
+    // One dialog, still open after the refusal (the print dialog is asked again).
+    QCOMPARE(ui_.Count(Kind::SaveFile), save == "printDiveAction" ? 0 : 1);
+    QVERIFY(ui_.fileAnswers.empty());
+    QCOMPARE(ReadFile(logbook), ReadFile(kDemo.toStdString()));
+    QVERIFY(!ReadFile(other).empty());
+  }
+
   // What no save may replace even when the user says Yes: the open logbook (by any name), another
   // logbook image, a .bin file, a read-only file. Told in a message; nothing is written.
   void savesRefuseLogbooksAndReadOnlyFiles() {
@@ -220,10 +258,10 @@ class InterchangeMenuTest : public QObject {
     OpenLogbookFile(*window, ToQString(logbook));
     window->Shown().Select(0);
     const std::pair<const char*, const char*> cases[] = {
-        {"link.csv", "is also an input"},
-        {"other.bin", "is a logbook image"},
-        {"soft.bin", "is a .bin file"},
-        {"kept.csv", "kept.csv is read-only; nothing was written"},
+        {"link.csv", "link.csv is your logbook open.bin by another name: choose another name."},
+        {"other.bin", "other.bin is another logbook: choose another name, so that its dives are kept."},
+        {"soft.bin", "soft.bin is a .bin file, where logbooks and firmware are kept: choose another name."},
+        {"kept.csv", "kept.csv is read-only: choose another name or another folder."},
     };
     for (const auto& [name, reason] : cases) {
       if (linkError && std::string_view(name) == "link.csv") continue;
@@ -232,7 +270,7 @@ class InterchangeMenuTest : public QObject {
       const std::string before = ReadFile(*dir_ / name);
       Part<QAction>(*window, "exportDiveCsvAction")->trigger();
       QCOMPARE(ui_.calls.back().kind, Kind::Warning);
-      QVERIFY2(ui_.calls.back().text.contains(reason), qPrintable(ui_.calls.back().text));
+      QCOMPARE(ui_.calls.back().text, QString(reason));
       QVERIFY(ReadFile(*dir_ / name) == before);
     }
     QVERIFY(linkError || std::filesystem::is_symlink(*dir_ / "link.csv"));

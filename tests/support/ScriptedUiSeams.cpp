@@ -45,7 +45,14 @@ std::optional<QString> ScriptedUiSeams::SaveFileName(QWidget* owner, const FileD
   calls.push_back({Kind::SaveFile, request.title, {}, request});
   while (true) {
     std::optional<QString> answer = NextFile();
-    if (!answer || !request.confirmReplace || !QFileInfo::exists(*answer)) return answer;
+    if (!answer) return answer;
+    if (request.refusal) {
+      if (const std::optional<QString> why = request.refusal(*answer)) {
+        Warn(owner, request.title, *why);
+        continue;
+      }
+    }
+    if (!request.confirmReplace || !QFileInfo::exists(*answer)) return answer;
     if (AskReplace(owner, request.title, *answer)) return answer;
   }
 }

@@ -25,7 +25,9 @@ class ScriptedUiSeams : public UiSeams {
   std::deque<std::optional<QString>> fileAnswers;  // shared by open and save, in call order
   // Answers to the question before a file is replaced (No when the script has run out). A save
   // dialog asks it, as the platform's does, when the answered file exists and the request
-  // confirms; after No the dialog takes the next file answer, as a user who picks again.
+  // confirms; after No the dialog takes the next file answer, as a user who picks again. Before
+  // that, a file the request's refusal refuses is told in a warning and the dialog takes the
+  // next file answer too.
   std::deque<bool> replaceAnswers;
   bool urlResult = true;
   std::vector<Call> calls;

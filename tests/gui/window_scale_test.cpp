@@ -1,0 +1,133 @@
+// The window at the scale the program runs at (QT_SCALE_FACTOR; ctest runs it at 1 and at 2):
+// the graph's read-out has a line of its own, wide enough for the demo's longest read-out, and
+// the dives table's number column shows whole.
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include "WindowParts.h"
+#include "app/GraphView.h"
+#include "app/MainWindow.h"
+#include "app/StatusLine.h"
+#include "device/DeviceLink.h"
+#include "views/DiveLogFile.h"
+#include "views/DiveMoments.h"
+
+using rq9::test::Part;
+using rq9::test::TheGraphArea;
+using rq9::test::ThePages;
+
+namespace {
+
+const QString kDemo = QStringLiteral(RQ9_SOURCE_DIR "/samples/demo-logbook.bin");
+
+// The scale the test was started at: 1 unless QT_SCALE_FACTOR says otherwise.
+double Scale() {
+  bool ok = false;
+  const double scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+  return ok ? scale : 1.0;
+}
+
+}  // namespace
+
+class WindowScaleTest : public QObject {
+  Q_OBJECT
+
+ private:
+  rq9::DeviceLink link_;
+  MainWindow* window_ = nullptr;
+
+ private slots:
+  void init() {
+    window_ = new MainWindow(link_);
+    OpenLogbookFile(*window_, kDemo);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
+    QCOMPARE(window_->devicePixelRatio(), Scale());
+  }
+
+  void cleanup() {
+    delete window_;
+    window_ = nullptr;
+  }
+
+  // Every read-out of every dive of the demo, a marker's names ahead of it included, fits its
+  // line whole; the read-out under the mouse goes there and the status bar keeps the dive.
+  void theLongestReadoutShowsWhole() {
+    ThePages(*window_)->setCurrentIndex(1);
+    auto* line = Part<QLabel>(*window_, "readoutLabel");
+    const QFontMetrics metrics = line->fontMetrics();
+    QString longest;
+    for (const int dive : rq9::AllDiveIndices(window_->Logbook())) {
+      window_->Shown().Select(dive);
+      const rq9::DiveMoments& moments = window_->Graph().Moments();
+      const auto text = [&](std::int32_t time) {
+        return QString::fromUtf8(rq9::MomentText(moments.At(time), time, window_->Shown().DecimalSeparator()));
+      };
+      const auto keep = [&](const QString& candidate) {
+        if (metrics.horizontalAdvance(candidate) > metrics.horizontalAdvance(longest)) longest = candidate;
+      };
+      for (std::int32_t time = 0; time < moments.Count(); ++time) keep(text(time));
+      // On a marker its events' names come first: all the events of one time together.
+      for (const rq9::DiveEvent& e : moments.Events()) {
+        QStringList names;
+        for (const rq9::DiveEvent& same : moments.Events())
+          if (same.time == e.time && !names.contains(QString::fromUtf8(same.name))) names << QString::fromUtf8(same.name);
+        keep("marked: " + names.join(", ") + "   " + text(std::min(e.time, moments.Count() - 1)));
+      }
+    }
+    QVERIFY(!longest.isEmpty());
+    QVERIFY2(metrics.horizontalAdvance(longest) <= line->contentsRect().width(),
+             qPrintable(QString("%1 px for %2 px: %3").arg(metrics.horizontalAdvance(longest)).arg(line->contentsRect().width()).arg(longest)));
+
+    // The mouse on the graph fills the read-out line; the status bar keeps the selected dive and
+    // an outcome beside it.
+    rq9::test::TheDivesTable(*window_)->SetCurrentCell(1, 9);
+    window_->ShowHighlightedDive();
+    window_->Say("Saved the graph");
+    // Sent to the graph itself: at scale 2 the window is larger than the headless screen.
+    const QPointF at(TheGraphArea(*window_)->width() / 2, 100);
+    QMouseEvent move(QEvent::MouseMove, at, TheGraphArea(*window_)->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(TheGraphArea(*window_), &move);
+    QTRY_VERIFY(!line->text().isEmpty());
+    QCOMPARE(window_->Status().Readout(), line->text());
+    QCOMPARE(window_->Status().Outcome(), QString("Saved the graph"));
+    QVERIFY(!window_->Status().Dive().isEmpty());
+    QVERIFY(!window_->statusBar()->isAncestorOf(line));
+    // Under the graph, across the graph's width.
+    const QRect graph(TheGraphArea(*window_)->mapTo(window_, QPoint(0, 0)), TheGraphArea(*window_)->size());
+    const QRect readout(line->mapTo(window_, QPoint(0, 0)), line->size());
+    QVERIFY(readout.top() >= graph.bottom());
+    QCOMPARE(readout.width(), graph.width());
+  }
+
+  // The number column's header "№" shows whole: the table is not left scrolled past the
+  // column's start, and the section is as wide as the header's style needs for the text, margins
+  // and sort indicator included; every dive number fits the column too.
+  void theNumberColumnShowsWhole() {
+    auto* table = rq9::test::TheDivesTable(*window_);
+    QHeaderView* header = table->horizontalHeader();
+    QCOMPARE(table->model()->headerData(0, Qt::Horizontal).toString(), QString::fromUtf8("\u2116"));
+    // The number column is in view from its first pixel, after opening and after stepping on.
+    QCOMPARE(header->offset(), 0);
+    QTest::mouseClick(Part<QPushButton>(*window_, "nextDiveButton"), Qt::LeftButton);
+    QCOMPARE(header->offset(), 0);
+    QCOMPARE(table->columnViewportPosition(0), 0);
+    QVERIFY2(header->sectionSize(0) >= header->sectionSizeHint(0),
+             qPrintable(QString("%1 px for %2 px").arg(header->sectionSize(0)).arg(header->sectionSizeHint(0))));
+    const QFontMetrics metrics(table->font());
+    for (int r = 0; r < table->model()->rowCount(); ++r) {
+      const QString number = table->model()->index(r, 0).data().toString();
+      QVERIFY(metrics.horizontalAdvance(number) <= header->sectionSize(0));
+    }
+  }
+};
+
+QTEST_MAIN(WindowScaleTest)
+#include "window_scale_test.moc"
