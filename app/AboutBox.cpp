@@ -32,7 +32,8 @@ AboutBox::AboutBox(QWidget* parent)
   setFixedSize(324, 139);
   setModal(true);
 
-  versionLabel_ = CentredLabel(this, "versionLabel", QStringLiteral("RQ9 manager ver. ") + QLatin1String(rq9::kVersionShort), 14, 18);
+  versionLabel_ = CentredLabel(this, "versionLabel",
+                               QStringLiteral("RQ9 manager ver. ") + QLatin1String(rq9::kVersionShort), 14, 18);
   QFont bold = font();
   bold.setBold(true);
   versionLabel_->setFont(bold);

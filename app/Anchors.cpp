@@ -39,7 +39,8 @@ void Anchors::Place(QWidget* control, const QRect& design, unsigned anchors) {
 }
 
 void Anchors::Apply() {
-  for (const Entry& e : entries_) e.control->setGeometry(AnchoredRect(e.design, e.anchors, designSize_, parent_->size()));
+  for (const Entry& e : entries_)
+    e.control->setGeometry(AnchoredRect(e.design, e.anchors, designSize_, parent_->size()));
 }
 
 bool Anchors::eventFilter(QObject* watched, QEvent* event) {

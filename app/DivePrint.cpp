@@ -121,9 +121,12 @@ bool PrintDive(QPrinter& printer, const ShownDive& shown, const QString& logbook
   if (shown.SelectedDive() == nullptr) return false;
   QPainter painter;
   if (!painter.begin(&printer)) return false;
-  const bool drawn = DrawDivePage(painter, QRectF(printer.pageLayout().paintRectPixels(printer.resolution()).translated(
-                                                     -printer.pageLayout().paintRectPixels(printer.resolution()).topLeft())),
-                                  shown, logbookName);
+  const bool drawn =
+      DrawDivePage(painter,
+                   QRectF(printer.pageLayout()
+                              .paintRectPixels(printer.resolution())
+                              .translated(-printer.pageLayout().paintRectPixels(printer.resolution()).topLeft())),
+                   shown, logbookName);
   painter.end();
   return drawn;
 }

@@ -32,8 +32,8 @@ bool GraphView::Key::operator==(const Key& o) const {
   for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) {
     if (!sameStyle(styles[s], o.styles[s])) return false;
   }
-  return generation == o.generation && selected == o.selected && start == o.start && end == o.end &&
-         grid == o.grid && size == o.size && ratio == o.ratio;
+  return generation == o.generation && selected == o.selected && start == o.start && end == o.end && grid == o.grid &&
+         size == o.size && ratio == o.ratio;
 }
 
 GraphView::Key GraphView::CurrentKey(const QWidget& area) const {
@@ -154,7 +154,8 @@ QString GraphView::MoveCursor(QWidget& area, QPoint at) {
   QString text = QString::fromUtf8(MomentText(moments.At(time), time, shown_.DecimalSeparator()));
   // What the mouse is on comes first: the read-out is cut at the window's edge.
   const QStringList marked = MarkersAt(at);
-  if (!marked.isEmpty()) text = QStringLiteral("marked: ") + marked.join(QStringLiteral(", ")) + QStringLiteral("   ") + text;
+  if (!marked.isEmpty())
+    text = QStringLiteral("marked: ") + marked.join(QStringLiteral(", ")) + QStringLiteral("   ") + text;
   return text;
 }
 

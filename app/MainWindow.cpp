@@ -60,13 +60,12 @@ W* Named(W* widget, const char* name) {
   return widget;
 }
 
-
 // The user's settings of the program, named after its maker; a program that has not named its
 // maker (a test) keeps them in a throw-away folder instead of the user's.
 std::unique_ptr<QSettings> OpenSettings(std::unique_ptr<QTemporaryDir>& scratch) {
   if (!QCoreApplication::organizationName().isEmpty()) {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                       QCoreApplication::organizationName(), "rq9-manager");
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                                       "rq9-manager");
   }
   scratch = std::make_unique<QTemporaryDir>();
   return std::make_unique<QSettings>(scratch->filePath("rq9-manager.ini"), QSettings::IniFormat);
@@ -196,11 +195,12 @@ void MainWindow::CreateMenu() {
   exitAction_ = Named(fileMenu_->addAction("Exit"), "exitAction");
   // Ctrl+Q where the platform has no quit key of its own.
   exitAction_->setShortcut(QKeySequence(QKeySequence::Quit).isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q)
-                                                                 : QKeySequence(QKeySequence::Quit));
+                                                                      : QKeySequence(QKeySequence::Quit));
 
   toolsMenu_ = Named(menuBar()->addMenu("&Tools"), "toolsMenu");
   downloadLogbookAction_ = Named(toolsMenu_->addAction("Download logbook..."), "downloadLogbookAction");
-  downloadConfigurationAction_ = Named(toolsMenu_->addAction("Download configuration..."), "downloadConfigurationAction");
+  downloadConfigurationAction_ =
+      Named(toolsMenu_->addAction("Download configuration..."), "downloadConfigurationAction");
   Named(toolsMenu_->addSeparator(), "toolsMenuSeparator");
   CreateInterchangeMenu();
 
@@ -241,8 +241,10 @@ void MainWindow::CreateToolBar() {
     return button;
   };
   openLogbookToolButton_ = addButton("openLogbookToolButton", "open-logbook", "Open logbook", "Open logbook", 153);
-  downloadLogbookToolButton_ = addButton("downloadLogbookToolButton", "download-logbook", "Download logbook", "DonwLoad logbook", 163);
-  uploadFirmwareToolButton_ = addButton("uploadFirmwareToolButton", "upload-soft", "Upload firmware", "Upload soft", 163);
+  downloadLogbookToolButton_ =
+      addButton("downloadLogbookToolButton", "download-logbook", "Download logbook", "DonwLoad logbook", 163);
+  uploadFirmwareToolButton_ =
+      addButton("uploadFirmwareToolButton", "upload-soft", "Upload firmware", "Upload soft", 163);
 
   connect(openLogbookToolButton_, &QToolButton::clicked, this, &MainWindow::OpenLogbook);
   connect(downloadLogbookToolButton_, &QToolButton::clicked, this, &MainWindow::DownloadLogbook);
@@ -311,10 +313,12 @@ void MainWindow::CreateGraphPage() {
     graphAnchors_->Place(b, place, anchors);
     return b;
   };
-  previousDiveButton_ = button("previousDiveButton", "Previous", "Previous dive (Alt+Left or Page Up)", QRect(6, 512, 54, 30), AnchorLeft | AnchorBottom);
-  nextDiveButton_ = button("nextDiveButton", "Next", "Next dive (Alt+Right or Page Down)", QRect(780, 512, 54, 30), AnchorRight | AnchorBottom);
-  exportDataButton_ =
-      button("exportDataButton", "Export data...", "Export data to ext. file..", QRect(648, 512, 113, 30), AnchorRight | AnchorBottom);
+  previousDiveButton_ = button("previousDiveButton", "Previous", "Previous dive (Alt+Left or Page Up)",
+                               QRect(6, 512, 54, 30), AnchorLeft | AnchorBottom);
+  nextDiveButton_ = button("nextDiveButton", "Next", "Next dive (Alt+Right or Page Down)", QRect(780, 512, 54, 30),
+                           AnchorRight | AnchorBottom);
+  exportDataButton_ = button("exportDataButton", "Export data...", "Export data to ext. file..",
+                             QRect(648, 512, 113, 30), AnchorRight | AnchorBottom);
 
   QFont bold = font();
   bold.setBold(true);
@@ -331,8 +335,10 @@ void MainWindow::CreateGraphPage() {
   };
   legend("depthCheckBox", "depthLabel", "Depth", {80, 501}, {101, 501}, 34, depthCheckBox_, depthLabel_);
   legend("ceilingCheckBox", "ceilingLabel", "Deco Ceiling", {80, 525}, {101, 524}, 68, ceilingCheckBox_, ceilingLabel_);
-  legend("temperatureCheckBox", "temperatureLabel", "Temp", {248, 501}, {269, 501}, 32, temperatureCheckBox_, temperatureLabel_);
-  legend("setPointCheckBox", "setPointLabel", "Set Point", {248, 525}, {269, 525}, 51, setPointCheckBox_, setPointLabel_);
+  legend("temperatureCheckBox", "temperatureLabel", "Temp", {248, 501}, {269, 501}, 32, temperatureCheckBox_,
+         temperatureLabel_);
+  legend("setPointCheckBox", "setPointLabel", "Set Point", {248, 525}, {269, 525}, 51, setPointCheckBox_,
+         setPointLabel_);
   legend("cell1CheckBox", "cell1Label", "Cell 1", {408, 501}, {429, 501}, 30, cell1CheckBox_, cell1Label_);
   legend("cell2CheckBox", "cell2Label", "Cell 2", {408, 525}, {429, 525}, 30, cell2CheckBox_, cell2Label_);
   legend("cell3CheckBox", "cell3Label", "Cell 3", {560, 501}, {581, 501}, 30, cell3CheckBox_, cell3Label_);
@@ -340,8 +346,8 @@ void MainWindow::CreateGraphPage() {
 
   // Tab goes as the page is laid out, left to right: Previous, the check boxes column by
   // column, Export data, Next.
-  QWidget* const tabOrder[] = {previousDiveButton_, depthCheckBox_,  ceilingCheckBox_, temperatureCheckBox_,
-                               setPointCheckBox_,   cell1CheckBox_,  cell2CheckBox_,   cell3CheckBox_,
+  QWidget* const tabOrder[] = {previousDiveButton_, depthCheckBox_,    ceilingCheckBox_, temperatureCheckBox_,
+                               setPointCheckBox_,   cell1CheckBox_,    cell2CheckBox_,   cell3CheckBox_,
                                gridCheckBox_,       exportDataButton_, nextDiveButton_};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -389,8 +395,9 @@ void MainWindow::SetUpLegend() {
     rq9::GraphSeries series;
   };
   const Entry entries[] = {
-      {depthCheckBox_, depthLabel_, rq9::Depth}, {temperatureCheckBox_, temperatureLabel_, rq9::Temp}, {ceilingCheckBox_, ceilingLabel_, rq9::Ceil},
-      {setPointCheckBox_, setPointLabel_, rq9::SP},          {cell1CheckBox_, cell1Label_, rq9::C1},       {cell2CheckBox_, cell2Label_, rq9::C2},
+      {depthCheckBox_, depthLabel_, rq9::Depth},    {temperatureCheckBox_, temperatureLabel_, rq9::Temp},
+      {ceilingCheckBox_, ceilingLabel_, rq9::Ceil}, {setPointCheckBox_, setPointLabel_, rq9::SP},
+      {cell1CheckBox_, cell1Label_, rq9::C1},       {cell2CheckBox_, cell2Label_, rq9::C2},
       {cell3CheckBox_, cell3Label_, rq9::C3},
   };
   for (const Entry& e : entries) {
@@ -436,17 +443,11 @@ void MainWindow::OpenLogbook() {
 
 void MainWindow::Exit() { close(); }
 
-void MainWindow::DownloadLogbook() {
-  downloadDialog_->exec();
-}
+void MainWindow::DownloadLogbook() { downloadDialog_->exec(); }
 
-void MainWindow::UploadFirmware() {
-  uploadDialog_->exec();
-}
+void MainWindow::UploadFirmware() { uploadDialog_->exec(); }
 
-void MainWindow::ShowAbout() {
-  aboutBox_->exec();
-}
+void MainWindow::ShowAbout() { aboutBox_->exec(); }
 
 void MainWindow::ShowHighlightedDive() {
   shown_.Select(divesTable_->Row() - 1);
@@ -546,7 +547,8 @@ void MainWindow::ExportDiveText() {
   request.defaultSuffix = "txt";
   const std::optional<QString> path = AskSavePath(request);
   if (!path) return;
-  if (rq9::WriteDiveTextFile(*Logbook_, shown_.SelectedDive(), rq9::ToFilePath(*path)) == rq9::ExportResult::CannotCreate) {
+  if (rq9::WriteDiveTextFile(*Logbook_, shown_.SelectedDive(), rq9::ToFilePath(*path)) ==
+      rq9::ExportResult::CannotCreate) {
     ui_->Warn(this, kProgramName, QString("Cannot create the file %1").arg(QDir::toNativeSeparators(*path)));
     return;
   }

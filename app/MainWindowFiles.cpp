@@ -70,7 +70,8 @@ void MainWindow::SaveGraphPicture() {
   const QSize size = graphArea_->size().isEmpty() ? QSize(rq9::GRAPH_WIDTH, rq9::GRAPH_HEIGHT) : graphArea_->size();
   QString error;
   if (!rq9::SaveGraphPicture(shown_, size, *path, &error)) {
-    ui_->Warn(this, kProgramName, QString("Cannot write the picture %1: %2").arg(QDir::toNativeSeparators(*path), error));
+    ui_->Warn(this, kProgramName,
+              QString("Cannot write the picture %1: %2").arg(QDir::toNativeSeparators(*path), error));
     return;
   }
   Say(QString("Saved the graph of dive %1 to %2")

@@ -56,16 +56,15 @@ ExportResult Csv(const CLogbook& store, std::span<const int> dives, const Path& 
 
 // The entries in menu order.
 const rq9::InterchangeExport kExports[] = {
-    {"exportDiveUddfAction", "Export dive to UDDF...", &MainWindow::ExportDiveToUddf, false,
-     "uddf", kUddfFilter, Uddf},
-    {"exportAllUddfAction", "Export all dives to UDDF...", &MainWindow::ExportAllDivesToUddf, true,
-     "uddf", kUddfFilter, Uddf},
-    {"exportDiveSubsurfaceAction", "Export dive to Subsurface...",
-     &MainWindow::ExportDiveToSubsurface, false, "ssrf", kSubsurfaceFilter, Subsurface},
-    {"exportAllSubsurfaceAction", "Export all dives to Subsurface...",
-     &MainWindow::ExportAllDivesToSubsurface, true, "ssrf", kSubsurfaceFilter, Subsurface},
-    {"exportDiveCsvAction", "Export dive to CSV...", &MainWindow::ExportDiveToCsv, false, "csv",
-     "CSV profile (*.csv)", Csv},
+    {"exportDiveUddfAction", "Export dive to UDDF...", &MainWindow::ExportDiveToUddf, false, "uddf", kUddfFilter, Uddf},
+    {"exportAllUddfAction", "Export all dives to UDDF...", &MainWindow::ExportAllDivesToUddf, true, "uddf", kUddfFilter,
+     Uddf},
+    {"exportDiveSubsurfaceAction", "Export dive to Subsurface...", &MainWindow::ExportDiveToSubsurface, false, "ssrf",
+     kSubsurfaceFilter, Subsurface},
+    {"exportAllSubsurfaceAction", "Export all dives to Subsurface...", &MainWindow::ExportAllDivesToSubsurface, true,
+     "ssrf", kSubsurfaceFilter, Subsurface},
+    {"exportDiveCsvAction", "Export dive to CSV...", &MainWindow::ExportDiveToCsv, false, "csv", "CSV profile (*.csv)",
+     Csv},
 };
 
 // The entry whose menu action runs `slot`.
@@ -89,7 +88,8 @@ bool MainWindow::HasSelectedDive() {
   return false;
 }
 
-std::optional<QString> MainWindow::AskInterchangePath(const QString& fileName, const QString& filter, const QString& suffix) {
+std::optional<QString> MainWindow::AskInterchangePath(const QString& fileName, const QString& filter,
+                                                      const QString& suffix) {
   rq9::FileDialogRequest request;
   request.directory = QDir::currentPath();
   request.fileName = fileName;
@@ -128,7 +128,8 @@ namespace {
 void ReportResult(MainWindow& window, rq9::ExportResult result, const QString& path, const QString& outcome) {
   if (result == rq9::ExportResult::Written) window.Say(outcome);
   if (result == rq9::ExportResult::CannotCreate) {
-    window.Ui().Warn(&window, window.windowTitle(), QString("Cannot create the file %1").arg(QDir::toNativeSeparators(path)));
+    window.Ui().Warn(&window, window.windowTitle(),
+                     QString("Cannot create the file %1").arg(QDir::toNativeSeparators(path)));
   }
 }
 

@@ -14,9 +14,7 @@ namespace {
 // How long an outcome stays, in milliseconds.
 constexpr int kOutcomeMs = 20000;
 
-QString Cell(const DiveRecord& dive, int col) {
-  return QString::fromUtf8(DiveCellText(dive, col)).simplified();
-}
+QString Cell(const DiveRecord& dive, int col) { return QString::fromUtf8(DiveCellText(dive, col)).simplified(); }
 
 }  // namespace
 

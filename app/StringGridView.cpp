@@ -135,7 +135,8 @@ void TStringGrid::FitColWidthsToHeader(int extra) {
 void TStringGrid::FitColWidthToTexts(int col, int extra) {
   const QFontMetrics metrics(font());
   int widest = 0;
-  for (int r = 0; r < cells_.RowCount(); ++r) widest = std::max(widest, metrics.horizontalAdvance(Text(cells_.Cell(col, r))));
+  for (int r = 0; r < cells_.RowCount(); ++r)
+    widest = std::max(widest, metrics.horizontalAdvance(Text(cells_.Cell(col, r))));
   cells_.SetColWidth(col, widest + extra);
   ApplyColWidths();
 }

@@ -43,9 +43,8 @@ std::optional<std::string> ParseCommandLine(std::span<const std::string> words, 
       continue;
     }
     // "-o FILE" is the short form of "--output FILE" where a command has that option.
-    const bool shortOutput = word == "-o" && std::any_of(specs.begin(), specs.end(), [](const OptionSpec& s) {
-                               return s.name == "output";
-                             });
+    const bool shortOutput =
+        word == "-o" && std::any_of(specs.begin(), specs.end(), [](const OptionSpec& s) { return s.name == "output"; });
     if (word[1] != '-' && !shortOutput) return "unknown option " + word;
     const std::string_view body = shortOutput ? std::string_view("output") : std::string_view(word).substr(2);
     const std::size_t equals = body.find('=');

@@ -57,8 +57,8 @@ int RunCells(std::span<const std::string> words) {
   if (files.empty()) return UsageError("cells", "missing LOGBOOK");
   if (rows.size() > 1) return UsageError("cells", "at most one ROW");
   if (!rows.empty() && files.size() > 1) {
-    return UsageError("cells",
-                      "a row can be chosen only when a single LOGBOOK is given; choose the dive by number with --dive N");
+    return UsageError(
+        "cells", "a row can be chosen only when a single LOGBOOK is given; choose the dive by number with --dive N");
   }
   std::vector<std::unique_ptr<LoadedLogbook>> logbooks;
   std::vector<const CLogbook*> stores;

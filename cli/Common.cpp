@@ -102,9 +102,7 @@ std::optional<int> RefuseOutput(std::string_view command, const OutputArg& outpu
   return Fail(EXIT_USAGE, command, message);
 }
 
-bool WriteOut(std::string_view bytes) {
-  return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
-}
+bool WriteOut(std::string_view bytes) { return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size(); }
 
 bool FlushOut() { return std::fflush(stdout) == 0 && !std::ferror(stdout); }
 

@@ -29,7 +29,6 @@ namespace text = transfer_text;
 // A dialog text on one line.
 std::string Text(std::string_view text) { return OneLine(std::string(text)); }
 
-
 void Say(const std::string& line) {
   std::printf("%s\n", line.c_str());
   std::fflush(stdout);
@@ -95,8 +94,9 @@ int RunDownload(std::span<const std::string> words) {
   std::error_code ec;
   if (!line.Has("replace") && std::filesystem::exists(PathArg(out), ec)) {
     return Fail(EXIT_USAGE, "download",
-                out + " already exists; nothing was written (it may hold dives the device no longer has; "
-                      "--replace replaces it)");
+                out +
+                    " already exists; nothing was written (it may hold dives the device no longer has; "
+                    "--replace replaces it)");
   }
   std::string error;
   const auto session = DeviceSession::Open(line, &error);
@@ -104,7 +104,8 @@ int RunDownload(std::span<const std::string> words) {
   // The logbook is written only after all 2,400 blocks: find out now, before the first
   // request, whether the file can be created there at all.
   if (!CanWriteFileAt(PathArg(out))) {
-    return TransferFailed("download", std::string(text::kWriteFailed) + ": " + out + " (its folder is missing or not writable)");
+    return TransferFailed("download",
+                          std::string(text::kWriteFailed) + ": " + out + " (its folder is missing or not writable)");
   }
 
   auto download = std::make_unique<LogbookDownload>(session->Link());
@@ -137,13 +138,13 @@ int RunDownload(std::span<const std::string> words) {
 }
 
 int RunUpload(std::span<const std::string> words) {
-  static constexpr OptionSpec kOptions[] = {
-      kSimulateOption, kFaultOption, {"yes", false}, {"device-memory", true}};
+  static constexpr OptionSpec kOptions[] = {kSimulateOption, kFaultOption, {"yes", false}, {"device-memory", true}};
   CommandLine line;
   if (auto done = ParseFor("upload", words, kOptions, 1, 1, line)) return *done;
   const std::string firmware = line.positional[0];
   const auto memoryOut = line.Last("device-memory");
-  if (memoryOut && !line.Has(kSimulateOption.name)) return UsageError("upload", "--device-memory needs --simulate IMAGE");
+  if (memoryOut && !line.Has(kSimulateOption.name))
+    return UsageError("upload", "--device-memory needs --simulate IMAGE");
   if (memoryOut) {
     std::vector<std::string> inputs = line.Values(kSimulateOption.name);
     inputs.push_back(firmware);
@@ -168,8 +169,8 @@ int RunUpload(std::span<const std::string> words) {
     return Fail(EXIT_FAILED, "upload", "no RQ9 found: " + Text(text::kConnect));
   }
   const int length = upload->SoftSize() - 1;
-  if (!line.Has("yes") && !Confirm("Write " + firmware + " (" + std::to_string(length) +
-                                   " bytes) into the RQ9's firmware memory?")) {
+  if (!line.Has("yes") &&
+      !Confirm("Write " + firmware + " (" + std::to_string(length) + " bytes) into the RQ9's firmware memory?")) {
     upload->Stop();
     return Fail(EXIT_FAILED, "upload", "not confirmed; nothing was sent");
   }

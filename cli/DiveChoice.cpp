@@ -101,8 +101,8 @@ std::optional<int> DiveIndexOfRow(const CLogbook& store, std::string_view row, s
     } else if (rows.size() > 1) {
       *error += "; " + std::to_string(rows.size()) + " dives are numbered " + n + ", in " + JoinPlaces(rows);
     } else {
-      *error += " (the logbook lists " + std::to_string(store.DiveCount()) +
-                (store.DiveCount() == 1 ? " dive)" : " dives)");
+      *error +=
+          " (the logbook lists " + std::to_string(store.DiveCount()) + (store.DiveCount() == 1 ? " dive)" : " dives)");
     }
   }
   return std::nullopt;
@@ -124,12 +124,12 @@ std::optional<std::vector<DiveRef>> DivesNumbered(std::span<const DiveRef> dives
         std::vector<std::string> places;
         for (const DiveRef& dive : found) places.push_back(where(dive));
         // With several logbooks merged no ROW can be given: the one that holds the dive, alone, can.
-        const bool merged = std::any_of(dives.begin(), dives.end(), [&](const DiveRef& d) {
-          return d.store != dives.front().store;
-        });
+        const bool merged =
+            std::any_of(dives.begin(), dives.end(), [&](const DiveRef& d) { return d.store != dives.front().store; });
         *error = std::to_string(found.size()) + " dives are numbered " + std::to_string(number) + ", in " +
-                 JoinPlaces(places) + (merged ? ": give the LOGBOOK of the one you mean alone, with its ROW"
-                                              : ": give the ROW of the one you mean");
+                 JoinPlaces(places) +
+                 (merged ? ": give the LOGBOOK of the one you mean alone, with its ROW"
+                         : ": give the ROW of the one you mean");
       }
       return std::nullopt;
     }

@@ -14,7 +14,7 @@ namespace rq9::cli {
 namespace {
 
 constexpr std::array<std::string_view, GRAPH_SERIES_COUNT> kSeriesNames = {"Depth", "Temp", "Ceil", "C1",
-                                                                             "C2",    "C3",   "SP"};
+                                                                           "C2",    "C3",   "SP"};
 constexpr int kMaxSide = 8192;
 // Far past any real dive; minutes x 6 stays well inside the sample counter.
 constexpr std::int32_t kMaxMinutes = 100000;
@@ -48,9 +48,9 @@ std::optional<PictureSize> ParseSize(std::string_view text) {
 }  // namespace
 
 int RunGraph(std::span<const std::string> words) {
-  static constexpr OptionSpec kOptions[] = {
-      {"size", true}, {"show", true}, {"hide", true}, {"no-grid", false}, {"trace", false},
-      {"from", true}, {"to", true},   kOutputOption,   kDiveOption};
+  static constexpr OptionSpec kOptions[] = {{"size", true},     {"show", true},   {"hide", true},
+                                            {"no-grid", false}, {"trace", false}, {"from", true},
+                                            {"to", true},       kOutputOption,    kDiveOption};
   DiveNumbers numbers;
   if (auto refused = ReadDiveNumbers("graph", words, kOptions, 1, false, numbers)) return *refused;
   CommandLine line;

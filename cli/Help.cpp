@@ -178,7 +178,8 @@ constexpr std::string_view kExitStatus =
 std::span<const Command> Commands() { return kCommands; }
 
 const Command* FindCommand(std::string_view name) {
-  const auto found = std::find_if(kCommands.begin(), kCommands.end(), [name](const Command& c) { return c.name == name; });
+  const auto found =
+      std::find_if(kCommands.begin(), kCommands.end(), [name](const Command& c) { return c.name == name; });
   return found == kCommands.end() ? nullptr : &*found;
 }
 
@@ -217,8 +218,8 @@ int PrintHelp(std::string_view name) {
   }
   const bool writes = command->run == RunExport || command->run == RunGraph || command->run == RunCsv ||
                       command->run == RunUddf || command->run == RunSubsurface || command->run == RunDownload;
-  const bool oneDive = command->run == RunProfile || command->run == RunExport || command->run == RunGraph ||
-                       command->run == RunCsv;
+  const bool oneDive =
+      command->run == RunProfile || command->run == RunExport || command->run == RunGraph || command->run == RunCsv;
   const bool dives = command->run == RunUddf || command->run == RunSubsurface;
   if (text.find("Options:\n") == std::string::npos) text += "\nOptions:\n";
   if (oneDive) text += kDiveOptionHelp;

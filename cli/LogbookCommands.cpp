@@ -62,8 +62,8 @@ struct DiveArgs {
   int index = -1;
 };
 
-std::optional<int> LoadDive(std::string_view command, const std::vector<std::string>& words,
-                            const DiveNumbers& numbers, DiveArgs& out) {
+std::optional<int> LoadDive(std::string_view command, const std::vector<std::string>& words, const DiveNumbers& numbers,
+                            DiveArgs& out) {
   std::string error;
   out.logbook = OpenLogbook(words[0], &error);
   if (!out.logbook) return Fail(EXIT_USAGE, command, error);
@@ -117,7 +117,8 @@ int RunExport(std::span<const std::string> words) {
   if (auto failed = LoadDive("export", line.positional, numbers, dive)) return *failed;
   if (!out.path.empty()) {
     const fs::path path = PathArg(out.path);
-    return ExportFailure("export", WriteDiveTextFile(*dive.logbook->store, dive.logbook->store->DiveAt(dive.index), path), path);
+    return ExportFailure("export",
+                         WriteDiveTextFile(*dive.logbook->store, dive.logbook->store->DiveAt(dive.index), path), path);
   }
   std::string text;
   {
@@ -216,9 +217,8 @@ int RunDiveLogExport(std::string_view command, std::span<const std::string> word
 }  // namespace
 
 int RunUddf(std::span<const std::string> words) {
-  return RunDiveLogExport("uddf", words, [](std::span<const DiveRef> dives, const fs::path& out) {
-    return WriteUddfFile(dives, out);
-  });
+  return RunDiveLogExport(
+      "uddf", words, [](std::span<const DiveRef> dives, const fs::path& out) { return WriteUddfFile(dives, out); });
 }
 
 int RunSubsurface(std::span<const std::string> words) {

@@ -44,9 +44,9 @@ SvgTextStyle TextStyle() {
     }
   };
   auto measure = std::make_shared<Measure>();
-  measure->font = CreateFontW(-style.pixelSize, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                              L"Tahoma");
+  measure->font =
+      CreateFontW(-style.pixelSize, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
   TEXTMETRICW metrics{};
   if (!measure->dc || !measure->font || !SelectObject(measure->dc, measure->font) ||
       !GetTextMetricsW(measure->dc, &metrics)) {
@@ -70,8 +70,7 @@ SvgTextStyle TextStyle() {
 
 int WriteGraphPicture(const ShownDive& shown, PictureSize size, const std::string& path) {
   if (!IsSvg(path)) {
-    return Fail(EXIT_FAILED, "graph",
-                "PNG pictures need the build with Qt; this rq9 writes SVG (OUT.svg) and --trace");
+    return Fail(EXIT_FAILED, "graph", "PNG pictures need the build with Qt; this rq9 writes SVG (OUT.svg) and --trace");
   }
   SvgCanvas svg(size.width, size.height, kFaceColour, RgbToTColor(0, 0, 0), TextStyle());
   const PaintedGraph graph = shown.Paint(svg);
@@ -83,7 +82,8 @@ int WriteGraphPicture(const ShownDive& shown, PictureSize size, const std::strin
     const std::vector<GraphMarker> markers = DrawMarkersOnGraph(moments.Events(), graph, svg);
     const int top = PictureLegendTop(size.height, svg.TextHeight());
     const TextWidth width = [&svg](std::string_view text) { return svg.TextWidth(text); };
-    const int x = DrawGraphLegend(shown.Settings(), svg, int(graph.plot.left), top, size.width, svg.TextHeight(), width);
+    const int x =
+        DrawGraphLegend(shown.Settings(), svg, int(graph.plot.left), top, size.width, svg.TextHeight(), width);
     DrawMarkerLegend(markers, svg, x, top, size.width, svg.TextHeight(), width);
   }
   const std::string document = svg.Document();

@@ -25,8 +25,7 @@ class SystemClock final : public Clock {
 // answers, a request polls for ever.
 class SteppedClock final : public Clock {
  public:
-  explicit SteppedClock(std::int64_t startMs = 0, std::int64_t stepMs = 1)
-      : nowMs_(startMs), stepMs_(stepMs) {}
+  explicit SteppedClock(std::int64_t startMs = 0, std::int64_t stepMs = 1) : nowMs_(startMs), stepMs_(stepMs) {}
 
   std::int64_t NowSeconds() override {
     const std::int64_t seconds = nowMs_ / 1000;

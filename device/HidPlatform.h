@@ -53,8 +53,7 @@ class HidPlatform {
 // One open of one interface, closed when the object goes out of scope.
 class OpenedDevice {
  public:
-  OpenedDevice(HidPlatform& platform, const std::string& path)
-      : platform_(platform), handle_(platform.Open(path)) {}
+  OpenedDevice(HidPlatform& platform, const std::string& path) : platform_(platform), handle_(platform.Open(path)) {}
   ~OpenedDevice() {
     if (handle_) platform_.Close(handle_);
   }

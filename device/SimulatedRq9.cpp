@@ -27,7 +27,9 @@ constexpr FaultNameEntry kFaultNames[] = {
 
 // Handles name a slot: 1 is the RQ9, 2 and up the other devices in the order added.
 HidHandle SlotHandle(std::size_t slot) { return HidHandle{reinterpret_cast<void*>(static_cast<std::uintptr_t>(slot))}; }
-std::size_t SlotOf(HidHandle handle) { return static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(handle.device)); }
+std::size_t SlotOf(HidHandle handle) {
+  return static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(handle.device));
+}
 constexpr std::size_t RQ9_SLOT = 1;
 
 std::string Limited(const std::string& text) { return text.substr(0, MAX_DEVICE_STRING); }
@@ -172,7 +174,8 @@ bool SimulatedRq9::CarryOut(const std::uint8_t* payload, std::uint8_t* reply) {
 
   switch (command) {
     case CMD_WRITE_BLOCK:
-      if (count > MAX_WRITE_COUNT || payload[OFFSET_DATA + count] != WRITE_GUARD || !InMemory(address, count)) return false;
+      if (count > MAX_WRITE_COUNT || payload[OFFSET_DATA + count] != WRITE_GUARD || !InMemory(address, count))
+        return false;
       std::memcpy(memory_.data() + (address - DEVICE_MEMORY_BASE), payload + OFFSET_DATA, count);
       break;
     case CMD_READ_BLOCK:

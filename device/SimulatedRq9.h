@@ -40,8 +40,8 @@ enum class Rq9Fault : std::uint8_t {
 
 struct Rq9FaultScript {
   Rq9Fault kind = Rq9Fault::None;
-  unsigned request = 1;  // request number the fault applies to, from 1
-  unsigned polls = 1;    // LateReply: reads that still bring the old report
+  unsigned request = 1;      // request number the fault applies to, from 1
+  unsigned polls = 1;        // LateReply: reads that still bring the old report
   unsigned addressByte = 1;  // WrongAddress: the byte of the echo that differs, 0 to 3 (3 most significant)
 };
 
@@ -57,8 +57,8 @@ struct OtherHidDevice {
   std::string path;
   std::string manufacturer;
   std::string product;
-  bool held = false;          // cannot be opened (listed as "Unknown device")
-  bool listedAfter = false;   // listed after the RQ9 instead of before it
+  bool held = false;         // cannot be opened (listed as "Unknown device")
+  bool listedAfter = false;  // listed after the RQ9 instead of before it
 };
 
 // One request as the device received it.
@@ -67,14 +67,14 @@ struct Rq9Request {
   std::uint32_t address = 0;      // payload offsets 1 to 4
   std::uint8_t countOrValue = 0;  // payload offset 5
   Rq9Fault fault = Rq9Fault::None;
-  bool rejected = false;          // failed the device's checks; not carried out, not answered
+  bool rejected = false;  // failed the device's checks; not carried out, not answered
 };
 
 struct Rq9Counters {
-  unsigned opens = 0;         // successful opens of the RQ9
-  unsigned failedOpens = 0;   // opens of the RQ9's path that failed (unplugged or held)
-  unsigned sets = 0;          // set-feature calls received (= requests)
-  unsigned gets = 0;          // get-feature calls
+  unsigned opens = 0;        // successful opens of the RQ9
+  unsigned failedOpens = 0;  // opens of the RQ9's path that failed (unplugged or held)
+  unsigned sets = 0;         // set-feature calls received (= requests)
+  unsigned gets = 0;         // get-feature calls
   unsigned enumerations = 0;
 };
 

@@ -73,9 +73,8 @@ void FirmwareUploadDialog::FormShow() {
   // The path box shows the file loaded last time, or the folder the picker opens in; either
   // way no file is loaded until one is chosen again. A file that was refused is not shown.
   refusal_.clear();
-  EditLogPath->setText(LoadFileDialog.fileName.isEmpty()
-                           ? rq9::JoinPathForDisplay(LoadFileDialog.directory, QString())
-                           : QDir::toNativeSeparators(LoadFileDialog.fileName));
+  EditLogPath->setText(LoadFileDialog.fileName.isEmpty() ? rq9::JoinPathForDisplay(LoadFileDialog.directory, QString())
+                                                         : QDir::toNativeSeparators(LoadFileDialog.fileName));
   upload_->Reset();
   Timer->start();
 }

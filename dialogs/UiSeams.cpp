@@ -35,9 +35,10 @@ std::optional<QString> RunFileDialog(QWidget* owner, const FileDialogRequest& re
       }
     }
     if (request.confirmReplace && QFileInfo::exists(path) &&
-        QMessageBox::warning(&dialog, title,
-                             QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
-                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+        QMessageBox::warning(
+            &dialog, title,
+            QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
       dialog.selectFile(path);
       continue;
     }
@@ -62,9 +63,10 @@ void QtUiSeams::Warn(QWidget* owner, const QString& title, const QString& text) 
 
 bool QtUiSeams::AskReplace(QWidget* owner, const QString& title, const QString& path) {
   // The words and the buttons of the file dialog's own question.
-  return QMessageBox::warning(owner, title,
-                              QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+  return QMessageBox::warning(
+             owner, title,
+             QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
+             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 std::optional<QString> QtUiSeams::OpenFileName(QWidget* owner, const FileDialogRequest& request) {

@@ -56,12 +56,18 @@ std::optional<std::string> OutputRefusal(const fs::path& output, const OutputRul
   const std::optional<OutputProblem> problem = OutputProblemOf(output, rules);
   if (!problem) return std::nullopt;
   switch (*problem) {
-    case OutputProblem::NoName: return std::string("no output file named; nothing was written");
-    case OutputProblem::Folder: return Refused(output, "is a folder");
-    case OutputProblem::Input: return Refused(output, "is also an input");
-    case OutputProblem::LogbookImage: return Refused(output, "is a logbook image");
-    case OutputProblem::BinFile: return Refused(output, "is a .bin file, like logbooks and firmware");
-    case OutputProblem::ReadOnly: return ReadOnlyText(output);
+    case OutputProblem::NoName:
+      return std::string("no output file named; nothing was written");
+    case OutputProblem::Folder:
+      return Refused(output, "is a folder");
+    case OutputProblem::Input:
+      return Refused(output, "is also an input");
+    case OutputProblem::LogbookImage:
+      return Refused(output, "is a logbook image");
+    case OutputProblem::BinFile:
+      return Refused(output, "is a .bin file, like logbooks and firmware");
+    case OutputProblem::ReadOnly:
+      return ReadOnlyText(output);
   }
   return std::nullopt;
 }

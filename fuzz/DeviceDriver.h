@@ -126,7 +126,8 @@ inline const char* CheckOutcome(const DeviceRecord& device, const DeviceLink& li
   if (result == RequestOutcome::Answered) {
     if (!sent) return "a request that was not delivered reported success";
     if (!device.lastGetOk) return "a failed get was taken as the reply";
-    if (device.lastGetLength < int(1 + OFFSET_DATA) + (command == CMD_READ_BLOCK ? device.lastRequest[1 + OFFSET_COUNT] : 0))
+    if (device.lastGetLength <
+        int(1 + OFFSET_DATA) + (command == CMD_READ_BLOCK ? device.lastRequest[1 + OFFSET_COUNT] : 0))
       return "a reply shorter than the bytes the link takes from it was accepted";
     if (!WireAddressIs(device.lastReply.data(), address)) return "a reply with another address was accepted";
     if (device.lastReply[1 + OFFSET_COMMAND] != ACK_BASE + command) return "a reply with another code was accepted";

@@ -31,11 +31,11 @@ class ByteScript {
 
 // The device side's record of one run.
 struct DeviceRecord {
-  int openHandles = 0;      // opens not yet closed
-  unsigned sets = 0;        // set-feature calls received
-  bool lastSetOk = false;   // what the last set reported
-  bool lastGetOk = false;   // whether the last get reported success (to the link)
-  int lastGetLength = 0;    // bytes the last get really returned, the report ID included
+  int openHandles = 0;     // opens not yet closed
+  unsigned sets = 0;       // set-feature calls received
+  bool lastSetOk = false;  // what the last set reported
+  bool lastGetOk = false;  // whether the last get reported success (to the link)
+  int lastGetLength = 0;   // bytes the last get really returned, the report ID included
   bool stringTooLong = false;
   std::array<std::uint8_t, FEATURE_REPORT_SIZE> lastRequest{};  // the last report set
   std::array<std::uint8_t, FEATURE_REPORT_SIZE> lastReply{};    // the last report returned

@@ -55,9 +55,9 @@ struct RecordField {
   std::uint32_t width;
 };
 inline constexpr RecordField kRecordFields[] = {
-    {record_offset::DiveNumber, 4}, {record_offset::StartTime, 4},   {record_offset::AirPressure, 4},
+    {record_offset::DiveNumber, 4},   {record_offset::StartTime, 4},  {record_offset::AirPressure, 4},
     {record_offset::WarningFlags, 1}, {record_offset::CnsPercent, 4}, {record_offset::DiveTimeMin, 4},
-    {record_offset::MaxDepth, 1},   {record_offset::AvgDepthDm, 2},  {record_offset::Temperature, 4},
+    {record_offset::MaxDepth, 1},     {record_offset::AvgDepthDm, 2}, {record_offset::Temperature, 4},
 };
 
 // A header byte, zero past the input's end.
@@ -89,8 +89,8 @@ class OneDiveImage {
         std::min<std::size_t>(size - std::min(size, kHeaderSize), IMAGE_SIZE - INDEX_AREA_SIZE));
 
     const std::uint8_t mode = placement & 3;
-    const std::uint32_t at = mode == kPlacementImageEnd || mode == kPlacementPastEnd ? IMAGE_SIZE - length
-                                                                                    : INDEX_AREA_SIZE;
+    const std::uint32_t at =
+        mode == kPlacementImageEnd || mode == kPlacementPastEnd ? IMAGE_SIZE - length : INDEX_AREA_SIZE;
     const std::uint32_t first = mode == kPlacementAnywhere ? HeaderU32(data, size, header::First) : at;
     // ProfileLast stays within 128 bytes of the stream given, and never wraps round below 0 into
     // a stream of the whole image, which would make one run take a second.

@@ -35,8 +35,8 @@ struct DiveExport {
 
 inline constexpr std::array<DiveExport, 4> kDiveExports = {{
     {"text",
-     [](CLogbook& store, int index, std::ostream& out) { return WriteDiveText(store, store.DiveAt(index), out); },
-     true, [](std::uint32_t depths, std::uint32_t tags) { return long(depths) + long(tags); }},
+     [](CLogbook& store, int index, std::ostream& out) { return WriteDiveText(store, store.DiveAt(index), out); }, true,
+     [](std::uint32_t depths, std::uint32_t tags) { return long(depths) + long(tags); }},
     {"csv", [](CLogbook& store, int index, std::ostream& out) { return WriteCsvProfile(store, index, out); }, true,
      [](std::uint32_t depths, std::uint32_t) { return long(depths) + 1; }},
     {"uddf",
@@ -77,7 +77,8 @@ inline const char* RunDiveExport(const DiveExport& format, const std::uint8_t* d
 
   for (int outside : {-1, 1}) {
     CheckingStream none;
-    if (format.write(store, outside, none) || none.Written() != 0) return "the export wrote a dive that is not in the list";
+    if (format.write(store, outside, none) || none.Written() != 0)
+      return "the export wrote a dive that is not in the list";
   }
   return nullptr;
 }

@@ -40,8 +40,8 @@ inline const char* RunDiveGraph(const std::uint8_t* data, std::size_t size) {
   store.SetShowGrid((series & 0x80) == 0);
   store.SetViewWindow(static_cast<std::int32_t>(HeaderU32(data, size, header::WindowStart)),
                       static_cast<std::int32_t>(HeaderU32(data, size, header::WindowEnd)));
-  canvas.SetClipRect({0, 0, HeaderByte(data, size, header::CanvasWidth) * 4,
-                      HeaderByte(data, size, header::CanvasHeight) * 4});
+  canvas.SetClipRect(
+      {0, 0, HeaderByte(data, size, header::CanvasWidth) * 4, HeaderByte(data, size, header::CanvasHeight) * 4});
   canvas.Clear();
   store.Paint(canvas);
   if (checked.depths < 2 && !canvas.Calls().empty()) return "the graph drew a dive of fewer than two depth samples";

@@ -48,10 +48,59 @@ using Bytes = std::vector<std::uint8_t>;
 
 inline Bytes EdgeDive() {
   using namespace rq9;
-  return {TAG_DIVEMODE, 2, TAG_GAS, 35, 0, 21, TAG_GF, 30, 0, 85, TAG_SP, 70, TAG_TEMP, 255,
-          TAG_NDL, 241, 0, 5, 10, TAG_CELLS, 249, 250, 255, TAG_CEILING, 3, 240, 30,
-          TAG_ALERT, 3, TAG_ALERT, 16, TAG_NDL, 240, 0xFA, 0xFF, TAG_DIVEMODE, 3, 12,
-          TAG_SP, 0, TAG_NDL, 0, TAG_CELLS, 0, 0, 0, 6, TAG_DIVEMODE, 4, 0, TAG_DIVEMODE, 1, 0};
+  return {TAG_DIVEMODE,
+          2,
+          TAG_GAS,
+          35,
+          0,
+          21,
+          TAG_GF,
+          30,
+          0,
+          85,
+          TAG_SP,
+          70,
+          TAG_TEMP,
+          255,
+          TAG_NDL,
+          241,
+          0,
+          5,
+          10,
+          TAG_CELLS,
+          249,
+          250,
+          255,
+          TAG_CEILING,
+          3,
+          240,
+          30,
+          TAG_ALERT,
+          3,
+          TAG_ALERT,
+          16,
+          TAG_NDL,
+          240,
+          0xFA,
+          0xFF,
+          TAG_DIVEMODE,
+          3,
+          12,
+          TAG_SP,
+          0,
+          TAG_NDL,
+          0,
+          TAG_CELLS,
+          0,
+          0,
+          0,
+          6,
+          TAG_DIVEMODE,
+          4,
+          0,
+          TAG_DIVEMODE,
+          1,
+          0};
 }
 
 }  // namespace seeds
@@ -92,8 +141,15 @@ inline std::vector<Seed> LogbookSeeds(const std::filesystem::path& demoLogbook) 
   // One dive with every tag at its edge values, in a full image and cut short.
   {
     ImageBuilder b(0x00);
-    b.AddDive({.number = 9, .startTime = 123456789, .warningFlags = 0xFF, .cnsPercent = 12.5f, .diveTimeMin = 2,
-               .maxDepth = 30, .avgDepthDm = 155, .temperature = 0xFFFFFFFFu, .stream = EdgeDive()});
+    b.AddDive({.number = 9,
+               .startTime = 123456789,
+               .warningFlags = 0xFF,
+               .cnsPercent = 12.5f,
+               .diveTimeMin = 2,
+               .maxDepth = 30,
+               .avgDepthDm = 155,
+               .temperature = 0xFFFFFFFFu,
+               .stream = EdgeDive()});
     put("edge-values", b.Bytes());
     const std::uint32_t end = b.NextStreamOffset();
     put("edge-values-cut-in-stream", Bytes(b.Bytes().begin(), b.Bytes().begin() + end - 3));
@@ -103,11 +159,15 @@ inline std::vector<Seed> LogbookSeeds(const std::filesystem::path& demoLogbook) 
   // The last slot, and record values at their limits (dive time, window and canvas bytes).
   {
     ImageBuilder b;
-    for (std::int32_t minutes : {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
-                                 -1, 0}) {
-      const std::uint32_t slot = b.AddDive({.number = 8, .startTime = 0xFFFFFFFFu, .airPressure = 1e30f,
-                                            .cnsPercent = -1e30f, .diveTimeMin = minutes,
-                                            .avgDepthDm = 0xFFFF, .stream = {0, 240, 0xF1}});
+    for (std::int32_t minutes :
+         {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), -1, 0}) {
+      const std::uint32_t slot = b.AddDive({.number = 8,
+                                            .startTime = 0xFFFFFFFFu,
+                                            .airPressure = 1e30f,
+                                            .cnsPercent = -1e30f,
+                                            .diveTimeMin = minutes,
+                                            .avgDepthDm = 0xFFFF,
+                                            .stream = {0, 240, 0xF1}});
       const std::uint32_t record = slot * DIVE_RECORD_SIZE;
       // Window start and end, canvas width and height / 4 (bytes 24 to 33 of the record).
       b.Put(record + 24, {0x00, 0x00, 0x00, 0x80, 0xFF, 0xFF, 0xFF, 0x7F, 0x01, 0x00});

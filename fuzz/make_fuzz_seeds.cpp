@@ -51,7 +51,9 @@ int main(int argc, char** argv) {
   bool ok = true;
   for (int i = 2; i < argc; ++i) {
     const std::string_view target = argv[i];
-    ok &= WriteAll(dir / target, target == "image_load_fuzz" ? logbook : target == "device_reply_fuzz" ? device : dives);
+    ok &= WriteAll(dir / target, target == "image_load_fuzz"     ? logbook
+                                 : target == "device_reply_fuzz" ? device
+                                                                 : dives);
   }
   return ok ? 0 : 1;
 }

@@ -90,16 +90,26 @@ class StreamDecoder {
     if (e.kind == StreamElement::Kind::Depth) return K::Depth;
     if (e.kind != StreamElement::Kind::Tag) return K::Unknown;
     switch (e.code) {
-      case TAG_TEMP: return K::Temperature;
-      case TAG_SP: return K::SetPoint;
-      case TAG_GF: return K::GradientFactors;
-      case TAG_GAS: return K::Gas;
-      case TAG_DIVEMODE: return K::Mode;
-      case TAG_ALERT: return K::Alert;
-      case TAG_CEILING: return K::Ceiling;
-      case TAG_CELLS: return K::Cells;
-      case TAG_NDL: return K::NdlTts;
-      default: return K::Unknown;
+      case TAG_TEMP:
+        return K::Temperature;
+      case TAG_SP:
+        return K::SetPoint;
+      case TAG_GF:
+        return K::GradientFactors;
+      case TAG_GAS:
+        return K::Gas;
+      case TAG_DIVEMODE:
+        return K::Mode;
+      case TAG_ALERT:
+        return K::Alert;
+      case TAG_CEILING:
+        return K::Ceiling;
+      case TAG_CELLS:
+        return K::Cells;
+      case TAG_NDL:
+        return K::NdlTts;
+      default:
+        return K::Unknown;
     }
   }
 

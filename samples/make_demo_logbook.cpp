@@ -38,9 +38,9 @@ std::uint32_t DeviceStart(int year, int month, int day, int hour, int minute) {
 
 // Minutes of exposure that make 100 % CNS at an oxygen partial pressure (bar).
 double CnsLimitMinutes(double po2) {
-  static constexpr std::pair<double, double> kLimits[] = {
-      {0.6, 720}, {0.7, 570}, {0.8, 450}, {0.9, 360}, {1.0, 300}, {1.1, 240},
-      {1.2, 210}, {1.3, 180}, {1.4, 150}, {1.5, 120}, {1.6, 45}};
+  static constexpr std::pair<double, double> kLimits[] = {{0.6, 720}, {0.7, 570}, {0.8, 450}, {0.9, 360},
+                                                          {1.0, 300}, {1.1, 240}, {1.2, 210}, {1.3, 180},
+                                                          {1.4, 150}, {1.5, 120}, {1.6, 45}};
   if (po2 < 0.55) return 0;
   double limit = kLimits[0].second;
   for (const auto& [p, minutes] : kLimits)
@@ -325,8 +325,8 @@ void BuildDemo(ImageBuilder& b) {
     Add(b, {1, 42, DeviceStart(2024, 5, 19, 9, 40), 1.011f}, w);
   }
   {  // 3: trimix wreck dive, stops at 9, 6 and 3 m.
-    DiveWriter w({.seed = 43, .heliumPct = 35, .oxygenPct = 21, .surfaceTemp = 25, .bottomTemp = 17,
-                  .thermocline = 20});
+    DiveWriter w(
+        {.seed = 43, .heliumPct = 35, .oxygenPct = 21, .surfaceTemp = 25, .bottomTemp = 17, .thermocline = 20});
     w.PlanStops({{9, 2}, {6, 4}, {3, 9}});
     Descend(w, 40, 20);
     w.Bottom(28, 36, 40);
@@ -359,8 +359,14 @@ void BuildDemo(ImageBuilder& b) {
     Add(b, {6, 45, DeviceStart(2024, 11, 16, 11, 30), 0.962f}, w);
   }
   {  // 6: deep trimix dive, stops from 12 m.
-    DiveWriter w({.seed = 46, .heliumPct = 45, .oxygenPct = 18, .gfLow = 30, .gfHigh = 80, .surfaceTemp = 14,
-                  .bottomTemp = 11, .thermocline = 25});
+    DiveWriter w({.seed = 46,
+                  .heliumPct = 45,
+                  .oxygenPct = 18,
+                  .gfLow = 30,
+                  .gfHigh = 80,
+                  .surfaceTemp = 14,
+                  .bottomTemp = 11,
+                  .thermocline = 25});
     w.PlanStops({{12, 2}, {9, 4}, {6, 7}, {3, 15}});
     Descend(w, 50, 20);
     w.Bottom(22, 46, 50);
@@ -369,8 +375,8 @@ void BuildDemo(ImageBuilder& b) {
     Add(b, {7, 46, DeviceStart(2025, 2, 22, 10, 20), 1.021f}, w);
   }
   {  // 7: loop flooded at the bottom: bail-out to open circuit, a fast first ascent, a gas switch.
-    DiveWriter w({.seed = 47, .heliumPct = 20, .oxygenPct = 21, .surfaceTemp = 23, .bottomTemp = 16,
-                  .thermocline = 18});
+    DiveWriter w(
+        {.seed = 47, .heliumPct = 20, .oxygenPct = 21, .surfaceTemp = 23, .bottomTemp = 16, .thermocline = 18});
     w.PlanStops({{6, 3}, {3, 6}});
     Descend(w, 36, 18);
     w.Bottom(14, 32, 36);
@@ -395,8 +401,14 @@ void BuildDemo(ImageBuilder& b) {
     Add(b, {10, 48, DeviceStart(2025, 6, 15, 9, 5), 1.016f}, w);
   }
   {  // 9: the long one: a cave traverse of more than three hours, CNS past 100 %.
-    DiveWriter w({.seed = 49, .heliumPct = 25, .oxygenPct = 21, .gfLow = 40, .gfHigh = 75, .surfaceTemp = 17,
-                  .bottomTemp = 13, .thermocline = 8});
+    DiveWriter w({.seed = 49,
+                  .heliumPct = 25,
+                  .oxygenPct = 21,
+                  .gfLow = 40,
+                  .gfHigh = 75,
+                  .surfaceTemp = 17,
+                  .bottomTemp = 13,
+                  .thermocline = 8});
     w.PlanStops({{12, 6}, {9, 14}, {6, 26}, {3, 48}});
     Descend(w, 30, 10);
     w.Bottom(40, 26, 33);
@@ -420,8 +432,14 @@ void BuildDemo(ImageBuilder& b) {
     Add(b, {14, 50, DeviceStart(2025, 9, 7, 10, 0), 0.998f}, w);
   }
   {  // 11: winter trimix dive with conservative gradient factors.
-    DiveWriter w({.seed = 51, .heliumPct = 30, .oxygenPct = 21, .gfLow = 40, .gfHigh = 80, .surfaceTemp = 11,
-                  .bottomTemp = 9, .thermocline = 20});
+    DiveWriter w({.seed = 51,
+                  .heliumPct = 30,
+                  .oxygenPct = 21,
+                  .gfLow = 40,
+                  .gfHigh = 80,
+                  .surfaceTemp = 11,
+                  .bottomTemp = 9,
+                  .thermocline = 20});
     w.PlanStops({{9, 2}, {6, 3}, {3, 8}});
     Descend(w, 38, 18);
     w.Bottom(24, 34, 38);

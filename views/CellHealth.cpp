@@ -37,12 +37,18 @@ constexpr double kWeakRatio = 0.95;
 
 std::string_view VerdictWord(CellVerdict verdict) {
   switch (verdict) {
-    case CellVerdict::Ok: return "ok";
-    case CellVerdict::Off: return "off";
-    case CellVerdict::CurrentLimited: return "current-limited";
-    case CellVerdict::Diverging: return "diverging";
-    case CellVerdict::Weakening: return "weakening";
-    case CellVerdict::NoData: return "no data";
+    case CellVerdict::Ok:
+      return "ok";
+    case CellVerdict::Off:
+      return "off";
+    case CellVerdict::CurrentLimited:
+      return "current-limited";
+    case CellVerdict::Diverging:
+      return "diverging";
+    case CellVerdict::Weakening:
+      return "weakening";
+    case CellVerdict::NoData:
+      return "no data";
   }
   return "";
 }
@@ -238,20 +244,25 @@ std::string CellNotes(const DiveCells& dive) {
     const std::string highest = r.highest ? Bar(*r.highest) + " bar highest" : "no reading";
     const std::string ratio = r.ratio ? FormatDecimal(*r.ratio, 2) + " of the others above 1.2 bar" : "";
     switch (r.verdict) {
-      case CellVerdict::Ok: break;
-      case CellVerdict::NoData: noData.push_back(int(c + 1)); break;
+      case CellVerdict::Ok:
+        break;
+      case CellVerdict::NoData:
+        noData.push_back(int(c + 1));
+        break;
       case CellVerdict::Off:
         add(name + ": 250 or more from " + Minutes(r.offFrom) + " in closed circuit" +
             (r.highest ? ", " + highest : ""));
         break;
-      case CellVerdict::CurrentLimited: add(name + ": " + highest + ", " + ratio); break;
+      case CellVerdict::CurrentLimited:
+        add(name + ": " + highest + ", " + ratio);
+        break;
       case CellVerdict::Diverging:
         add(name + ": " + highest + ", up to " + FormatDecimal(r.widestGap, 2) + " bar from the others for " +
             Minutes(r.longestRun * 10));
         break;
       case CellVerdict::Weakening:
-        add(name + ": " + highest + ", " + ratio + ", " + FormatDecimal(r.previousRatio.value_or(0), 2) +
-            " on dive " + FormatInteger(r.previousDive));
+        add(name + ": " + highest + ", " + ratio + ", " + FormatDecimal(r.previousRatio.value_or(0), 2) + " on dive " +
+            FormatInteger(r.previousDive));
         break;
     }
   }

@@ -54,23 +54,23 @@ struct LoopSample {
 
 struct CellReport {
   CellVerdict verdict = CellVerdict::NoData;
-  std::uint32_t samples = 0;             // counted samples at which the cell is on
-  std::optional<std::uint8_t> highest;   // its highest reading there, hundredths of a bar
-  std::optional<double> ratio;           // reading / reference at 1.20 bar and more
-  std::uint32_t offFrom = 0;             // off: seconds of the first closed-circuit sample it is off at
-  std::uint32_t longestRun = 0;          // diverging: the longest row of samples apart, in samples
-  double widestGap = 0;                  // diverging: the largest |reading - reference|, bar
-  std::optional<double> previousRatio;   // weakening: the ratio on the earlier dive
-  std::uint32_t previousDive = 0;        // weakening: that dive's number
+  std::uint32_t samples = 0;            // counted samples at which the cell is on
+  std::optional<std::uint8_t> highest;  // its highest reading there, hundredths of a bar
+  std::optional<double> ratio;          // reading / reference at 1.20 bar and more
+  std::uint32_t offFrom = 0;            // off: seconds of the first closed-circuit sample it is off at
+  std::uint32_t longestRun = 0;         // diverging: the longest row of samples apart, in samples
+  double widestGap = 0;                 // diverging: the largest |reading - reference|, bar
+  std::optional<double> previousRatio;  // weakening: the ratio on the earlier dive
+  std::uint32_t previousDive = 0;       // weakening: that dive's number
 };
 
 struct LoopSummary {
   std::uint32_t closedCircuitSamples = 0;
   std::uint32_t countedSamples = 0;
-  std::uint32_t highSamples = 0;       // reference above 1.60 bar
-  std::uint32_t lowSamples = 0;        // reference below 0.40 bar
-  std::uint32_t within10Samples = 0;   // reference within 0.10 bar of the set point
-  std::uint32_t within20Samples = 0;   // within 0.20 bar
+  std::uint32_t highSamples = 0;      // reference above 1.60 bar
+  std::uint32_t lowSamples = 0;       // reference below 0.40 bar
+  std::uint32_t within10Samples = 0;  // reference within 0.10 bar of the set point
+  std::uint32_t within20Samples = 0;  // within 0.20 bar
 
   double ClosedCircuitMinutes() const { return closedCircuitSamples / 6.0; }
   double HighMinutes() const { return highSamples / 6.0; }
@@ -113,7 +113,7 @@ class CellTally {
     std::uint32_t lowRefTrue = 0;    // of those, reading within 5 % of the reference
     std::uint32_t run = 0;
     std::uint32_t longestRun = 0;
-    double widestGap = 0;            // hundredths of a bar
+    double widestGap = 0;  // hundredths of a bar
   };
   std::array<Cell, 3> cells_;
   LoopSummary loop_;

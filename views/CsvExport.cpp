@@ -12,7 +12,8 @@ namespace rq9 {
 namespace {
 
 constexpr const char* kHeader =
-    "sample time (s),depth (m),temperature (\xC2\xB0" "C),set point (bar),cell 1 (bar),cell 2 (bar),cell 3 (bar),"
+    "sample time (s),depth (m),temperature (\xC2\xB0"
+    "C),set point (bar),cell 1 (bar),cell 2 (bar),cell 3 (bar),"
     "ceiling (m),NDL (min:s),TTS (min:s),alarms\r\n";
 
 std::string Bar(std::uint8_t hundredths) { return FormatDecimal(hundredths / 100.0, 2); }

@@ -47,16 +47,14 @@ std::vector<DiveRef> MergeLogbooks(std::span<const CLogbook* const> stores) {
     for (int i = 0; i < store->DiveCount(); ++i) {
       const DiveRef dive{store, i};
       auto& same = byKey[{dive.Record().DiveNumber(), dive.Record().StartTime()}];
-      const bool known =
-          std::any_of(same.begin(), same.end(), [&](std::size_t k) { return SameDive(out[k], dive); });
+      const bool known = std::any_of(same.begin(), same.end(), [&](std::size_t k) { return SameDive(out[k], dive); });
       if (known) continue;
       same.push_back(out.size());
       out.push_back(dive);
     }
   }
-  std::stable_sort(out.begin(), out.end(), [](const DiveRef& a, const DiveRef& b) {
-    return a.Record().StartTime() < b.Record().StartTime();
-  });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const DiveRef& a, const DiveRef& b) { return a.Record().StartTime() < b.Record().StartTime(); });
   return out;
 }
 

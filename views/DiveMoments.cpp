@@ -33,38 +33,41 @@ void DiveMoments::Build(const std::uint8_t* image, const DiveRecord& dive) {
   // moment.
   std::int16_t oxygen = -1, helium = -1, mode = -1, alert = -1;
   std::int32_t alertTime = 0;
-  ForEachSample(image, dive, [&](const ProfileSample& s) {
-    const std::int32_t time = std::int32_t(s.number) - 1;
-    if (s.gasSwitch) {
-      if (oxygen >= 0 && (oxygen != s.gasSwitch->oxygen || helium != s.gasSwitch->helium)) {
-        events_.push_back({time, DiveEvent::Kind::Gas, "gas " + GasText(s.gasSwitch->oxygen, s.gasSwitch->helium)});
-      }
-      helium = s.gasSwitch->helium;
-      oxygen = s.gasSwitch->oxygen;
-    }
-    if (s.diveMode) {
-      if (mode >= 0 && mode != *s.diveMode) events_.push_back({time, DiveEvent::Kind::Mode, ModeText(*s.diveMode)});
-      mode = *s.diveMode;
-    }
-    for (const std::uint8_t code : s.alerts) {
-      alert = code;
-      alertTime = time;
-      events_.push_back({time, DiveEvent::Kind::Alert, std::string("alert ") + AlertName(code)});
-    }
-    if (s.afterLast) return;
-    DiveMoment& m = moments_.emplace_back();
-    m.depth = s.depth;
-    if (s.ceiling) m.ceiling = *s.ceiling;
-    if (s.temperature) m.temperature = *s.temperature;
-    if (s.setPoint) m.setPoint = *s.setPoint;
-    if (s.cells) std::copy(s.cells->begin(), s.cells->end(), m.cells);
-    if (s.ndlByte) m.ndl = *s.ndlByte;
-    m.oxygen = oxygen;
-    m.helium = helium;
-    m.mode = mode;
-    m.alert = alert;
-    m.alertTime = alertTime;
-  }, TrailingTags::Apart);
+  ForEachSample(
+      image, dive,
+      [&](const ProfileSample& s) {
+        const std::int32_t time = std::int32_t(s.number) - 1;
+        if (s.gasSwitch) {
+          if (oxygen >= 0 && (oxygen != s.gasSwitch->oxygen || helium != s.gasSwitch->helium)) {
+            events_.push_back({time, DiveEvent::Kind::Gas, "gas " + GasText(s.gasSwitch->oxygen, s.gasSwitch->helium)});
+          }
+          helium = s.gasSwitch->helium;
+          oxygen = s.gasSwitch->oxygen;
+        }
+        if (s.diveMode) {
+          if (mode >= 0 && mode != *s.diveMode) events_.push_back({time, DiveEvent::Kind::Mode, ModeText(*s.diveMode)});
+          mode = *s.diveMode;
+        }
+        for (const std::uint8_t code : s.alerts) {
+          alert = code;
+          alertTime = time;
+          events_.push_back({time, DiveEvent::Kind::Alert, std::string("alert ") + AlertName(code)});
+        }
+        if (s.afterLast) return;
+        DiveMoment& m = moments_.emplace_back();
+        m.depth = s.depth;
+        if (s.ceiling) m.ceiling = *s.ceiling;
+        if (s.temperature) m.temperature = *s.temperature;
+        if (s.setPoint) m.setPoint = *s.setPoint;
+        if (s.cells) std::copy(s.cells->begin(), s.cells->end(), m.cells);
+        if (s.ndlByte) m.ndl = *s.ndlByte;
+        m.oxygen = oxygen;
+        m.helium = helium;
+        m.mode = mode;
+        m.alert = alert;
+        m.alertTime = alertTime;
+      },
+      TrailingTags::Apart);
 }
 
 const DiveMoment& DiveMoments::At(std::int32_t time) const {

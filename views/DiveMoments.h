@@ -16,17 +16,17 @@ namespace rq9 {
 
 // The values in force at one depth sample. -1 marks a value no tag has given yet.
 struct DiveMoment {
-  std::int16_t depth = 0;        // metres
-  std::int16_t ceiling = -1;     // metres
-  std::int16_t temperature = -1; // degrees Celsius
-  std::int16_t setPoint = -1;    // 0.01 bar
+  std::int16_t depth = 0;                // metres
+  std::int16_t ceiling = -1;             // metres
+  std::int16_t temperature = -1;         // degrees Celsius
+  std::int16_t setPoint = -1;            // 0.01 bar
   std::int16_t cells[3] = {-1, -1, -1};  // 0.01 bar; CELL_OFF and more: the cell is off
-  std::int16_t ndl = -1;         // the NDL tag's byte: up to NDL_OFFSET time to surface, above it NDL + NDL_OFFSET
-  std::int16_t oxygen = -1;      // percent of the breathing gas
-  std::int16_t helium = -1;      // percent
-  std::int16_t mode = -1;        // dive-mode code
-  std::int16_t alert = -1;       // code of the last alert
-  std::int32_t alertTime = 0;    // sample time of that alert
+  std::int16_t ndl = -1;       // the NDL tag's byte: up to NDL_OFFSET time to surface, above it NDL + NDL_OFFSET
+  std::int16_t oxygen = -1;    // percent of the breathing gas
+  std::int16_t helium = -1;    // percent
+  std::int16_t mode = -1;      // dive-mode code
+  std::int16_t alert = -1;     // code of the last alert
+  std::int32_t alertTime = 0;  // sample time of that alert
 };
 
 // A change worth a mark on the graph: an alert, a switch to another gas or another dive mode.
@@ -34,7 +34,7 @@ struct DiveEvent {
   enum class Kind { Alert, Gas, Mode };
   std::int32_t time = 0;  // the sample time it counts from
   Kind kind = Kind::Alert;
-  std::string name;       // "alert PO2!", "gas O2 50% He 0%", "OC mode"
+  std::string name;  // "alert PO2!", "gas O2 50% He 0%", "OC mode"
 };
 
 class DiveMoments {

@@ -17,17 +17,20 @@ int DiveOverview::GasIndex(const GasMix& gas) const {
 DiveOverview OverviewOf(const DiveRef& dive) {
   DiveOverview o;
   std::uint8_t mode = MODE_OPEN_CIRCUIT;
-  ForEachSample(dive.Image(), dive.Record(), [&](const ProfileSample& s) {
-    ++o.samples;
-    if (s.diveMode) mode = *s.diveMode;
-    if (mode == MODE_CLOSED_CIRCUIT) o.closedCircuit = true;
-    if (s.gasSwitch && o.GasIndex(*s.gasSwitch) < 0) o.gases.push_back(GasUse{*s.gasSwitch, mode});
-    if ((s.arrived & ARRIVED_GRADIENT_FACTORS) && s.gradientFactors &&
-        std::find(o.gradientFactors.begin(), o.gradientFactors.end(), *s.gradientFactors) ==
-            o.gradientFactors.end()) {
-      o.gradientFactors.push_back(*s.gradientFactors);
-    }
-  }, TrailingTags::JoinLast);
+  ForEachSample(
+      dive.Image(), dive.Record(),
+      [&](const ProfileSample& s) {
+        ++o.samples;
+        if (s.diveMode) mode = *s.diveMode;
+        if (mode == MODE_CLOSED_CIRCUIT) o.closedCircuit = true;
+        if (s.gasSwitch && o.GasIndex(*s.gasSwitch) < 0) o.gases.push_back(GasUse{*s.gasSwitch, mode});
+        if ((s.arrived & ARRIVED_GRADIENT_FACTORS) && s.gradientFactors &&
+            std::find(o.gradientFactors.begin(), o.gradientFactors.end(), *s.gradientFactors) ==
+                o.gradientFactors.end()) {
+          o.gradientFactors.push_back(*s.gradientFactors);
+        }
+      },
+      TrailingTags::JoinLast);
   return o;
 }
 
@@ -35,8 +38,8 @@ std::string WarningList(std::uint8_t flags) {
   static constexpr struct {
     std::uint8_t bit;
     const char* word;
-  } kWords[] = {{WARN_DECO, "deco"}, {WARN_FAST, "fast ascent"}, {WARN_PO2, "PO2"}, {WARN_BATTERY, "battery"},
-                {WARN_CNS, "CNS"}};
+  } kWords[] = {
+      {WARN_DECO, "deco"}, {WARN_FAST, "fast ascent"}, {WARN_PO2, "PO2"}, {WARN_BATTERY, "battery"}, {WARN_CNS, "CNS"}};
   std::string out;
   for (const auto& w : kWords) {
     if (!(flags & w.bit)) continue;

@@ -27,8 +27,8 @@ struct GasUse {
 
 struct DiveOverview {
   std::uint32_t samples = 0;
-  std::vector<GasUse> gases;  // each gas once, in order of first use
-  bool closedCircuit = false;  // some sample in closed-circuit mode
+  std::vector<GasUse> gases;                                 // each gas once, in order of first use
+  bool closedCircuit = false;                                // some sample in closed-circuit mode
   std::vector<std::array<std::uint8_t, 2>> gradientFactors;  // low/high pairs, each once, in order
 
   // The index in `gases` of this gas, or -1.

@@ -36,7 +36,7 @@ namespace rq9 {
 
 namespace {
 
-constexpr TColor kGridColour = 0xC0C0C0;   // silver
+constexpr TColor kGridColour = 0xC0C0C0;  // silver
 constexpr TColor kFrameColour = 0x555555;
 constexpr double kPlotMargin = 40;
 constexpr double kPlotTop = 10;
@@ -155,8 +155,7 @@ void TrackSample(Painting& log, ScanState& scan, GraphSeries series, std::int32_
 
 // The drawing-pass step: continues the series from its pen point to (t, v). Depth and the
 // ceiling hang down from the top on the depth axis; the others stand up from the bottom.
-void DrawSegment(Painting& log, const Scales& s, GraphSeries series, double t, double v, float scale,
-                 double base) {
+void DrawSegment(Painting& log, const Scales& s, GraphSeries series, double t, double v, float scale, double base) {
   const SeriesStyle& style = log.settings.styles[series];
   if (!style.visible) return;
   GraphPoint& pen = log.Range(series).pen;
@@ -354,15 +353,22 @@ PaintedGraph PaintDive(const CLogbook& logbook, const DiveRecord& dive, const Gr
         TrackSample(paint, scan, Depth, c, p);
         ++c;
         break;
-      case K::Temperature: TrackSample(paint, scan, Temp, c, p + 1); break;
-      case K::SetPoint: TrackSample(paint, scan, SP, c, p + 1); break;
-      case K::Ceiling: TrackSample(paint, scan, Ceil, c, p + 1); break;
+      case K::Temperature:
+        TrackSample(paint, scan, Temp, c, p + 1);
+        break;
+      case K::SetPoint:
+        TrackSample(paint, scan, SP, c, p + 1);
+        break;
+      case K::Ceiling:
+        TrackSample(paint, scan, Ceil, c, p + 1);
+        break;
       case K::Cells:
         TrackSample(paint, scan, C1, c, p + 1);
         TrackSample(paint, scan, C2, c, p + 2);
         TrackSample(paint, scan, C3, c, p + 3);
         break;
-      default: break;
+      default:
+        break;
     }
   });
 
@@ -390,10 +396,18 @@ PaintedGraph PaintDive(const CLogbook& logbook, const DiveRecord& dive, const Gr
   c = view.start;
   DecodeStream(logbook.ImageBytes(), depth.firstPosition, depth.lastPosition, [&](const StreamEvent& e) {
     switch (e.kind) {
-      case K::Depth: ++c; break;
-      case K::Temperature: DrawSegment(paint, s, Temp, c, e.value(), s.kt, s.tbase); break;
-      case K::SetPoint: DrawSegment(paint, s, SP, c, e.value(), s.kp, s.pbase); break;
-      case K::Ceiling: DrawSegment(paint, s, Ceil, c, e.value(), s.kd, s.depthBase); break;
+      case K::Depth:
+        ++c;
+        break;
+      case K::Temperature:
+        DrawSegment(paint, s, Temp, c, e.value(), s.kt, s.tbase);
+        break;
+      case K::SetPoint:
+        DrawSegment(paint, s, SP, c, e.value(), s.kp, s.pbase);
+        break;
+      case K::Ceiling:
+        DrawSegment(paint, s, Ceil, c, e.value(), s.kd, s.depthBase);
+        break;
       case K::Cells: {
         const std::array<std::uint8_t, 3> cells = e.cells();
         DrawSegment(paint, s, C1, c, cells[0], s.kp, s.pbase);
@@ -401,7 +415,8 @@ PaintedGraph PaintDive(const CLogbook& logbook, const DiveRecord& dive, const Gr
         DrawSegment(paint, s, C3, c, cells[2], s.kp, s.pbase);
         break;
       }
-      default: break;
+      default:
+        break;
     }
   });
 
@@ -419,7 +434,8 @@ PaintedGraph PaintDive(const CLogbook& logbook, const DiveRecord& dive, const Gr
   if (scan.zoomed) {
     for (GraphSeries cell : {C1, C2, C3}) {
       const SeriesRange& r = out.ranges[cell];
-      if (r.firstPosition != 0) DrawSegment(paint, s, cell, std::max(r.last.time, depth.last.time), r.last.value, s.kp, s.pbase);
+      if (r.firstPosition != 0)
+        DrawSegment(paint, s, cell, std::max(r.last.time, depth.last.time), r.last.value, s.kp, s.pbase);
     }
   }
 

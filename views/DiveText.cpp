@@ -134,7 +134,8 @@ ExportResult WriteDiveTextFile(const CLogbook& store, const DiveRecord* dive, co
   if (dive == nullptr) return ExportResult::NoDive;
   // Binary mode: the line ends are written as they are, CR LF, on every platform. The new text
   // replaces an existing file only once it is whole.
-  const bool written = WriteFileAtomicallyWith(path, [&](std::ostream& out) { return WriteDiveText(store, dive, out); });
+  const bool written =
+      WriteFileAtomicallyWith(path, [&](std::ostream& out) { return WriteDiveText(store, dive, out); });
   return written ? ExportResult::Written : ExportResult::CannotCreate;
 }
 

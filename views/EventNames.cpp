@@ -4,21 +4,31 @@ namespace rq9 {
 
 const char* DiveModeName(std::uint8_t mode) {
   switch (mode) {
-    case 1: return "OC mode";
-    case 2: return "CCR mode";
-    case 4: return "Gauge";
-    default: return nullptr;
+    case 1:
+      return "OC mode";
+    case 2:
+      return "CCR mode";
+    case 4:
+      return "Gauge";
+    default:
+      return nullptr;
   }
 }
 
 const char* AlertName(std::uint8_t code) {
   switch (code) {
-    case 1: return "deco mis";
-    case 2: return "fast!";
-    case 4: return "PO2!";
-    case 8: return "lo bat";
-    case 16: return "Hi CNS";
-    default: return "danger!";
+    case 1:
+      return "deco mis";
+    case 2:
+      return "fast!";
+    case 4:
+      return "PO2!";
+    case 8:
+      return "lo bat";
+    case 16:
+      return "Hi CNS";
+    default:
+      return "danger!";
   }
 }
 

@@ -6,9 +6,9 @@ namespace rq9 {
 
 namespace {
 
-constexpr int kSwatch = 18;     // length of the line before each name
-constexpr int kSwatchGap = 4;   // between the line and the name
-constexpr int kEntryGap = 14;   // between two entries
+constexpr int kSwatch = 18;    // length of the line before each name
+constexpr int kSwatchGap = 4;  // between the line and the name
+constexpr int kEntryGap = 14;  // between two entries
 
 // The order of the window's check boxes.
 constexpr std::array<GraphSeries, GRAPH_SERIES_COUNT> kOrder = {Depth, Ceil, Temp, SP, C1, C2, C3};

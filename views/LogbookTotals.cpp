@@ -17,9 +17,9 @@ inline constexpr std::uint8_t LEAST_COUNTED_DEPTH = 1;  // metres
 // What the totals take from one depth sample of a dive's stream.
 struct TotalsSample {
   std::uint8_t depth = 0;
-  bool afterLast = false;                  // the tags after the last depth sample: no time of its own
-  std::optional<std::uint8_t> diveMode;    // a mode tag arrived with this sample
-  std::optional<GasMix> gasSwitch;         // a gas tag arrived with this sample
+  bool afterLast = false;                             // the tags after the last depth sample: no time of its own
+  std::optional<std::uint8_t> diveMode;               // a mode tag arrived with this sample
+  std::optional<GasMix> gasSwitch;                    // a gas tag arrived with this sample
   const std::vector<std::uint8_t>* alerts = nullptr;  // alert codes that arrived with it
 };
 
@@ -27,9 +27,12 @@ struct TotalsSample {
 // after the last one as a sample marked afterLast.
 template <typename F>
 void ForEachTotalsSample(const DiveRef& dive, F&& f) {
-  ForEachSample(dive.Image(), dive.Record(), [&](const ProfileSample& s) {
-    f(TotalsSample{s.depth, s.afterLast, s.diveMode, s.gasSwitch, &s.alerts});
-  }, TrailingTags::Apart);
+  ForEachSample(
+      dive.Image(), dive.Record(),
+      [&](const ProfileSample& s) {
+        f(TotalsSample{s.depth, s.afterLast, s.diveMode, s.gasSwitch, &s.alerts});
+      },
+      TrailingTags::Apart);
 }
 
 // The alert kinds in the order they are listed: the named codes by value, the rest as one.
@@ -64,10 +67,18 @@ DiveSampleTotals SampleTotals(const DiveRef& dive) {
     if (s.gasSwitch) gas = *s.gasSwitch;
     if (s.depth < LEAST_COUNTED_DEPTH) return;
     switch (mode) {
-      case MODE_CLOSED_CIRCUIT: t.closedCircuit += SAMPLE_SECONDS; break;
-      case MODE_OPEN_CIRCUIT: t.openCircuit += SAMPLE_SECONDS; break;
-      case MODE_GAUGE: t.gauge += SAMPLE_SECONDS; break;
-      default: t.unnamedModes[mode] += SAMPLE_SECONDS; break;
+      case MODE_CLOSED_CIRCUIT:
+        t.closedCircuit += SAMPLE_SECONDS;
+        break;
+      case MODE_OPEN_CIRCUIT:
+        t.openCircuit += SAMPLE_SECONDS;
+        break;
+      case MODE_GAUGE:
+        t.gauge += SAMPLE_SECONDS;
+        break;
+      default:
+        t.unnamedModes[mode] += SAMPLE_SECONDS;
+        break;
     }
     if (gas) {
       t.gases[{gas->oxygen, gas->helium}] += SAMPLE_SECONDS;

@@ -59,13 +59,13 @@ struct LogbookTotals {
   long long openCircuitSeconds = 0;
   long long gaugeSeconds = 0;
   std::map<std::uint8_t, long long> unnamedModeSeconds;  // by mode code, for codes other than 1, 2, 4
-  std::optional<DiveMark> deepest;  // the first in time of the deepest, by the record's maximum depth
-  std::optional<DiveMark> longest;  // the first in time of the longest, by the record's minutes
-  std::map<int, YearTotals> years;  // by calendar year of the start; years without dives are absent
-  std::vector<int> depthBins;       // [i]: dives whose deepest is 10 i to 10 i + 9 m, up to the deepest
-  std::vector<GasTime> gases;       // gases breathed at 1 m or more, by oxygen then helium
+  std::optional<DiveMark> deepest;     // the first in time of the deepest, by the record's maximum depth
+  std::optional<DiveMark> longest;     // the first in time of the longest, by the record's minutes
+  std::map<int, YearTotals> years;     // by calendar year of the start; years without dives are absent
+  std::vector<int> depthBins;          // [i]: dives whose deepest is 10 i to 10 i + 9 m, up to the deepest
+  std::vector<GasTime> gases;          // gases breathed at 1 m or more, by oxygen then helium
   long long unrecordedGasSeconds = 0;  // before the dive's first gas tag
-  std::vector<AlertCount> alerts;   // the kinds raised, in code order, "danger!" last
+  std::vector<AlertCount> alerts;      // the kinds raised, in code order, "danger!" last
 };
 
 // The totals of these dives, each counted as often as it is given: merge first (MergeLogbooks)

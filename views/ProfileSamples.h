@@ -47,13 +47,13 @@ struct ProfileSample {
   std::uint8_t depth = 0;     // metres
 
   // In force at this sample; empty until the stream first gives the value.
-  std::optional<std::uint8_t> temperature;           // °C
-  std::optional<std::uint8_t> setPoint;              // hundredths of a bar
-  std::optional<std::array<std::uint8_t, 3>> cells;  // hundredths of a bar; CELL_OFF or more: off
-  std::optional<std::uint8_t> ceiling;               // metres
-  std::optional<std::uint8_t> ndlByte;               // the raw NDL/TTS byte
+  std::optional<std::uint8_t> temperature;                     // °C
+  std::optional<std::uint8_t> setPoint;                        // hundredths of a bar
+  std::optional<std::array<std::uint8_t, 3>> cells;            // hundredths of a bar; CELL_OFF or more: off
+  std::optional<std::uint8_t> ceiling;                         // metres
+  std::optional<std::uint8_t> ndlByte;                         // the raw NDL/TTS byte
   std::optional<std::array<std::uint8_t, 2>> gradientFactors;  // low, high, percent
-  std::uint8_t arrived = 0;                          // SampleValue bits
+  std::uint8_t arrived = 0;                                    // SampleValue bits
   bool afterLast = false;  // the tags after the last depth sample (TrailingTags::Apart)
 
   // Arrived with this sample.
@@ -74,7 +74,7 @@ void ForEachSample(const std::uint8_t* image, const DiveRecord& dive, F&& f,
                    TrailingTags trailing = TrailingTags::Drop) {
   ProfileSample pending;  // the last depth sample seen, handed out once the next one is met
   bool havePending = false;
-  ProfileSample next;     // what the next depth sample collects
+  ProfileSample next;  // what the next depth sample collects
   std::uint32_t count = 0;
   DecodeStream(image, dive, [&](const StreamEvent& e) {
     using K = StreamEvent::Kind;
@@ -92,16 +92,31 @@ void ForEachSample(const std::uint8_t* image, const DiveRecord& dive, F&& f,
         next.alerts.clear();
         next.arrived = 0;
         break;
-      case K::Temperature: next.temperature = e.value(); next.arrived |= ARRIVED_TEMPERATURE; break;
-      case K::SetPoint: next.setPoint = e.value(); next.arrived |= ARRIVED_SET_POINT; break;
+      case K::Temperature:
+        next.temperature = e.value();
+        next.arrived |= ARRIVED_TEMPERATURE;
+        break;
+      case K::SetPoint:
+        next.setPoint = e.value();
+        next.arrived |= ARRIVED_SET_POINT;
+        break;
       case K::GradientFactors:
         next.gradientFactors = std::array<std::uint8_t, 2>{e.gfLow(), e.gfHigh()};
         next.arrived |= ARRIVED_GRADIENT_FACTORS;
         break;
-      case K::Gas: next.gasSwitch = GasMix{e.helium(), e.oxygen()}; break;
-      case K::Mode: next.diveMode = e.value(); break;
-      case K::Alert: next.alerts.push_back(e.value()); break;
-      case K::Ceiling: next.ceiling = e.value(); next.arrived |= ARRIVED_CEILING; break;
+      case K::Gas:
+        next.gasSwitch = GasMix{e.helium(), e.oxygen()};
+        break;
+      case K::Mode:
+        next.diveMode = e.value();
+        break;
+      case K::Alert:
+        next.alerts.push_back(e.value());
+        break;
+      case K::Ceiling:
+        next.ceiling = e.value();
+        next.arrived |= ARRIVED_CEILING;
+        break;
       case K::Cells:
         next.cells = e.cells();
         next.arrived |= ARRIVED_CELLS;
@@ -115,7 +130,8 @@ void ForEachSample(const std::uint8_t* image, const DiveRecord& dive, F&& f,
           next.arrived |= ARRIVED_NDL;
         }
         break;
-      case K::Unknown: break;
+      case K::Unknown:
+        break;
     }
   });
   if (!havePending) return;

@@ -20,7 +20,8 @@ constexpr std::string_view kHeaders[PROFILE_COLUMNS] = {
     " Deco Ceil        ",
     " Gas O2/He   ",
     "      Mode        ",
-    "           \xD0\xCE" "2         ",
+    "           \xD0\xCE"
+    "2         ",
     "   SetPoint       ",
     "    Temp, C'      ",
     "   Warning Flags  ",
@@ -94,7 +95,8 @@ void WriteProfileHeader(StringGrid& grid) {
   for (int col = 0; col < PROFILE_COLUMNS; ++col) grid.SetCell(col, 0, AnsiToUtf8(kHeaders[col]));
 }
 
-void FillProfileTable(const CLogbook& store, const DiveRecord* dive, StringGrid& grid, std::string_view decimalSeparator) {
+void FillProfileTable(const CLogbook& store, const DiveRecord* dive, StringGrid& grid,
+                      std::string_view decimalSeparator) {
   grid.ClearRows(1);
   grid.SetRowCount(2);
   if (dive == nullptr) return;

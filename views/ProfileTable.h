@@ -24,7 +24,8 @@ void WriteProfileHeader(StringGrid& grid);
 
 // Rebuilds the grid from a dive of the store (none: an empty table). Real numbers use
 // decimalSeparator.
-void FillProfileTable(const CLogbook& store, const DiveRecord* dive, StringGrid& grid, std::string_view decimalSeparator);
+void FillProfileTable(const CLogbook& store, const DiveRecord* dive, StringGrid& grid,
+                      std::string_view decimalSeparator);
 
 // The colour (0x00BBGGRR) of a row with this mark, or -1 for a row drawn as the grid draws it.
 TColor RowMarkColour(std::string_view mark);

@@ -52,9 +52,12 @@ std::string TwoDigits(int value) {
 
 const char* ModeName(std::uint8_t mode) {
   switch (mode) {
-    case MODE_OPEN_CIRCUIT: return "OC";
-    case MODE_CLOSED_CIRCUIT: return "CCR";
-    default: return nullptr;  // gauge and unnamed modes have no Subsurface dive mode
+    case MODE_OPEN_CIRCUIT:
+      return "OC";
+    case MODE_CLOSED_CIRCUIT:
+      return "CCR";
+    default:
+      return nullptr;  // gauge and unnamed modes have no Subsurface dive mode
   }
 }
 
@@ -77,28 +80,31 @@ std::vector<Event> CollectEvents(const DiveRef& dive, std::uint8_t& startMode) {
   std::uint8_t mode = MODE_OPEN_CIRCUIT;
   bool first = true;
   std::array<bool, 3> cellOff{};
-  ForEachSample(dive.Image(), dive.Record(), [&](const ProfileSample& s) {
-    if (s.diveMode && ModeName(*s.diveMode)) {
-      if (first) {
-        startMode = *s.diveMode;
-      } else if (*s.diveMode != mode) {
-        events.push_back(Event{s.seconds, Event::Kind::Mode, *s.diveMode});
-      }
-      mode = *s.diveMode;
-    }
-    first = false;
-    if (s.gasSwitch) events.push_back(Event{s.seconds, Event::Kind::Gas, 0, *s.gasSwitch});
-    for (const std::uint8_t code : s.alerts) events.push_back(Event{s.seconds, Event::Kind::Alert, code});
-    if ((s.arrived & ARRIVED_CELLS) && s.cells) {
-      for (std::size_t c = 0; c < 3; ++c) {
-        const bool off = !CellIsOn((*s.cells)[c]);
-        if (off && !cellOff[c]) {
-          events.push_back(Event{s.seconds, Event::Kind::CellOff, static_cast<std::uint8_t>(c + 1)});
+  ForEachSample(
+      dive.Image(), dive.Record(),
+      [&](const ProfileSample& s) {
+        if (s.diveMode && ModeName(*s.diveMode)) {
+          if (first) {
+            startMode = *s.diveMode;
+          } else if (*s.diveMode != mode) {
+            events.push_back(Event{s.seconds, Event::Kind::Mode, *s.diveMode});
+          }
+          mode = *s.diveMode;
         }
-        cellOff[c] = off;
-      }
-    }
-  }, TrailingTags::JoinLast);
+        first = false;
+        if (s.gasSwitch) events.push_back(Event{s.seconds, Event::Kind::Gas, 0, *s.gasSwitch});
+        for (const std::uint8_t code : s.alerts) events.push_back(Event{s.seconds, Event::Kind::Alert, code});
+        if ((s.arrived & ARRIVED_CELLS) && s.cells) {
+          for (std::size_t c = 0; c < 3; ++c) {
+            const bool off = !CellIsOn((*s.cells)[c]);
+            if (off && !cellOff[c]) {
+              events.push_back(Event{s.seconds, Event::Kind::CellOff, static_cast<std::uint8_t>(c + 1)});
+            }
+            cellOff[c] = off;
+          }
+        }
+      },
+      TrailingTags::JoinLast);
   return events;
 }
 
@@ -234,9 +240,10 @@ void WriteDive(XmlWriter& x, const DiveRef& ref, const DiveCells& cells) {
   const std::string cns = cnsFits ? WholePercent(cnsPercent) : "";
   std::optional<std::uint8_t> previousNdl;
   const std::string none;
-  ForEachSample(ref.Image(), dive, [&](const ProfileSample& s) {
-    WriteSample(x, s, previousNdl, s.number == overview.samples ? cns : none);
-  }, TrailingTags::JoinLast);
+  ForEachSample(
+      ref.Image(), dive,
+      [&](const ProfileSample& s) { WriteSample(x, s, previousNdl, s.number == overview.samples ? cns : none); },
+      TrailingTags::JoinLast);
 }
 
 }  // namespace

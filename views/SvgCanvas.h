@@ -58,8 +58,8 @@ class SvgCanvas : public Canvas {
   int x_ = 0;
   int y_ = 0;
   ColumnRun run_;
-  bool clipped_ = false;  // a clipped group is open
-  int clips_ = 0;         // clip paths written, for their ids
+  bool clipped_ = false;   // a clipped group is open
+  int clips_ = 0;          // clip paths written, for their ids
   XmlWriter body_{false};  // the elements drawn so far, one a line
 };
 

@@ -49,7 +49,8 @@ std::vector<std::pair<std::string, std::string>> TotalsLines(const LogbookTotals
                        FormatInteger(t.depthBins[bin]));
   }
   for (const GasTime& g : t.gases) {
-    lines.emplace_back("gas " + FormatInteger(g.gas.oxygen) + "/" + FormatInteger(g.gas.helium), HoursMinutes(g.seconds));
+    lines.emplace_back("gas " + FormatInteger(g.gas.oxygen) + "/" + FormatInteger(g.gas.helium),
+                       HoursMinutes(g.seconds));
   }
   if (t.unrecordedGasSeconds > 0) lines.emplace_back("gas not recorded", HoursMinutes(t.unrecordedGasSeconds));
   for (const AlertCount& a : t.alerts) lines.emplace_back(std::string("alert ") + a.name, FormatInteger(a.count));

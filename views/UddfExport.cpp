@@ -21,15 +21,16 @@ double Kelvin(double celsius) { return celsius + 273.15; }
 long long Pascal(std::uint8_t hundredthsOfBar) { return hundredthsOfBar * 1000LL; }
 double Fraction(int percent) { return percent / 100.0; }
 
-std::string MixId(const GasMix& gas) {
-  return "mix" + FormatInteger(gas.oxygen) + "_" + FormatInteger(gas.helium);
-}
+std::string MixId(const GasMix& gas) { return "mix" + FormatInteger(gas.oxygen) + "_" + FormatInteger(gas.helium); }
 
 const char* UddfDiveMode(std::uint8_t mode) {
   switch (mode) {
-    case MODE_OPEN_CIRCUIT: return "opencircuit";
-    case MODE_CLOSED_CIRCUIT: return "closedcircuit";
-    default: return nullptr;  // gauge and unnamed modes have no UDDF counterpart
+    case MODE_OPEN_CIRCUIT:
+      return "opencircuit";
+    case MODE_CLOSED_CIRCUIT:
+      return "closedcircuit";
+    default:
+      return nullptr;  // gauge and unnamed modes have no UDDF counterpart
   }
 }
 
@@ -94,9 +95,12 @@ void WriteHead(XmlWriter& x, const std::vector<GasMix>& mixes) {
 // The kind of alarm UDDF names for an alert code; the code itself goes into the alarm's level.
 const char* AlarmKind(std::uint8_t code) {
   switch (code) {
-    case 1: return "deco";
-    case 2: return "ascent";
-    default: return "error";
+    case 1:
+      return "deco";
+    case 2:
+      return "ascent";
+    default:
+      return "error";
   }
 }
 
@@ -172,11 +176,14 @@ void WriteDive(XmlWriter& x, const DiveRef& ref, const DiveOverview& overview, c
   if (overview.samples > 0) {
     const auto samples = x.Scoped("samples");
     bool inDeco = false;
-    ForEachSample(ref.Image(), dive, [&](const ProfileSample& s) {
-      const bool nowInDeco = s.ceiling && *s.ceiling > 0;
-      WriteWaypoint(x, s, s.number == overview.samples, inDeco && !nowInDeco, dive);
-      inDeco = nowInDeco;
-    }, TrailingTags::JoinLast);
+    ForEachSample(
+        ref.Image(), dive,
+        [&](const ProfileSample& s) {
+          const bool nowInDeco = s.ceiling && *s.ceiling > 0;
+          WriteWaypoint(x, s, s.number == overview.samples, inDeco && !nowInDeco, dive);
+          inDeco = nowInDeco;
+        },
+        TrailingTags::JoinLast);
   }
   for (const GasUse& use : overview.gases) {
     const auto tank = x.Scoped("tankdata");

@@ -36,8 +36,8 @@ std::size_t AllowedSequence(std::string_view text, std::size_t i) {
   }
   // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
   if ((length == 3 && c < 0x800) || (length == 4 && (c < 0x10000 || c > 0x10FFFF))) return 0;
-  const bool allowed = c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
-                       (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+  const bool allowed = c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+                       (c >= 0x10000 && c <= 0x10FFFF);
   return allowed ? length : 0;
 }
 
@@ -57,15 +57,40 @@ void AppendEscapedXml(std::string& out, std::string_view text) {
     i = plain;
     if (i == text.size()) break;
     switch (text[i]) {
-      case '&': out += "&amp;"; ++i; continue;
-      case '<': out += "&lt;"; ++i; continue;
-      case '>': out += "&gt;"; ++i; continue;
-      case '"': out += "&quot;"; ++i; continue;
-      case '\'': out += "&apos;"; ++i; continue;
-      case '\t': out += "&#9;"; ++i; continue;
-      case '\n': out += "&#10;"; ++i; continue;
-      case '\r': out += "&#13;"; ++i; continue;
-      default: break;
+      case '&':
+        out += "&amp;";
+        ++i;
+        continue;
+      case '<':
+        out += "&lt;";
+        ++i;
+        continue;
+      case '>':
+        out += "&gt;";
+        ++i;
+        continue;
+      case '"':
+        out += "&quot;";
+        ++i;
+        continue;
+      case '\'':
+        out += "&apos;";
+        ++i;
+        continue;
+      case '\t':
+        out += "&#9;";
+        ++i;
+        continue;
+      case '\n':
+        out += "&#10;";
+        ++i;
+        continue;
+      case '\r':
+        out += "&#13;";
+        ++i;
+        continue;
+      default:
+        break;
     }
     const std::size_t length = AllowedSequence(text, i);
     if (length == 0) {

@@ -60,10 +60,14 @@ const CLogbook& Store(int which) {
   static Loaded demo(std::filesystem::path(RQ9_SOURCE_DIR) / "samples" / "demo-logbook.bin");
   static Loaded full(FullLogbook());
   switch (which) {
-    case 0: return counted.store;
-    case 1: return tagged.store;
-    case 2: return demo.store;
-    default: return full.store;
+    case 0:
+      return counted.store;
+    case 1:
+      return tagged.store;
+    case 2:
+      return demo.store;
+    default:
+      return full.store;
   }
 }
 

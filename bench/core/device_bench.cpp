@@ -22,7 +22,8 @@ void BM_ReadBlock(benchmark::State& state) {
   std::uint8_t block[128];
   std::uint32_t offset = 0;
   for (auto _ : state) {
-    if (ReadBlock(link, LOGBOOK_BASE + offset, 128, block) != RequestOutcome::Answered) state.SkipWithError("read failed");
+    if (ReadBlock(link, LOGBOOK_BASE + offset, 128, block) != RequestOutcome::Answered)
+      state.SkipWithError("read failed");
     benchmark::DoNotOptimize(block);
     offset = (offset + 128) % IMAGE_SIZE;
   }
@@ -38,7 +39,8 @@ void BM_ReadWholeLogbook(benchmark::State& state) {
   std::vector<std::uint8_t> image(IMAGE_SIZE);
   for (auto _ : state) {
     for (std::uint32_t offset = 0; offset < IMAGE_SIZE; offset += 128) {
-      if (ReadBlock(link, LOGBOOK_BASE + offset, 128, image.data() + offset) != RequestOutcome::Answered) state.SkipWithError("read failed");
+      if (ReadBlock(link, LOGBOOK_BASE + offset, 128, image.data() + offset) != RequestOutcome::Answered)
+        state.SkipWithError("read failed");
     }
     benchmark::DoNotOptimize(image.data());
   }

@@ -20,9 +20,7 @@ struct Fixture {
   std::unique_ptr<CLogbook> logbook = std::make_unique<CLogbook>();
   ShownDive shown{*logbook};
 
-  Fixture(const test::DiveShape& shape) {
-    test::LoadShapedDive(*logbook, shown, shape);
-  }
+  Fixture(const test::DiveShape& shape) { test::LoadShapedDive(*logbook, shown, shape); }
 };
 
 void Run(benchmark::State& state, const test::DiveShape& shape) {

@@ -16,7 +16,6 @@
 namespace rq9 {
 namespace {
 
-
 class CountingBuf : public std::streambuf {
  public:
   std::size_t count = 0;

@@ -22,7 +22,6 @@ using rq9::test::DiveSpec;
 using rq9::test::ImageBuilder;
 using rq9::test::TempDir;
 
-
 // A minute of a dive as the device records it: six depth samples, the cells and now and then a
 // temperature, ceiling or NDL tag.
 std::vector<std::uint8_t> RealisticStream(std::size_t size) {
@@ -104,7 +103,10 @@ void BM_WalkLargestStream(benchmark::State& state) {
   for (auto _ : state) {
     std::uint32_t depths = 0, tags = 0;
     rq9::WalkProfile(image, dive.ProfileFirst(), dive.ProfileLast(), [&](const rq9::StreamElement& e) {
-      if (e.IsDepth()) ++depths; else ++tags;
+      if (e.IsDepth())
+        ++depths;
+      else
+        ++tags;
     });
     benchmark::DoNotOptimize(depths);
     benchmark::DoNotOptimize(tags);

@@ -16,7 +16,6 @@
 namespace rq9 {
 namespace {
 
-
 // Two hours in open circuit: a sample every 10 s, the temperature every minute, the
 // no-decompression value every half minute, a ceiling and cell readings now and then.
 std::vector<std::uint8_t> TypicalDive() {

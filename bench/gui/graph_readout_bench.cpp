@@ -35,8 +35,8 @@ void BM_ReadoutMove(benchmark::State& state) {
   int x = 100;
   for (auto _ : state) {
     x = x == 100 ? 600 : 100;
-    QMouseEvent move(QEvent::MouseMove, QPointF(x, 200), area.mapToGlobal(QPointF(x, 200)), Qt::NoButton,
-                     Qt::NoButton, {});
+    QMouseEvent move(QEvent::MouseMove, QPointF(x, 200), area.mapToGlobal(QPointF(x, 200)), Qt::NoButton, Qt::NoButton,
+                     {});
     QApplication::sendEvent(&area, &move);
     area.repaint();
   }

@@ -71,7 +71,8 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "render_icon: %s is not square\n", argv[1]);
     return 1;
   }
-  if (check) return SameWithinRounding(picture.convertToFormat(QImage::Format_ARGB32), QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+  if (check)
+    return SameWithinRounding(picture.convertToFormat(QImage::Format_ARGB32), QString::fromLocal8Bit(argv[3])) ? 0 : 1;
   if (!picture.convertToFormat(QImage::Format_ARGB32).save(QString::fromLocal8Bit(argv[3]), "PNG")) {
     std::fprintf(stderr, "render_icon: cannot write %s\n", argv[3]);
     return 1;

@@ -256,7 +256,7 @@ TEST_P(AtomicFileAs, SymbolicLinkIsWrittenThrough) {
   struct Case {
     const char* name;
     std::vector<std::pair<std::string, std::string>> links;  // link name, what it names
-    std::string file;                                         // the file written through them
+    std::string file;                                        // the file written through them
     bool fileExists;
     unsigned mode;
     bool written;
@@ -264,7 +264,12 @@ TEST_P(AtomicFileAs, SymbolicLinkIsWrittenThrough) {
   const Case cases[] = {
       {"relative link", {{"out.ssrf", "data/real.ssrf"}}, "data/real.ssrf", true, 0600, true},
       {"link to a file to be made", {{"out.ssrf", "data/real.ssrf"}}, "data/real.ssrf", false, 0, true},
-      {"chain of two links", {{"out.ssrf", "mid.ssrf"}, {"mid.ssrf", "data/real.ssrf"}}, "data/real.ssrf", true, 0640, true},
+      {"chain of two links",
+       {{"out.ssrf", "mid.ssrf"}, {"mid.ssrf", "data/real.ssrf"}},
+       "data/real.ssrf",
+       true,
+       0640,
+       true},
       {"link to a read-only file", {{"out.ssrf", "data/real.ssrf"}}, "data/real.ssrf", true, 0444, false},
   };
   for (const Case& c : cases) {

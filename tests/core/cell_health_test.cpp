@@ -129,21 +129,36 @@ TEST_F(CellHealthTest, EachFaultGivesItsVerdict) {
   using V = CellVerdict;
   const VerdictCase cases[] = {
       {"healthy", Healthy(), {V::Ok, V::Ok, V::Ok}, {"1.00", "1.01", "0.99"}, {165, 166, 164}, {60, 60, 60}},
-      {"current-limited", CurrentLimited(), {V::Ok, V::Ok, V::CurrentLimited}, {"1.00", "1.01", "0.81"},
-       {130, 131, 105}, {36, 36, 36}},
-      {"diverging", Diverging(), {V::Ok, V::Diverging, V::Ok}, {"1.00", "1.11", "1.00"}, {130, 155, 130},
-       {54, 54, 54}},
+      {"current-limited",
+       CurrentLimited(),
+       {V::Ok, V::Ok, V::CurrentLimited},
+       {"1.00", "1.01", "0.81"},
+       {130, 131, 105},
+       {36, 36, 36}},
+      {"diverging", Diverging(), {V::Ok, V::Diverging, V::Ok}, {"1.00", "1.11", "1.00"}, {130, 155, 130}, {54, 54, 54}},
       {"off", CellOneOff(), {V::Off, V::Ok, V::Ok}, {"0.99", "1.00", "1.01"}, {129, 130, 131}, {120, 132, 132}},
       {"open circuit", OpenCircuit(), {V::NoData, V::NoData, V::NoData}, {"-", "-", "-"}, {-1, -1, -1}, {0, 0, 0}},
       // Two samples apart are not yet a divergence; the ratio stays above 0.95 with 6 samples.
-      {"two apart", Stream().Mode(2).Cells(130, 155, 130).Samples(2).Cells(130, 130, 130).Samples(4),
-       {V::Ok, V::Ok, V::Ok}, {"1.00", "1.06", "1.00"}, {130, 155, 130}, {6, 6, 6}},
+      {"two apart",
+       Stream().Mode(2).Cells(130, 155, 130).Samples(2).Cells(130, 130, 130).Samples(4),
+       {V::Ok, V::Ok, V::Ok},
+       {"1.00", "1.06", "1.00"},
+       {130, 155, 130},
+       {6, 6, 6}},
       // Five samples at 1.20 bar and more give no ratio; and a cell limited at depth that is not
       // shown true at low partial pressure is only diverging.
-      {"too few for a ratio", Stream().Mode(2).Cells(130, 100, 130).Samples(5), {V::Ok, V::Diverging, V::Ok},
-       {"-", "-", "-"}, {130, 100, 130}, {5, 5, 5}},
-      {"closed circuit without readings", Stream().Mode(2).SetPoint(130).Samples(6),
-       {V::NoData, V::NoData, V::NoData}, {"-", "-", "-"}, {-1, -1, -1}, {0, 0, 0}},
+      {"too few for a ratio",
+       Stream().Mode(2).Cells(130, 100, 130).Samples(5),
+       {V::Ok, V::Diverging, V::Ok},
+       {"-", "-", "-"},
+       {130, 100, 130},
+       {5, 5, 5}},
+      {"closed circuit without readings",
+       Stream().Mode(2).SetPoint(130).Samples(6),
+       {V::NoData, V::NoData, V::NoData},
+       {"-", "-", "-"},
+       {-1, -1, -1},
+       {0, 0, 0}},
   };
   for (const VerdictCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -211,10 +226,10 @@ TEST_F(CellHealthTest, WeakeningLooksBackInTimeOrder) {
 }
 
 TEST_F(CellHealthTest, NotesNameEachCellThatIsNotOk) {
-  const auto judged = Analyse({DiveOf(Healthy(), 1), DiveOf(CurrentLimited(), 2), DiveOf(Diverging(), 3),
-                               DiveOf(CellOneOff(), 4), DiveOf(OpenCircuit(), 5),
-                               DiveOf(Stream().Mode(2).Samples(3), 6),
-                               DiveOf(Stream().Mode(2).Cells(250, 250, 120).Samples(3), 7)});
+  const auto judged =
+      Analyse({DiveOf(Healthy(), 1), DiveOf(CurrentLimited(), 2), DiveOf(Diverging(), 3), DiveOf(CellOneOff(), 4),
+               DiveOf(OpenCircuit(), 5), DiveOf(Stream().Mode(2).Samples(3), 6),
+               DiveOf(Stream().Mode(2).Cells(250, 250, 120).Samples(3), 7)});
   const char* expected[] = {
       "",
       "Cell 3 current-limited: 1.05 bar highest, 0.81 of the others above 1.2 bar.",

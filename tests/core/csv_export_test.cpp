@@ -24,7 +24,8 @@ using test::ImageBuilder;
 using test::TempDir;
 
 constexpr const char* kHeader =
-    "sample time (s),depth (m),temperature (\xC2\xB0" "C),set point (bar),cell 1 (bar),cell 2 (bar),cell 3 (bar),"
+    "sample time (s),depth (m),temperature (\xC2\xB0"
+    "C),set point (bar),cell 1 (bar),cell 2 (bar),cell 3 (bar),"
     "ceiling (m),NDL (min:s),TTS (min:s),alarms\r\n";
 
 class CsvExportTest : public test::StoreTest {
@@ -43,17 +44,17 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 TEST_F(CsvExportTest, OneRowPerDepthSampleWithTheValuesInForce) {
   Load({Dive({
-             TAG_TEMP, 24, TAG_SP, 130, TAG_CELLS, 121, 250, 99,  // cell 2 off
-             3,                                                    // 10 s
-             TAG_NDL, 245,                                         // NDL 5 min, of the sample before
-             10,                                                   // 20 s
-             TAG_TEMP, 20, TAG_CEILING, 3, TAG_ALERT, 2, TAG_ALERT, 3, TAG_CELLS, 5, 255, 249,
-             12,                                                   // 30 s
-             TAG_NDL, 12,                                          // TTS 12 min
-             0xFA,                                                 // carries nothing
-             2,                                                    // 40 s
-             TAG_ALERT, 1,                                         // after the last sample: no row
-         })});
+      TAG_TEMP,  24,  TAG_SP,      130, TAG_CELLS, 121, 250,       99,  // cell 2 off
+      3,                                                                // 10 s
+      TAG_NDL,   245,                                                   // NDL 5 min, of the sample before
+      10,                                                               // 20 s
+      TAG_TEMP,  20,  TAG_CEILING, 3,   TAG_ALERT, 2,   TAG_ALERT, 3,  TAG_CELLS, 5, 255, 249,
+      12,             // 30 s
+      TAG_NDL,   12,  // TTS 12 min
+      0xFA,           // carries nothing
+      2,              // 40 s
+      TAG_ALERT, 1,   // after the last sample: no row
+  })});
   EXPECT_EQ(Csv(0), std::string(kHeader) +
                         "10,3,24,1.30,1.21,,0.99,,5:00,,\r\n"
                         "20,10,24,1.30,1.21,,0.99,,5:00,,\r\n"
@@ -91,9 +92,7 @@ TEST_F(CsvExportTest, FileIsWrittenWholeOrLeftAlone) {
   Load({Dive({5})});
   TempDir dir;
   const auto path = dir / "profile.csv";
-  {
-    std::ofstream(path, std::ios::binary) << "earlier";
-  }
+  { std::ofstream(path, std::ios::binary) << "earlier"; }
   EXPECT_EQ(WriteCsvProfileFile(store, 3, path), ExportResult::NoDive);
   EXPECT_EQ(ReadFile(path), "earlier");
 
@@ -112,20 +111,25 @@ TEST_F(CsvExportTest, FileIsWrittenWholeOrLeftAlone) {
 
 // The sample elements Subsurface's CSV profile import makes of this CSV (its stylesheet, given the
 // CSV as Subsurface gives it: the text inside a <csv> element, every column assigned).
-std::vector<const xmlNode*> ImportCsv(const test::Stylesheet& importer, const std::string& csv, test::XmlDoc& imported) {
+std::vector<const xmlNode*> ImportCsv(const test::Stylesheet& importer, const std::string& csv,
+                                      test::XmlDoc& imported) {
   std::string wrapped = "<csv>";
   for (const char c : csv) {
-    if (c == '&') wrapped += "&amp;";
-    else if (c == '<') wrapped += "&lt;";
-    else if (c != '\r') wrapped += c;
+    if (c == '&')
+      wrapped += "&amp;";
+    else if (c == '<')
+      wrapped += "&lt;";
+    else if (c != '\r')
+      wrapped += c;
   }
   wrapped += "</csv>";
   imported = importer.Apply(
-      wrapped, {{"timeField", "0"}, {"depthField", "1"}, {"tempField", "2"}, {"setpointField", "3"},
-                {"o2sensor1Field", "4"}, {"o2sensor2Field", "5"}, {"o2sensor3Field", "6"}, {"stopdepthField", "7"},
-                {"ndlField", "8"}, {"ttsField", "9"}, {"po2Field", "-1"}, {"cnsField", "-1"}, {"otuField", "-1"},
-                {"pressureField", "-1"}, {"numberField", "-1"}, {"dateField", "-1"}, {"starttimeField", "-1"},
-                {"separatorIndex", "1"}, {"units", "0"}, {"date", "'20240803'"}, {"time", "'11405'"}});
+      wrapped, {{"timeField", "0"},       {"depthField", "1"},     {"tempField", "2"},      {"setpointField", "3"},
+                {"o2sensor1Field", "4"},  {"o2sensor2Field", "5"}, {"o2sensor3Field", "6"}, {"stopdepthField", "7"},
+                {"ndlField", "8"},        {"ttsField", "9"},       {"po2Field", "-1"},      {"cnsField", "-1"},
+                {"otuField", "-1"},       {"pressureField", "-1"}, {"numberField", "-1"},   {"dateField", "-1"},
+                {"starttimeField", "-1"}, {"separatorIndex", "1"}, {"units", "0"},          {"date", "'20240803'"},
+                {"time", "'11405'"}});
   if (!imported) return {};
   return test::Children(
       test::Child(test::Child(test::Child(xmlDocGetRootElement(imported.get()), "dives"), "dive"), "divecomputer"),
@@ -143,7 +147,9 @@ TEST_F(CsvExportTest, NdlAndTtsArriveInSubsurfaceAsMinutes) {
   test::XmlDoc imported(nullptr, &xmlFreeDoc);
   const auto samples = ImportCsv(importer, Csv(0), imported);
   ASSERT_EQ(samples.size(), 3u);
-  const auto seconds = [&](std::size_t k, const char* name) { return test::SubsurfaceSeconds(test::Attr(samples[k], name)); };
+  const auto seconds = [&](std::size_t k, const char* name) {
+    return test::SubsurfaceSeconds(test::Attr(samples[k], name));
+  };
   EXPECT_EQ(seconds(0, "ndl"), 15 * 60);
   EXPECT_EQ(seconds(1, "tts"), 7 * 60);
   EXPECT_EQ(test::Attr(samples[2], "tts"), "0:00");
@@ -171,15 +177,19 @@ TEST_F(CsvExportTest, RoundTripsThroughSubsurfaceCsvImport) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
       std::vector<std::string> fields(1);
       for (const char c : line) {
-        if (c == ',') fields.emplace_back(); else fields.back() += c;
+        if (c == ',')
+          fields.emplace_back();
+        else
+          fields.back() += c;
       }
       rows.push_back(fields);
     }
     ASSERT_EQ(samples.size(), rows.size()) << "dive " << dive;
     // The NDL and TTS in force, in minutes, as the profile table has them.
     std::vector<std::pair<int, int>> limits;
-    ForEachSample(store.ImageBytes(), *store.DiveAt(dive),
-                  [&](const ProfileSample& s) { limits.emplace_back(s.NdlMinutes().value_or(-1), s.TtsMinutes().value_or(-1)); });
+    ForEachSample(store.ImageBytes(), *store.DiveAt(dive), [&](const ProfileSample& s) {
+      limits.emplace_back(s.NdlMinutes().value_or(-1), s.TtsMinutes().value_or(-1));
+    });
     ASSERT_EQ(limits.size(), rows.size());
     const char* attributes[] = {"depth", "temp", "po2", "sensor1", "sensor2", "sensor3", "stopdepth"};
     for (std::size_t k = 0; k < rows.size(); ++k) {

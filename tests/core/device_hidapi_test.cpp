@@ -21,8 +21,7 @@ namespace {
 #if !defined(_WIN32)
 TEST(HidapiPlatform, WithoutTheLibraryNothingIsFoundAndNothingIsSent) {
   const std::vector<std::vector<std::string>> unusable = {
-      {"libno-such-hidapi.so.0"},
-      {"libm.so.6"},  // loads, but has none of hidapi's entry points
+      {"libno-such-hidapi.so.0"}, {"libm.so.6"},  // loads, but has none of hidapi's entry points
   };
   for (const auto& names : unusable) {
     SCOPED_TRACE(names.front());
@@ -63,11 +62,11 @@ TEST(WideToAnsi, ConvertsToCodePage1251) {
       {L"Tessaron comp", "Tessaron comp"},
       {L"\u0420\u041e \u043f\u0440\u043e", "\xD0\xCE \xEF\xF0\xEE"},  // Cyrillic
       {L"\u2116 \u0401\u0451 \u20ac", "\xB9 \xA8\xB8 \x88"},          // №, Ё, ё, €
-      {L"\u0410\u042f\u0430\u044f", "\xC0\xDF\xE0\xFF"},               // А Я а я: both ends of the alphabet
-      {L"\u0402\u045f\u0457", "\x80\x9F\xBF"},                     // first, and last of each row
-      {L"\u00e9\u6f22.", "??."},                                       // not in the code page
-      {std::wstring(L"ab\0cd", 5), "ab"},                              // ends at the terminator
-      {std::wstring(300, L'x'), std::string(249, 'x')},                // at most 249 characters
+      {L"\u0410\u042f\u0430\u044f", "\xC0\xDF\xE0\xFF"},              // А Я а я: both ends of the alphabet
+      {L"\u0402\u045f\u0457", "\x80\x9F\xBF"},                        // first, and last of each row
+      {L"\u00e9\u6f22.", "??."},                                      // not in the code page
+      {std::wstring(L"ab\0cd", 5), "ab"},                             // ends at the terminator
+      {std::wstring(300, L'x'), std::string(249, 'x')},               // at most 249 characters
   };
   for (const Case& c : cases) EXPECT_EQ(WideToAnsi(c.wide), c.ansi);
 }

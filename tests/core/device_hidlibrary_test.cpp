@@ -19,7 +19,7 @@ struct FindCase {
   bool held = false;
   std::vector<OtherHidDevice> others = {};
   DeviceSearch found = DeviceSearch::Found;
-  std::string selected = "sim:rq9";          // SelectedPath afterwards
+  std::string selected = "sim:rq9";                   // SelectedPath afterwards
   std::string description = std::string(DeviceName);  // the RQ9's DeviceNames entry ("" = none)
 };
 
@@ -29,19 +29,43 @@ const OtherHidDevice kTwin{"sim:twin", "Tessaron comp", "RQ9 dive computer"};
 TEST(FindDevice, MatchesTheDescriptionExactlyAndTheFirstWins) {
   const FindCase cases[] = {
       {.name = "beside other devices", .others = {kMouse, {"sim:kbd", "Keys", "Board", false, true}}},
-      {.name = "case differs", .manufacturer = "Tessaron Comp", .found = DeviceSearch::NotFound, .description = "Tessaron Comp RQ9 dive computer"},
-      {.name = "trailing space", .product = "RQ9 dive computer ", .found = DeviceSearch::NotFound, .description = "Tessaron comp RQ9 dive computer "},
-      {.name = "prefix", .product = "RQ9 dive", .found = DeviceSearch::NotFound, .description = "Tessaron comp RQ9 dive"},
-      {.name = "3-character manufacturer keeps the product", .manufacturer = "Tes", .found = DeviceSearch::NotFound,
+      {.name = "case differs",
+       .manufacturer = "Tessaron Comp",
+       .found = DeviceSearch::NotFound,
+       .description = "Tessaron Comp RQ9 dive computer"},
+      {.name = "trailing space",
+       .product = "RQ9 dive computer ",
+       .found = DeviceSearch::NotFound,
+       .description = "Tessaron comp RQ9 dive computer "},
+      {.name = "prefix",
+       .product = "RQ9 dive",
+       .found = DeviceSearch::NotFound,
+       .description = "Tessaron comp RQ9 dive"},
+      {.name = "3-character manufacturer keeps the product",
+       .manufacturer = "Tes",
+       .found = DeviceSearch::NotFound,
        .description = "Tes RQ9 dive computer"},
-      {.name = "2-character manufacturer stands alone", .manufacturer = "Te", .found = DeviceSearch::NotFound, .description = "Te"},
+      {.name = "2-character manufacturer stands alone",
+       .manufacturer = "Te",
+       .found = DeviceSearch::NotFound,
+       .description = "Te"},
       {.name = "empty manufacturer", .manufacturer = "", .found = DeviceSearch::NotFound, .description = ""},
       {.name = "two dive computers: the first listed", .others = {kMouse, kTwin}, .selected = "sim:twin"},
-      {.name = "held by another program", .held = true, .others = {kMouse}, .found = DeviceSearch::NotFound,
+      {.name = "held by another program",
+       .held = true,
+       .others = {kMouse},
+       .found = DeviceSearch::NotFound,
        .description = std::string(UnknownDeviceName)},
-      {.name = "none matching: the last one tried", .present = false,
-       .others = {kMouse, {"sim:kbd", "Keys", "Board"}}, .found = DeviceSearch::NotFound, .selected = "sim:kbd", .description = ""},
-      {.name = "nothing present: selection unchanged", .present = false, .found = DeviceSearch::NotFound, .selected = "previous",
+      {.name = "none matching: the last one tried",
+       .present = false,
+       .others = {kMouse, {"sim:kbd", "Keys", "Board"}},
+       .found = DeviceSearch::NotFound,
+       .selected = "sim:kbd",
+       .description = ""},
+      {.name = "nothing present: selection unchanged",
+       .present = false,
+       .found = DeviceSearch::NotFound,
+       .selected = "previous",
        .description = ""},
   };
   for (const FindCase& c : cases) {

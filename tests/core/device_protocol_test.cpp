@@ -165,9 +165,14 @@ TEST(DeviceProtocolTimeout, UnacceptedRepliesEndInTimeOutAfterTwoToThreeSeconds)
     bool control = false;      // a control request instead of a read
   };
   const Case cases[] = {
-      {Rq9Fault::NoReply, 0, 1},       {Rq9Fault::NoReply, 999, 1},      {Rq9Fault::NoReply, 500, 7},
-      {Rq9Fault::NoReply, 1999, 400},  {Rq9Fault::WrongAddress, 0, 10},  {Rq9Fault::WrongCode, 250, 10},
-      {Rq9Fault::Unplug, 0, 10},       {Rq9Fault::Held, 0, 10},
+      {Rq9Fault::NoReply, 0, 1},
+      {Rq9Fault::NoReply, 999, 1},
+      {Rq9Fault::NoReply, 500, 7},
+      {Rq9Fault::NoReply, 1999, 400},
+      {Rq9Fault::WrongAddress, 0, 10},
+      {Rq9Fault::WrongCode, 250, 10},
+      {Rq9Fault::Unplug, 0, 10},
+      {Rq9Fault::Held, 0, 10},
       {Rq9Fault::WrongAddress, 0, 10, 3},  // only the most significant byte differs
       {Rq9Fault::WrongCode, 0, 10, 1, true},
   };
@@ -183,7 +188,8 @@ TEST(DeviceProtocolTimeout, UnacceptedRepliesEndInTimeOutAfterTwoToThreeSeconds)
     std::array<std::uint8_t, 128> block;
     block.fill(SENTINEL);
 
-    EXPECT_EQ(c.control ? SendControl(link, SOFT_BASE, 4) : ReadBlock(link, LOGBOOK_BASE, 128, block.data()), RequestOutcome::NoAnswer);
+    EXPECT_EQ(c.control ? SendControl(link, SOFT_BASE, 4) : ReadBlock(link, LOGBOOK_BASE, 128, block.data()),
+              RequestOutcome::NoAnswer);
     EXPECT_EQ(link.LinkStatus(), STATUS_TIMEOUT);
     const std::int64_t elapsedMs = clock.NowMs() - c.stepMs - c.startMs;
     EXPECT_GT(elapsedMs, 2000);

@@ -141,7 +141,8 @@ TEST(WindowsHidPlatform, DescribesEachInterfaceFromItsWideStrings) {
     std::string description;
   } cases[] = {
       {"the RQ9", Rq9Interface(), std::string(DeviceName)},
-      {"Cyrillic, into code page 1251", {"c", u"\u041e\u041e\u041e \u0422\u044d\u0441", u"\u2116 5"},
+      {"Cyrillic, into code page 1251",
+       {"c", u"\u041e\u041e\u041e \u0422\u044d\u0441", u"\u2116 5"},
        "\xCE\xCE\xCE \xD2\xFD\xF1 \xB9 5"},
       {"a character beyond U+FFFF is one '?'", {"d", u"Dev", u"a\U0001F600b"}, "Dev a?b"},
       {"a string filling the buffer keeps 249 characters", {"e", full, u"P"}, std::string(249, 'x') + " P"},

@@ -92,7 +92,7 @@ TEST(DiveGraph, HandWorkedDiveDrawsEveryCallAtItsPixel) {
   g.Paint();
   std::string expected;
   const int xs[] = {40, 115, 190, 265, 340, 415, 490, 565, 640, 715, 791};
-  const char* times[] = {"0'0''", "0'4''", "0'8''", "0'12''", "0'16''", "0'20''",
+  const char* times[] = {"0'0''",  "0'4''",  "0'8''",  "0'12''", "0'16''", "0'20''",
                          "0'24''", "0'27''", "0'32''", "0'36''", "0'40''"};
   for (int i = 0; i <= 10; ++i) {
     const std::string x = std::to_string(xs[i]);
@@ -382,8 +382,8 @@ TEST(DiveGraph, DepthLabelsAreCutToOneDecimalWithTheUsersSeparator) {
   for (const CanvasCall& c : g.canvas.Texts()) {
     if (c.x1 == 1) labels.push_back(c.text);
   }
-  EXPECT_EQ(labels, (std::vector<std::string>{"0", "1,2", "2,5", "3,8", "5,1", "6,5", "7,7", "9", "10,3",
-                                              "11,6", "13"}));
+  EXPECT_EQ(labels,
+            (std::vector<std::string>{"0", "1,2", "2,5", "3,8", "5,1", "6,5", "7,7", "9", "10,3", "11,6", "13"}));
 }
 
 TEST(DiveGraph, MoreDepthSamplesThanTheWindowEndAtTheWindowEnd) {
@@ -559,8 +559,8 @@ TEST(DiveGraph, AWindowOfPartOfTheDiveHoldsTheValuesInForceAtItsEdge) {
       {"earlier end", {0, 5}, {"19", "21"}, {"1", "1.3"}, 20, 130},
   };
   for (const Case& c : cases) {
-    Graph g(DiveSpec{.stream = {TAG_TEMP, 20, TAG_SP, 130, TAG_CEILING, 6, 0, 3, 6, 9, 12, 12, 12, 9, TAG_TEMP, 10,
-                                TAG_SP, 70, TAG_CEILING, 0, 6}});
+    Graph g(DiveSpec{.stream = {TAG_TEMP, 20, TAG_SP, 130,      TAG_CEILING, 6,      0,  3,           6, 9, 12,
+                                12,       12, 9,      TAG_TEMP, 10,          TAG_SP, 70, TAG_CEILING, 0, 6}});
     g.log.SetSeriesVisible(SP, true);
     g.log.SetViewWindow(c.window.start, c.window.end);
     g.Paint();
@@ -599,7 +599,8 @@ TEST(DiveGraph, TheDepthCurveIsDrawnOverTheCeiling) {
     if (lines[i].colour == g.log.SeriesColour(Depth) && lines[i].width == 3) firstDepth = std::min(firstDepth, i);
   }
   EXPECT_LT(lastCeiling, firstDepth);
-  EXPECT_EQ(lines.size() - firstDepth, 7u + 4u);  // one call for each depth sample up to the window end 6, then the frame
+  EXPECT_EQ(lines.size() - firstDepth,
+            7u + 4u);  // one call for each depth sample up to the window end 6, then the frame
 }
 
 }  // namespace

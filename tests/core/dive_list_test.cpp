@@ -41,12 +41,13 @@ TEST(MergeLogbooks, OverlappingDownloadsGiveEachDiveOnceByStartTime) {
   const DiveSpec d = Dive({6}, 13, 7000);  // starts with c: after it, as the files come
 
   Logbook first({a, b, c}, 5);
-  Logbook second({c, d, b, a}, 17);   // overlaps with the first: a, b and c again
+  Logbook second({c, d, b, a}, 17);  // overlaps with the first: a, b and c again
   Logbook third({bOther}, 2);
   const CLogbook* stores[] = {&first.store, &second.store, &third.store};
   const std::vector<DiveRef> merged = MergeLogbooks(stores);
-  EXPECT_EQ(Keys(merged), (std::vector<std::pair<std::uint32_t, std::uint32_t>>{
-                              {999, 0}, {999, 0}, {999, 0}, {10, 5000}, {12, 7000}, {13, 7000}, {11, 9000}, {11, 9000}}));
+  EXPECT_EQ(Keys(merged),
+            (std::vector<std::pair<std::uint32_t, std::uint32_t>>{
+                {999, 0}, {999, 0}, {999, 0}, {10, 5000}, {12, 7000}, {13, 7000}, {11, 9000}, {11, 9000}}));
   // The fillers differ in length, so each is its own dive; of a, b and c the first file's copy
   // is kept.
   EXPECT_EQ(merged[3].store, &first.store);

@@ -28,9 +28,9 @@ DiveMoments Build(const std::vector<std::uint8_t>& stream) {
 // Tags count from the next depth sample on, an NDL from the sample before it (as in the profile
 // table); each value stays until the next tag of its kind.
 TEST(DiveMoments, EachSampleHoldsTheValuesInForce) {
-  const DiveMoments m = Build({TAG_DIVEMODE, 2, TAG_GAS, 35, 0, 18, 10, TAG_TEMP, 14, TAG_CEILING, 6, 20,
-                               TAG_CELLS, 128, 250, 131, TAG_SP, 130, TAG_NDL, 12, 21, TAG_ALERT, 4, 22, TAG_NDL, 245,
-                               0xFC, 20});
+  const DiveMoments m = Build({TAG_DIVEMODE, 2,   TAG_GAS, 35,  0,      18,  10,      TAG_TEMP, 14, TAG_CEILING, 6, 20,
+                               TAG_CELLS,    128, 250,     131, TAG_SP, 130, TAG_NDL, 12,       21, TAG_ALERT,   4, 22,
+                               TAG_NDL,      245, 0xFC,    20});
   ASSERT_EQ(m.Count(), 5);
   EXPECT_EQ(MomentText(m.At(0), 0, "."), "0'0''  depth 10 m  O2 18% He 35%  CCR mode");
   EXPECT_EQ(MomentText(m.At(1), 1, "."),
@@ -59,11 +59,13 @@ TEST(DiveMoments, AnAlertShowsForOneMinute) {
 }
 
 TEST(DiveMoments, SummaryListsWhatTheSamplesAddUpTo) {
-  const DiveMoments m = Build({TAG_TEMP, 20, TAG_SP, 70, TAG_GAS, 0, 0, 21, 10, TAG_TEMP, 12, TAG_CEILING, 3, 30,
-                               TAG_CEILING, 9, 30, TAG_SP, 130, 30, TAG_ALERT, 2, TAG_CEILING, 0, 5});
-  EXPECT_EQ(ProfileSummary(m, "."),
-            (std::vector<std::string>{"Temperature 12 to 20 \u00B0C", "Deepest ceiling 9 m at 0'20'', a ceiling for 0'30''",
-                                      "Set points 0.7, 1.3", "Gases O2 21% He 0%", "Alerts fast! at 0'40''"}));
+  const DiveMoments m =
+      Build({TAG_TEMP,    20, TAG_SP, 70,     TAG_GAS, 0,  0,         21, 10,          TAG_TEMP, 12, TAG_CEILING, 3, 30,
+             TAG_CEILING, 9,  30,     TAG_SP, 130,     30, TAG_ALERT, 2,  TAG_CEILING, 0,        5});
+  EXPECT_EQ(
+      ProfileSummary(m, "."),
+      (std::vector<std::string>{"Temperature 12 to 20 \u00B0C", "Deepest ceiling 9 m at 0'20'', a ceiling for 0'30''",
+                                "Set points 0.7, 1.3", "Gases O2 21% He 0%", "Alerts fast! at 0'40''"}));
   EXPECT_TRUE(ProfileSummary(DiveMoments(), ".").empty());
 }
 

@@ -39,11 +39,11 @@ std::string ReadAll(const std::filesystem::path& path) {
 // One dive that carries every tag, every dive mode and alert word, a skipped byte and an
 // off cell in each place of the cells line.
 const std::vector<std::uint8_t> kEveryTag = {
-    TAG_DIVEMODE, 1, TAG_GAS, 35, 0, 21, TAG_GF, 30, 0, 85, TAG_SP, 130, TAG_TEMP, 22,
-    3, 12, TAG_CELLS, 98, 250, 105, TAG_DIVEMODE, 2, TAG_SP, 5,
-    25, TAG_CEILING, 6, TAG_NDL, 250, 0xFA,
-    240, TAG_ALERT, 2, TAG_NDL, 12, TAG_DIVEMODE, 4,
-    0, TAG_ALERT, 16, TAG_CELLS, 249, 0, 255};
+    TAG_DIVEMODE, 1,         TAG_GAS,  35,      0,  21,           TAG_GF,    30,      0,         85,
+    TAG_SP,       130,       TAG_TEMP, 22,      3,  12,           TAG_CELLS, 98,      250,       105,
+    TAG_DIVEMODE, 2,         TAG_SP,   5,       25, TAG_CEILING,  6,         TAG_NDL, 250,       0xFA,
+    240,          TAG_ALERT, 2,        TAG_NDL, 12, TAG_DIVEMODE, 4,         0,       TAG_ALERT, 16,
+    TAG_CELLS,    249,       0,        255};
 
 TEST(DiveText, FileMatchesGolden) {
   Store store({kEveryTag});
@@ -70,13 +70,17 @@ std::vector<std::uint8_t> Samples(std::size_t count) { return std::vector<std::u
 INSTANTIATE_TEST_SUITE_P(
     Export, LinesTest,
     ::testing::Values(
-        LinesCase{"TagsBeforeFirstSample", {TAG_TEMP, 20, TAG_GF, 30, 0, 85, 10}, "Temp= 20\r\nGF= 30-85\r\n00:10 10\r\n"},
-        LinesCase{"TimeToSurfaceAndLimit", {TAG_NDL, 0, TAG_NDL, 240, TAG_NDL, 241, TAG_NDL, 255},
+        LinesCase{
+            "TagsBeforeFirstSample", {TAG_TEMP, 20, TAG_GF, 30, 0, 85, 10}, "Temp= 20\r\nGF= 30-85\r\n00:10 10\r\n"},
+        LinesCase{"TimeToSurfaceAndLimit",
+                  {TAG_NDL, 0, TAG_NDL, 240, TAG_NDL, 241, TAG_NDL, 255},
                   "TTS= 0\r\nTTS= 240\r\nNDL= 1\r\nNDL= 15\r\n"},
-        LinesCase{"AlertsAreWholeValues", {TAG_ALERT, 3, TAG_ALERT, 0, TAG_ALERT, 1, TAG_ALERT, 4, TAG_ALERT, 8},
+        LinesCase{"AlertsAreWholeValues",
+                  {TAG_ALERT, 3, TAG_ALERT, 0, TAG_ALERT, 1, TAG_ALERT, 4, TAG_ALERT, 8},
                   "Alert= danger!\r\nAlert= danger!\r\nAlert= deco mis\r\nAlert= PO2!\r\nAlert= lo bat\r\n"},
         LinesCase{"CellsOffFrom250", {TAG_CELLS, 249, 250, 0}, "C0= 2.49 C1= offC2= 0.00 \r\n"},
-        LinesCase{"SetPoints", {TAG_SP, 5, TAG_SP, 130, TAG_SP, 0, TAG_SP, 255},
+        LinesCase{"SetPoints",
+                  {TAG_SP, 5, TAG_SP, 130, TAG_SP, 0, TAG_SP, 255},
                   "SP= 0.05\r\nSP= 1.30\r\nSP= 0.00\r\nSP= 2.55\r\n"},
         LinesCase{"UnnamedModeWritesNumber", {TAG_DIVEMODE, 3, TAG_DIVEMODE, 0}, "DiveMode= 3\r\nDiveMode= 0\r\n"},
         LinesCase{"SkippedBytesWriteNothing", {0xFA, 0xFB, 0xFC, 0xFD, 0xFE, 0xFF, 1}, "00:10 1\r\n"},
@@ -192,8 +196,8 @@ class CommaLocale {
 #if !defined(_WIN32)
     // No such locale installed: build a small one with a comma.
     std::ofstream(dir_ / "comma.src") << "LC_CTYPE\ncopy \"POSIX\"\nEND LC_CTYPE\n"
-                                          "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"\"\n"
-                                          "grouping -1\nEND LC_NUMERIC\n";
+                                         "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"\"\n"
+                                         "grouping -1\nEND LC_NUMERIC\n";
     const std::string command = "localedef -c -i '" + (dir_ / "comma.src").string() + "' -f UTF-8 '" +
                                 (dir_ / "xx_XX.UTF-8").string() + "' >/dev/null 2>&1";
     if (std::system(command.c_str()) == -1) return;

@@ -15,7 +15,6 @@ using test::Dive;
 using test::DiveSpec;
 using test::ImageBuilder;
 
-
 // The grid as the main window holds it, with the header written.
 StringGrid HeaderGrid() {
   StringGrid grid(DIVES_COLUMNS, DIVES_ROWS);
@@ -66,9 +65,13 @@ TEST(DivesTableTest, EveryColumnFollowsItsTextRule) {
       {"air pressure of a lake", Dive([](DiveSpec& d) { d.airPressure = 0.962f; }), 6, "962"},
       {"negative CNS half", Dive([](DiveSpec& d) { d.cnsPercent = -2.5f; }), 5, "  -3"},
       {"no warning: 30 spaces", Dive([](DiveSpec& d) { d.warningFlags = 0; }), 7, std::string(30, ' ')},
-      {"warnings 5", Dive([](DiveSpec& d) { d.warningFlags = 5; }), 7, "Deco!       " " PO2! " "            "},
+      {"warnings 5", Dive([](DiveSpec& d) { d.warningFlags = 5; }), 7,
+       "Deco!       "
+       " PO2! "
+       "            "},
       {"warnings 31", Dive([](DiveSpec& d) { d.warningFlags = 31; }), 7, "Deco! Fast!  PO2! Batt!  CNC! "},
-      {"bits above 16 show nothing", Dive([](DiveSpec& d) { d.warningFlags = 0xE2; }), 7, "      Fast! " + std::string(18, ' ')},
+      {"bits above 16 show nothing", Dive([](DiveSpec& d) { d.warningFlags = 0xE2; }), 7,
+       "      Fast! " + std::string(18, ' ')},
       {"average depth 5", Dive([](DiveSpec& d) { d.avgDepthDm = 5; }), 8, "  0.5"},
       {"average depth 127", Dive([](DiveSpec& d) { d.avgDepthDm = 127; }), 8, "  12.7"},
       {"average depth 0", Dive([](DiveSpec& d) { d.avgDepthDm = 0; }), 8, "  0.0"},
@@ -104,7 +107,10 @@ TEST(DivesTableTest, AFullLogbookFillsRows1To122AndARefillLeavesNothingBehind) {
   for (std::uint32_t i = 0; i < SLOT_COUNT; ++i) full.AddDive(Dive([i](DiveSpec& d) { d.number = 1000 + i; }));
   ImageBuilder two;
   two.AddDive(Dive([](DiveSpec& d) { d.number = 7; }));
-  two.AddDive(Dive([](DiveSpec& d) { d.number = 9; d.slot = 40; }));
+  two.AddDive(Dive([](DiveSpec& d) {
+    d.number = 9;
+    d.slot = 40;
+  }));
   CLogbook store;
   StringGrid grid = HeaderGrid();
 
@@ -140,7 +146,8 @@ TEST(DivesTableTest, ZeroFilledSlotsShowAsDivesOfZeros) {
   Load(store, image);
   StringGrid grid = HeaderGrid();
   FillDivesTable(store, grid);
-  const std::vector<std::string> row = {"0", "0/1/2010    0:0", "  0", "  0", "0", "  0", "0", std::string(30, ' '), "  0.0"};
+  const std::vector<std::string> row = {"0", "0/1/2010    0:0",    "  0",  "  0", "0", "  0",
+                                        "0", std::string(30, ' '), "  0.0"};
   for (int c = 0; c < DIVES_COLUMNS; ++c) EXPECT_EQ(grid.Cell(c, 1), row[std::size_t(c)]) << c;
 }
 

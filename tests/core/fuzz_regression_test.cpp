@@ -74,14 +74,13 @@ TEST(FuzzRegression, FoundDeviceFaultsStayMended) {
       // address, and the read took 128 bytes of which the device sent none. Such a get brings
       // no reply; the full answer of the next poll is taken.
       {"short report, spelled out",
-       {0, 0, 0, 0, 0xFF,                    // clock from 0, the slowest step
-        0, 0, 0, 0, 0, 0,                    // FindDevice: one interface, opens, the RQ9's strings
-        2, 0x00, 0x20, 0x03, 0x08, 128,      // ReadBlock(0x08032000, 128)
-        0, 0,                                // the send: open, set
-        0, 0x10, 11}},                       // first poll: open, the get returns 10 bytes
-      {"short report, as the fuzzer found it",
-       {0x00, 0xFF, 0xFF, 0xFF, 0x7F, 0x00, 0x00, 0xFF, 0xFF, 0x70, 0x2E, 0x70, 0x2E, 0x70, 0x2E,
-        0x00, 0x70, 0x2E, 0x70, 0x2E}},
+       {0, 0,    0,    0,    0xFF,       // clock from 0, the slowest step
+        0, 0,    0,    0,    0,    0,    // FindDevice: one interface, opens, the RQ9's strings
+        2, 0x00, 0x20, 0x03, 0x08, 128,  // ReadBlock(0x08032000, 128)
+        0, 0,                            // the send: open, set
+        0, 0x10, 11}},                   // first poll: open, the get returns 10 bytes
+      {"short report, as the fuzzer found it", {0x00, 0xFF, 0xFF, 0xFF, 0x7F, 0x00, 0x00, 0xFF, 0xFF, 0x70,
+                                                0x2E, 0x70, 0x2E, 0x70, 0x2E, 0x00, 0x70, 0x2E, 0x70, 0x2E}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Outcome(RunDeviceExchangeOnHidapi(c.script.data(), c.script.size())), "held") << c.fault;

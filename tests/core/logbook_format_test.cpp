@@ -46,17 +46,16 @@ TEST_P(DeviceTimeTest, DecodesAsTheDeviceCounts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DeviceTimeTest,
-    ::testing::Values(TimeCase{0, 0, 1, 10, 0, 0, 0},                  // day 0 of January
-                      TimeCase{86400, 1, 1, 10, 0, 0, 0},              //
-                      TimeCase{2678400, 31, 1, 10, 0, 0, 0},           // d = 31 is still January
-                      TimeCase{2764800, 1, 2, 10, 0, 0, 0},            //
-                      TimeCase{31535999, 30, 12, 10, 23, 59, 59},      // last second of a device year
-                      TimeCase{31536000, 0, 1, 11, 0, 0, 0},           // 365-day years only
-                      TimeCase{123456789, 29, 11, 13, 21, 33, 9},      //
-                      TimeCase{59 * 86400, 28, 2, 10, 0, 0, 0},        // February always has 28 days
-                      TimeCase{60 * 86400, 1, 3, 10, 0, 0, 0},         //
-                      TimeCase{334 * 86400 + 3599, 30, 11, 10, 0, 59, 59},
-                      TimeCase{335 * 86400, 1, 12, 10, 0, 0, 0},
+    ::testing::Values(TimeCase{0, 0, 1, 10, 0, 0, 0},              // day 0 of January
+                      TimeCase{86400, 1, 1, 10, 0, 0, 0},          //
+                      TimeCase{2678400, 31, 1, 10, 0, 0, 0},       // d = 31 is still January
+                      TimeCase{2764800, 1, 2, 10, 0, 0, 0},        //
+                      TimeCase{31535999, 30, 12, 10, 23, 59, 59},  // last second of a device year
+                      TimeCase{31536000, 0, 1, 11, 0, 0, 0},       // 365-day years only
+                      TimeCase{123456789, 29, 11, 13, 21, 33, 9},  //
+                      TimeCase{59 * 86400, 28, 2, 10, 0, 0, 0},    // February always has 28 days
+                      TimeCase{60 * 86400, 1, 3, 10, 0, 0, 0},     //
+                      TimeCase{334 * 86400 + 3599, 30, 11, 10, 0, 59, 59}, TimeCase{335 * 86400, 1, 12, 10, 0, 0, 0},
                       TimeCase{4294967295u, 11, 3, 146, 6, 28, 15}));  // largest stamp: no field overflows
 
 // ---- DiveRecord fields -----------------------------------------------------------------------
@@ -103,9 +102,15 @@ std::string Walk(const std::vector<std::uint8_t>& image, std::uint32_t first, st
     if (!out.empty()) out += ' ';
     char buf[48];
     switch (e.kind) {
-      case StreamElement::Kind::Depth: std::snprintf(buf, sizeof buf, "d%u", e.code); break;
-      case StreamElement::Kind::Tag: std::snprintf(buf, sizeof buf, "t%X:%u,%u,%u", e.code, e.d1, e.d2, e.d3); break;
-      case StreamElement::Kind::Skip: std::snprintf(buf, sizeof buf, "s%u", e.code); break;
+      case StreamElement::Kind::Depth:
+        std::snprintf(buf, sizeof buf, "d%u", e.code);
+        break;
+      case StreamElement::Kind::Tag:
+        std::snprintf(buf, sizeof buf, "t%X:%u,%u,%u", e.code, e.d1, e.d2, e.d3);
+        break;
+      case StreamElement::Kind::Skip:
+        std::snprintf(buf, sizeof buf, "s%u", e.code);
+        break;
     }
     out += buf;
     if (positions) out += "@" + std::to_string(e.position);
@@ -138,19 +143,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WalkCase{"EveryKindOfElement",
                  {0, 240, 0xF1, 19, 0xF3, 30, 9, 85, 0xFA, 0xFF, 0xF8, 249, 250, 70, 7},
-                 kData, kData, kData + 14,
+                 kData,
+                 kData,
+                 kData + 14,
                  "d0@20480 d240@20481 tF1:19,0,0@20482 tF3:30,9,85@20484 s250@20488 s255@20489 "
                  "tF8:249,250,70@20490 d7@20494"},
         // Every two-byte tag takes one data byte; the walk must stay in step after each.
         WalkCase{"TwoByteTagsKeepStep",
                  {0xF1, 241, 0xF2, 0xF5, 0xF5, 0xF6, 0xF6, 0xF7, 0xF7, 0xF9, 0xF9, 0xF1, 3},
-                 kData, kData, kData + 12, "tF1:241,0,0@20480 tF2:245,0,0@20482 tF5:246,0,0@20484 "
+                 kData,
+                 kData,
+                 kData + 12,
+                 "tF1:241,0,0@20480 tF2:245,0,0@20482 tF5:246,0,0@20484 "
                  "tF6:247,0,0@20486 tF7:249,0,0@20488 tF9:241,0,0@20490 d3@20492"},
-        WalkCase{"FourByteTagsKeepStep", {0xF4, 0xF3, 0xF8, 0xF8, 5}, kData, kData, kData + 4,
+        WalkCase{"FourByteTagsKeepStep",
+                 {0xF4, 0xF3, 0xF8, 0xF8, 5},
+                 kData,
+                 kData,
+                 kData + 4,
                  "tF4:243,248,248@20480 d5@20484"},
         // A tag that starts at ProfileLast is read whole: its data lies past the stream.
-        WalkCase{"OneElementTagReadPastLast", {0xF8, 61, 62, 63, 9}, kData, kData, kData,
-                 "tF8:61,62,63@20480"},
+        WalkCase{"OneElementTagReadPastLast", {0xF8, 61, 62, 63, 9}, kData, kData, kData, "tF8:61,62,63@20480"},
         WalkCase{"OneElementDepth", {12, 13}, kData, kData, kData, "d12@20480"},
         // The test against ProfileLast is made only where an element starts.
         WalkCase{"TagStraddlingLast", {1, 0xF3, 40, 0, 80, 2}, kData, kData, kData + 2, "d1@20480 tF3:40,0,80@20481"},
@@ -159,13 +172,17 @@ INSTANTIATE_TEST_SUITE_P(
         // Offsets at and past the image end: nothing is read there.
         WalkCase{"FirstAtImageEnd", {}, 0, IMAGE_SIZE, IMAGE_SIZE + 10, ""},
         WalkCase{"FirstFarPastImageEnd", {}, 0, 0xFFFFFF00u, 0xFFFFFFFFu, ""},
-        WalkCase{"LastPastImageEndStopsAtEnd", {3, 4}, IMAGE_SIZE - 2, IMAGE_SIZE - 2, 0xFFFFFFFFu,
-                 "d3@307198 d4@307199"},
+        WalkCase{
+            "LastPastImageEndStopsAtEnd", {3, 4}, IMAGE_SIZE - 2, IMAGE_SIZE - 2, 0xFFFFFFFFu, "d3@307198 d4@307199"},
         WalkCase{"LastByteOfImage", {8}, IMAGE_SIZE - 1, IMAGE_SIZE - 1, IMAGE_SIZE - 1, "d8@307199"},
         // A tag whose data bytes would run past the image is not delivered.
         WalkCase{"TwoByteTagInLastByte", {2, 0xF1}, IMAGE_SIZE - 2, IMAGE_SIZE - 2, IMAGE_SIZE - 1, "d2@307198"},
         WalkCase{"FourByteTagThreeFromEnd", {0xF4, 1, 2}, IMAGE_SIZE - 3, IMAGE_SIZE - 3, IMAGE_SIZE - 1, ""},
-        WalkCase{"FourByteTagFitsExactly", {0xF4, 1, 2, 3}, IMAGE_SIZE - 4, IMAGE_SIZE - 4, IMAGE_SIZE - 4,
+        WalkCase{"FourByteTagFitsExactly",
+                 {0xF4, 1, 2, 3},
+                 IMAGE_SIZE - 4,
+                 IMAGE_SIZE - 4,
+                 IMAGE_SIZE - 4,
                  "tF4:1,2,3@307196"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -174,7 +191,8 @@ TEST(StreamWalkTest, TagLengthsCoverTheWholeTagRange) {
     const auto byte = static_cast<std::uint8_t>(b);
     EXPECT_EQ(IsTag(byte), b >= 0xF1 && b <= 0xF9) << b;
   }
-  for (std::uint8_t tag : {TAG_TEMP, TAG_SP, TAG_DIVEMODE, TAG_ALERT, TAG_CEILING, TAG_NDL}) EXPECT_EQ(TagLength(tag), 2u);
+  for (std::uint8_t tag : {TAG_TEMP, TAG_SP, TAG_DIVEMODE, TAG_ALERT, TAG_CEILING, TAG_NDL})
+    EXPECT_EQ(TagLength(tag), 2u);
   for (std::uint8_t tag : {TAG_GF, TAG_GAS, TAG_CELLS}) EXPECT_EQ(TagLength(tag), 4u);
 }
 

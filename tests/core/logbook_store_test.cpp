@@ -112,7 +112,7 @@ TEST_F(LogbookStoreTest, ShortFileLeavesTheRestZeroAndLongFileIsCut) {
   store_.Load(WriteBytes("short.bin", bytes));
   ASSERT_EQ(store_.DiveCount(), 121);
   EXPECT_EQ(store_.DiveAt(0)->DiveNumber(), 5u);
-  EXPECT_EQ(store_.DiveAt(0)->DiveTimeMin(), 40);  // offset 156 was in the file
+  EXPECT_EQ(store_.DiveAt(0)->DiveTimeMin(), 40);                   // offset 156 was in the file
   EXPECT_EQ(store_.DiveAt(1)->Bytes(), store_.ImageBytes() + 336);  // past the file: a dive of zeros
   EXPECT_EQ(store_.DiveAt(1)->DiveNumber(), 0u);
   EXPECT_EQ(store_.Image()[IMAGE_SIZE - 1], 0);

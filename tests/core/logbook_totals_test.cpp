@@ -25,7 +25,9 @@ DeviceTime At(int year, int dayOfYear, int hour) {
 }
 
 // `count` depth samples of `depth` metres.
-std::vector<std::uint8_t> Samples(std::uint8_t depth, std::size_t count) { return std::vector<std::uint8_t>(count, depth); }
+std::vector<std::uint8_t> Samples(std::uint8_t depth, std::size_t count) {
+  return std::vector<std::uint8_t>(count, depth);
+}
 
 std::vector<std::uint8_t> Join(std::initializer_list<std::vector<std::uint8_t>> parts) {
   std::vector<std::uint8_t> out;
@@ -48,10 +50,16 @@ DiveSpec MakeDive(std::uint32_t number, DeviceTime start, std::int32_t minutes, 
 // 50/0, a fast ascent alert with the last sample, at the surface.
 //   3 samples at 0 m (surface, no mode time), 150 + 15 at 12 m in CC: 165 × 10 s = 1650 s on 21/0;
 //   61 at 6 m in OC: 610 s on 50/0; 1 at 0 m. Record: 38 min, 12 m.
-const DiveSpec kBailOut = MakeDive(
-    101, At(2024, 10, 9), 38, 12,
-    Join({{TAG_DIVEMODE, 2, TAG_GAS, 0, 0, 21}, Samples(0, 3), Samples(12, 150), {TAG_ALERT, 4}, Samples(12, 15),
-          {TAG_DIVEMODE, 1, TAG_GAS, 0, 0, 50}, Samples(6, 61), {TAG_ALERT, 2}, Samples(0, 1)}));
+const DiveSpec kBailOut = MakeDive(101, At(2024, 10, 9), 38, 12,
+                                   Join({{TAG_DIVEMODE, 2, TAG_GAS, 0, 0, 21},
+                                         Samples(0, 3),
+                                         Samples(12, 150),
+                                         {TAG_ALERT, 4},
+                                         Samples(12, 15),
+                                         {TAG_DIVEMODE, 1, TAG_GAS, 0, 0, 50},
+                                         Samples(6, 61),
+                                         {TAG_ALERT, 2},
+                                         Samples(0, 1)}));
 
 // Dive 102, 30 December 2024: gauge mode, no gas tag, 90 samples at 25 m: 900 s in gauge mode,
 // 900 s with no gas recorded; an alert of code 3 (no name of its own: "danger!") after the last
@@ -62,18 +70,22 @@ const DiveSpec kGauge =
 // Dive 103, 1 March 2025: no mode tag, so open circuit throughout, on 32/0. 60 samples at 8 m,
 // 30 at the surface (5 minutes that count in no mode), 25 at 4 m: (60 + 25) × 10 = 850 s in OC
 // on 32/0; "Hi CNS" after the last sample. Record: 19 min, 8 m.
-const DiveSpec kSurfaceInterval = MakeDive(
-    103, At(2025, 60, 10), 19, 8,
-    Join({{TAG_GAS, 0, 0, 32}, Samples(8, 60), Samples(0, 30), Samples(4, 25), {TAG_ALERT, 16}}));
+const DiveSpec kSurfaceInterval =
+    MakeDive(103, At(2025, 60, 10), 19, 8,
+             Join({{TAG_GAS, 0, 0, 32}, Samples(8, 60), Samples(0, 30), Samples(4, 25), {TAG_ALERT, 16}}));
 
 // Dive 104, 14 June 2025, as deep as dive 102: trimix 18/35 (the tag holds helium first), CC
 // for 120 samples at 25 m (1200 s), then mode 7, which has no name: 7 samples at 20 m, a PO2
 // alert, 1 at 10 m: 80 s under mode 7. The CC tag after the last sample starts no time. On
 // 18/35 throughout: 1280 s. Record: 22 min, 25 m.
-const DiveSpec kUnnamedMode = MakeDive(
-    104, At(2025, 165, 8), 22, 25,
-    Join({{TAG_GAS, 35, 0, 18, TAG_DIVEMODE, 2}, Samples(25, 120), {TAG_DIVEMODE, 7}, Samples(20, 7), {TAG_ALERT, 4},
-          Samples(10, 1), {TAG_DIVEMODE, 2}}));
+const DiveSpec kUnnamedMode = MakeDive(104, At(2025, 165, 8), 22, 25,
+                                       Join({{TAG_GAS, 35, 0, 18, TAG_DIVEMODE, 2},
+                                             Samples(25, 120),
+                                             {TAG_DIVEMODE, 7},
+                                             Samples(20, 7),
+                                             {TAG_ALERT, 4},
+                                             Samples(10, 1),
+                                             {TAG_DIVEMODE, 2}}));
 
 struct Logbook {
   CLogbook store;
@@ -127,8 +139,7 @@ TEST_F(TwoDownloads, TotalsCountEachSharedDiveOnce) {
 
   // By oxygen, then helium.
   ASSERT_EQ(t.gases.size(), 4u);
-  const std::pair<GasMix, long long> gases[] = {
-      {{35, 18}, 1280}, {{0, 21}, 1650}, {{0, 32}, 850}, {{0, 50}, 610}};
+  const std::pair<GasMix, long long> gases[] = {{{35, 18}, 1280}, {{0, 21}, 1650}, {{0, 32}, 850}, {{0, 50}, 610}};
   for (std::size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(t.gases[i].gas, gases[i].first) << i;
     EXPECT_EQ(t.gases[i].seconds, gases[i].second) << i;
@@ -210,8 +221,8 @@ TEST(LogbookTotals, RecordsOutOfTheOrdinary) {
 
 TEST(HoursMinutes, WholeMinutesRoundedDown) {
   const std::pair<long long, const char*> cases[] = {
-      {0, "0:00"},      {59, "0:00"},      {60, "0:01"},       {599, "0:09"},
-      {3599, "0:59"},   {3600, "1:00"},    {37830, "10:30"},   {123 * 3600 + 5 * 60 + 59, "123:05"},
+      {0, "0:00"},    {59, "0:00"},   {60, "0:01"},     {599, "0:09"},
+      {3599, "0:59"}, {3600, "1:00"}, {37830, "10:30"}, {123 * 3600 + 5 * 60 + 59, "123:05"},
   };
   for (const auto& [seconds, text] : cases) EXPECT_EQ(HoursMinutes(seconds), text) << seconds;
 }

@@ -14,7 +14,6 @@
 namespace rq9 {
 namespace {
 
-
 // A store holding the given dives, with the first selected.
 class ProfileFixture {
  public:
@@ -61,36 +60,57 @@ const std::vector<std::uint8_t> kSevenSamples = {1, 2, 3, 4, 5, 6, 7};
 INSTANTIATE_TEST_SUITE_P(
     Profile, FillTest,
     ::testing::Values(
-        FillCase{"SampleTimes", kSevenSamples, 9,
+        FillCase{"SampleTimes",
+                 kSevenSamples,
+                 9,
                  {{0, 1, "0:10"}, {0, 6, "1:0"}, {0, 7, "1:10"}, {1, 1, "1 m"}, {1, 7, "7 m"}, {0, 8, ""}}},
         // Open circuit before any mode or gas tag: no oxygen yet.
         FillCase{"OpenCircuitWithoutGas", {10, 20}, 4, {{5, 1, "0"}, {5, 2, "0"}, {5, 3, ""}}},
         FillCase{"OxygenPartialPressure", {TAG_GAS, 0, 0, 32, 30}, 3, {{5, 1, "1.28"}, {3, 1, "32/0"}, {3, 2, "32/0"}}},
         // A gas switch at a depth already shown: the partial pressure of the new gas, not the old text.
-        FillCase{"GasSwitchAtSameDepth", {TAG_GAS, 0, 0, 32, 30, TAG_GAS, 0, 0, 21, 30}, 4, {{5, 1, "1.28"}, {5, 2, "0.84"}}},
+        FillCase{"GasSwitchAtSameDepth",
+                 {TAG_GAS, 0, 0, 32, 30, TAG_GAS, 0, 0, 21, 30},
+                 4,
+                 {{5, 1, "1.28"}, {5, 2, "0.84"}}},
         FillCase{"GasOxygenFirstThenHelium", {TAG_GAS, 35, 7, 21, 10}, 3, {{3, 1, "21/35"}, {3, 2, "21/35"}}},
-        FillCase{"LastTagChoosesMark", {TAG_ALERT, 1, TAG_TEMP, 20, 10}, 3,
+        FillCase{"LastTagChoosesMark",
+                 {TAG_ALERT, 1, TAG_TEMP, 20, 10},
+                 3,
                  {{9, 1, "G"}, {8, 1, "deco mis"}, {7, 1, "20 'C"}, {7, 2, "20 'C"}, {8, 2, ""}}},
         FillCase{"AlertMark", {10, TAG_ALERT, 3, 10}, 4, {{9, 1, " "}, {9, 2, "P"}, {8, 2, "danger!"}, {9, 3, " "}}},
-        FillCase{"ShallowerThanCeiling", {TAG_CEILING, 3, TAG_TEMP, 20, 2, 3, 9}, 5,
+        FillCase{"ShallowerThanCeiling",
+                 {TAG_CEILING, 3, TAG_TEMP, 20, 2, 3, 9},
+                 5,
                  {{2, 1, "3 m"}, {9, 1, "R"}, {9, 2, " "}, {9, 3, " "}}},
         FillCase{"CeilingMark", {TAG_CEILING, 3, 3, TAG_CEILING, 0, 2}, 4, {{9, 1, "B"}, {9, 2, "B"}, {2, 2, "0 m"}}},
         FillCase{"GradientFactors", {TAG_GF, 30, 99, 85, 10}, 3, {{2, 1, "GF=30/85"}, {9, 1, "G"}, {2, 2, ""}}},
-        FillCase{"CellReadings", {TAG_DIVEMODE, 2, TAG_CELLS, 121, 250, 99, 10}, 3,
+        FillCase{"CellReadings",
+                 {TAG_DIVEMODE, 2, TAG_CELLS, 121, 250, 99, 10},
+                 3,
                  {{5, 1, "1.21 off 0.99 "}, {4, 1, "CCR mode"}, {4, 2, "CCR mode"}, {5, 2, ""}}},
         FillCase{"OpenCircuitReplacesCells", {TAG_GAS, 0, 0, 21, TAG_CELLS, 121, 255, 99, 0}, 3, {{5, 1, "0.21"}}},
-        FillCase{"NoDecompressionIntoSampleBefore", {10, 11, TAG_NDL, 245, 12}, 5,
+        FillCase{"NoDecompressionIntoSampleBefore",
+                 {10, 11, TAG_NDL, 245, 12},
+                 5,
                  {{2, 2, "NDL: 5min"}, {2, 3, ""}, {9, 3, "G"}}},
-        FillCase{"TimeToSurface", {10, TAG_NDL, 240, 11, TAG_NDL, 0}, 4,
+        FillCase{"TimeToSurface",
+                 {10, TAG_NDL, 240, 11, TAG_NDL, 0},
+                 4,
                  {{2, 1, "TTS: 240min"}, {2, 2, "TTS: 0min"}, {9, 3, "G"}}},
-        FillCase{"NoDecompressionBeforeFirstSampleDropped", {TAG_NDL, 241, 10}, 3,
+        FillCase{"NoDecompressionBeforeFirstSampleDropped",
+                 {TAG_NDL, 241, 10},
+                 3,
                  {{2, 0, " Deco Ceil        "}, {2, 1, ""}, {9, 1, "G"}}},
-        FillCase{"UnnamedModeShowsNumber", {TAG_DIVEMODE, 3, TAG_GAS, 0, 0, 32, 30}, 3,
+        FillCase{"UnnamedModeShowsNumber",
+                 {TAG_DIVEMODE, 3, TAG_GAS, 0, 0, 32, 30},
+                 3,
                  {{4, 1, "3"}, {4, 2, "3"}, {5, 1, ""}}},
         FillCase{"GaugeMode", {TAG_DIVEMODE, 4, 10}, 3, {{4, 1, "Gauge"}, {5, 1, ""}}},
         FillCase{"SetPoints", {TAG_SP, 5, 10, TAG_SP, 130, 10}, 4, {{6, 1, "0.05"}, {6, 2, "1.3"}, {6, 3, "1.3"}}},
         // Sticky texts reach the first row only through tags before the first sample.
-        FillCase{"StickyTexts", {10, TAG_TEMP, 20, 11, 12}, 5,
+        FillCase{"StickyTexts",
+                 {10, TAG_TEMP, 20, 11, 12},
+                 5,
                  {{7, 1, ""}, {4, 1, ""}, {4, 2, " "}, {3, 2, " "}, {6, 2, " "}, {7, 2, "20 'C"}, {7, 4, "20 'C"}}},
         FillCase{"EventsAfterLastSample", {10, TAG_ALERT, 8}, 3, {{8, 2, "lo bat"}, {9, 2, "P"}, {0, 2, ""}}},
         FillCase{"SkippedBytes", {0xFA, 10, 0xFF, 0xFB, 11}, 4, {{0, 2, "0:20"}, {9, 1, " "}}},
@@ -161,7 +181,9 @@ TEST(ProfileTable, StreamRunningOffTheImage) {
 TEST(ProfileTable, Header) {
   StringGrid grid(PROFILE_COLUMNS, 2);
   WriteProfileHeader(grid);
-  EXPECT_EQ(grid.Cell(5, 0), "           \xD0\xA0\xD0\x9E" "2         ");  // "РО2" in UTF-8
+  EXPECT_EQ(grid.Cell(5, 0),
+            "           \xD0\xA0\xD0\x9E"
+            "2         ");  // "РО2" in UTF-8
   EXPECT_EQ(grid.Cell(3, 0), " Gas O2/He   ");
   EXPECT_EQ(grid.Cell(9, 0), " ");
 }

@@ -32,15 +32,33 @@ std::string Decode(const std::vector<std::uint8_t>& image, std::uint32_t first, 
     if (!out.empty()) out += ' ';
     char buf[64];
     switch (e.kind) {
-      case K::Depth: std::snprintf(buf, sizeof buf, "depth %u", e.depth()); break;
-      case K::Temperature: std::snprintf(buf, sizeof buf, "temp %u", e.value()); break;
-      case K::SetPoint: std::snprintf(buf, sizeof buf, "sp %u", e.value()); break;
-      case K::GradientFactors: std::snprintf(buf, sizeof buf, "gf %u/%u", e.gfLow(), e.gfHigh()); break;
-      case K::Gas: std::snprintf(buf, sizeof buf, "gas he%u o%u", e.helium(), e.oxygen()); break;
-      case K::Mode: std::snprintf(buf, sizeof buf, "mode %u", e.value()); break;
-      case K::Alert: std::snprintf(buf, sizeof buf, "alert %u", e.value()); break;
-      case K::Ceiling: std::snprintf(buf, sizeof buf, "ceil %u", e.value()); break;
-      case K::Cells: std::snprintf(buf, sizeof buf, "cells %u,%u,%u", e.cells()[0], e.cells()[1], e.cells()[2]); break;
+      case K::Depth:
+        std::snprintf(buf, sizeof buf, "depth %u", e.depth());
+        break;
+      case K::Temperature:
+        std::snprintf(buf, sizeof buf, "temp %u", e.value());
+        break;
+      case K::SetPoint:
+        std::snprintf(buf, sizeof buf, "sp %u", e.value());
+        break;
+      case K::GradientFactors:
+        std::snprintf(buf, sizeof buf, "gf %u/%u", e.gfLow(), e.gfHigh());
+        break;
+      case K::Gas:
+        std::snprintf(buf, sizeof buf, "gas he%u o%u", e.helium(), e.oxygen());
+        break;
+      case K::Mode:
+        std::snprintf(buf, sizeof buf, "mode %u", e.value());
+        break;
+      case K::Alert:
+        std::snprintf(buf, sizeof buf, "alert %u", e.value());
+        break;
+      case K::Ceiling:
+        std::snprintf(buf, sizeof buf, "ceil %u", e.value());
+        break;
+      case K::Cells:
+        std::snprintf(buf, sizeof buf, "cells %u,%u,%u", e.cells()[0], e.cells()[1], e.cells()[2]);
+        break;
       case K::NdlTts:
         if (e.NdlMinutes()) {
           std::snprintf(buf, sizeof buf, "ndl %d", *e.NdlMinutes());
@@ -48,7 +66,9 @@ std::string Decode(const std::vector<std::uint8_t>& image, std::uint32_t first, 
           std::snprintf(buf, sizeof buf, "tts %d", *e.TtsMinutes());
         }
         break;
-      case K::Unknown: std::snprintf(buf, sizeof buf, "unknown %X", e.code); break;
+      case K::Unknown:
+        std::snprintf(buf, sizeof buf, "unknown %X", e.code);
+        break;
     }
     out += buf;
     out += "@" + std::to_string(e.position - std::min(e.position, kData));
@@ -78,24 +98,37 @@ INSTANTIATE_TEST_SUITE_P(
     Streams, StreamDecodeTest,
     ::testing::Values(
         DecodeCase{"EveryKind",
-                   {5, 0xF1, 20, 0xF2, 130, 0xF3, 30, 99, 85, 0xF4, 35, 7, 21, 0xF5, 2, 0xF6, 16, 0xF7, 3,
-                    0xF8, 121, 250, 99, 0xF9, 245, 0xF9, 12, 240},
-                   kData, kData, kData + 27,
+                   {5, 0xF1, 20, 0xF2, 130, 0xF3, 30,  99,  85, 0xF4, 35,  7,    21, 0xF5,
+                    2, 0xF6, 16, 0xF7, 3,   0xF8, 121, 250, 99, 0xF9, 245, 0xF9, 12, 240},
+                   kData,
+                   kData,
+                   kData + 27,
                    "depth 5@0 temp 20@1 sp 130@3 gf 30/85@5 gas he35 o21@9 mode 2@13 alert 16@15 ceil 3@17 "
                    "cells 121,250,99@19 ndl 5@23 tts 12@25 depth 240@27"},
-        DecodeCase{"NdlTtsBoundary", {0xF9, 240, 0xF9, 241, 0xF9, 0, 0xF9, 255}, kData, kData, kData + 7,
+        DecodeCase{"NdlTtsBoundary",
+                   {0xF9, 240, 0xF9, 241, 0xF9, 0, 0xF9, 255},
+                   kData,
+                   kData,
+                   kData + 7,
                    "tts 240@0 ndl 1@2 tts 0@4 ndl 15@6"},
-        DecodeCase{"BytesFAToFFCarryNothing", {0xFA, 0xFB, 0xFC, 0xFD, 0xFE, 0xFF, 7}, kData, kData, kData + 6,
+        DecodeCase{"BytesFAToFFCarryNothing",
+                   {0xFA, 0xFB, 0xFC, 0xFD, 0xFE, 0xFF, 7},
+                   kData,
+                   kData,
+                   kData + 6,
                    "unknown FA@0 unknown FB@1 unknown FC@2 unknown FD@3 unknown FE@4 unknown FF@5 depth 7@6"},
-        DecodeCase{"DepthsUpTo240", {0, 239, 240, 241, 9}, kData, kData, kData + 3,
+        DecodeCase{"DepthsUpTo240",
+                   {0, 239, 240, 241, 9},
+                   kData,
+                   kData,
+                   kData + 3,
                    "depth 0@0 depth 239@1 depth 240@2 temp 9@3"},
         DecodeCase{"TagReadWholePastLast", {0xF8, 1, 2, 3, 9}, kData, kData, kData, "cells 1,2,3@0"},
-        DecodeCase{"TagCutByImageEnd", {6, 0xF8, 1}, IMAGE_SIZE - 3, IMAGE_SIZE - 3, IMAGE_SIZE - 1,
-                   "depth 6@286717"},
-        DecodeCase{"TwoByteTagCutByImageEnd", {6, 0xF1}, IMAGE_SIZE - 2, IMAGE_SIZE - 2, IMAGE_SIZE + 5,
-                   "depth 6@286718"},
-        DecodeCase{"TagEndingAtImageEnd", {0xF4, 0, 0, 32}, IMAGE_SIZE - 4, IMAGE_SIZE - 4, 0xFFFFFFFFu,
-                   "gas he0 o32@286716"},
+        DecodeCase{"TagCutByImageEnd", {6, 0xF8, 1}, IMAGE_SIZE - 3, IMAGE_SIZE - 3, IMAGE_SIZE - 1, "depth 6@286717"},
+        DecodeCase{
+            "TwoByteTagCutByImageEnd", {6, 0xF1}, IMAGE_SIZE - 2, IMAGE_SIZE - 2, IMAGE_SIZE + 5, "depth 6@286718"},
+        DecodeCase{
+            "TagEndingAtImageEnd", {0xF4, 0, 0, 32}, IMAGE_SIZE - 4, IMAGE_SIZE - 4, 0xFFFFFFFFu, "gas he0 o32@286716"},
         DecodeCase{"EmptyWhenLastBeforeFirst", {5, 6}, kData, kData + 1, kData, ""},
         DecodeCase{"FirstPastImage", {}, kData, IMAGE_SIZE, IMAGE_SIZE + 10, ""}),
     [](const ::testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
@@ -131,10 +164,10 @@ TEST(StreamReadersTest, NoReaderNamesATag) {
   const std::filesystem::path root = RQ9_SOURCE_DIR;
   const std::regex anyTag(R"(\bTAG_[A-Z]+\b)");
   const std::regex readsTag(R"((case\s+(rq9::)?TAG_|[=!]=\s*(rq9::)?TAG_|IsTag\(\s*(rq9::)?TAG_))");
-  const std::vector<std::string> programFolders = {"app", "cli", "device", "dialogs", "files",
+  const std::vector<std::string> programFolders = {"app",     "cli",    "device",   "dialogs", "files",
                                                    "logbook", "render", "transfer", "views"};
-  const std::vector<std::string> allFolders = {"app",     "bench",   "cli",   "device", "dialogs", "files", "fuzz",
-                                               "logbook", "render", "samples", "tests", "transfer", "views"};
+  const std::vector<std::string> allFolders = {"app",     "bench",  "cli",     "device", "dialogs",  "files", "fuzz",
+                                               "logbook", "render", "samples", "tests",  "transfer", "views"};
   int scanned = 0;
   for (const std::string& folder : allFolders) {
     const bool program = std::find(programFolders.begin(), programFolders.end(), folder) != programFolders.end();

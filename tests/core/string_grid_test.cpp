@@ -27,10 +27,10 @@ TEST(StringGridTest, OverwritesOfEveryLengthKeepTheOtherCells) {
   StringGrid g(3, 2);
   EXPECT_EQ(Dump(g), "||/||");
   const char* steps[][3] = {
-      {"a", "bb", "ccc"},                    // first texts
-      {"aaaa", "b", ""},                     // longer, shorter, emptied
-      {"", "bbbbbbbb", "c"},                 // emptied, longer again, refilled
-      {"Ж№", "\xE2\x82\xAC", "x y  z "},     // UTF-8 and spaces kept byte for byte
+      {"a", "bb", "ccc"},                 // first texts
+      {"aaaa", "b", ""},                  // longer, shorter, emptied
+      {"", "bbbbbbbb", "c"},              // emptied, longer again, refilled
+      {"Ж№", "\xE2\x82\xAC", "x y  z "},  // UTF-8 and spaces kept byte for byte
   };
   for (const auto& row : steps) {
     for (int c = 0; c < 3; ++c) g.SetCell(c, 1, row[c]);
@@ -43,9 +43,9 @@ TEST(StringGridTest, TextsTakenFromTheGridItself) {
   g.SetCell(0, 0, "depth");
   g.SetCell(1, 0, "x");
   for (int i = 0; i < 50; ++i) g.SetCell(1, 1, std::string(size_t(i), 'q'));  // grow the arena
-  g.SetCell(1, 0, g.Cell(0, 0));             // longer: appended from the arena itself
-  g.SetCell(0, 1, g.Cell(1, 1));             // 49 bytes appended from the arena itself
-  g.SetCell(0, 0, g.Cell(0, 0).substr(2));   // shorter: overwritten in place from itself
+  g.SetCell(1, 0, g.Cell(0, 0));                                              // longer: appended from the arena itself
+  g.SetCell(0, 1, g.Cell(1, 1));                                              // 49 bytes appended from the arena itself
+  g.SetCell(0, 0, g.Cell(0, 0).substr(2));  // shorter: overwritten in place from itself
   EXPECT_EQ(g.Cell(1, 0), "depth");
   EXPECT_EQ(g.Cell(0, 0), "pth");
   EXPECT_EQ(g.Cell(0, 1), std::string(49, 'q'));

@@ -95,8 +95,7 @@ TEST_F(SubsurfaceExportTest, NotesNameTheCellsThatAreNotOk) {
     s.insert(s.end(), 24, 20);
     return s;
   };
-  Load({test::Dive(loop(130, 105), 1, 1000), test::Dive(loop(121, 130), 2, 2000),
-        test::Dive(loop(121, 130), 3, 3000)});
+  Load({test::Dive(loop(130, 105), 1, 1000), test::Dive(loop(121, 130), 2, 2000), test::Dive(loop(121, 130), 3, 3000)});
   const auto notesOf = [this](std::vector<int> indices) {
     const XmlDoc doc = ParseXml(Export(std::move(indices)));
     std::vector<std::string> notes;
@@ -136,8 +135,9 @@ TEST_F(SubsurfaceExportTest, OpenCircuitAndLaterClosedCircuit) {
   EXPECT_EQ(second[3], "divecomputer[model=RQ9]");
   EXPECT_NE(std::find(second.begin(), second.end(), "event[time=0:30 min,type=8,name=modechange,divemode=CCR]"),
             second.end());
-  EXPECT_EQ(std::count_if(second.begin(), second.end(), [](const std::string& l) { return l.find("modechange") != l.npos; }),
-            1);  // gauge mode has no Subsurface mode
+  EXPECT_EQ(
+      std::count_if(second.begin(), second.end(), [](const std::string& l) { return l.find("modechange") != l.npos; }),
+      1);  // gauge mode has no Subsurface mode
 }
 
 // Whatever the image holds, the document is well-formed, has a dive per dive and a sample per
@@ -153,9 +153,8 @@ TEST_F(SubsurfaceExportTest, EveryImageGivesAWholeDocument) {
     for (int i = 0; i < store.DiveCount(); ++i) {
       std::size_t depthSamples = 0;
       const DiveRecord& r = *store.DiveAt(i);
-      WalkProfile(store.ImageBytes(), r.ProfileFirst(), r.ProfileLast(), [&](const StreamElement& e) {
-        depthSamples += e.IsDepth();
-      });
+      WalkProfile(store.ImageBytes(), r.ProfileFirst(), r.ProfileLast(),
+                  [&](const StreamElement& e) { depthSamples += e.IsDepth(); });
       EXPECT_EQ(Children(Child(dives[static_cast<std::size_t>(i)], "divecomputer"), "sample").size(), depthSamples)
           << image.name << ", dive " << i;
     }
@@ -171,15 +170,10 @@ TEST_F(SubsurfaceExportTest, DiveTimeIsTheLastSampleWithinTheRecordsMinute) {
     long long seconds;
   };
   const Case cases[] = {
-      {24, 145, 1450},  // 24:10 lies within minute 24
-      {24, 144, 1440},
-      {24, 149, 1490},
-      {24, 150, 1440},  // 25:00 does not: the record's 24 minutes
-      {24, 143, 1440},  // 23:50 neither
-      {0, 4, 40},
-      {1, 4, 60},
-      {-1, 3, 30},
-      {75, 450, 4500},  // past one hour: minutes go on counting
+      {24, 145, 1450},                                                        // 24:10 lies within minute 24
+      {24, 144, 1440},    {24, 149, 1490}, {24, 150, 1440},                   // 25:00 does not: the record's 24 minutes
+      {24, 143, 1440},                                                        // 23:50 neither
+      {0, 4, 40},         {1, 4, 60},      {-1, 3, 30},     {75, 450, 4500},  // past one hour: minutes go on counting
       {194, 1165, 11650},
   };
   for (const Case& c : cases) {
@@ -215,12 +209,8 @@ TEST_F(SubsurfaceExportTest, NdlAndTimeToSurfaceEndEachOther) {
       {"limit, then time to surface, then limit again",
        {10, TAG_NDL, 250, 20, TAG_NDL, 5, 15, TAG_NDL, 248, 5},
        {{600, 0}, {0, 300}, {480, 0}, {480, 0}}},
-      {"time to surface first",
-       {30, TAG_NDL, 12, 20, TAG_NDL, 3, 6, TAG_NDL, 241},
-       {{0, 720}, {0, 180}, {60, 0}}},
-      {"time to surface of 0, then a limit",
-       {20, TAG_NDL, 0, 6, TAG_NDL, 255},
-       {{0, 0}, {900, 0}}},
+      {"time to surface first", {30, TAG_NDL, 12, 20, TAG_NDL, 3, 6, TAG_NDL, 241}, {{0, 720}, {0, 180}, {60, 0}}},
+      {"time to surface of 0, then a limit", {20, TAG_NDL, 0, 6, TAG_NDL, 255}, {{0, 0}, {900, 0}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -240,8 +230,8 @@ TEST_F(SubsurfaceExportTest, NdlAndTimeToSurfaceEndEachOther) {
 TEST_F(SubsurfaceExportTest, CellThatGoesOffNeverKeepsItsLastReading) {
   DiveSpec d;
   d.number = 1;
-  d.stream = {TAG_DIVEMODE, 2, TAG_CELLS, 114, 115, 116, 10, 11, TAG_CELLS, 113, 250, 255, 12, 13,
-              TAG_CELLS, 112, 251, 117, 14};
+  d.stream = {TAG_DIVEMODE, 2,   TAG_CELLS, 114, 115,       116, 10,  11,  TAG_CELLS, 113,
+              250,          255, 12,        13,  TAG_CELLS, 112, 251, 117, 14};
   Load({d});
   const XmlDoc doc = ParseXml(Export({0}));
   ASSERT_TRUE(doc);
@@ -299,8 +289,8 @@ TEST_F(SubsurfaceExportTest, DemoReadsBackExactly) {
       cylinders.push_back(test::Attr(c, "o2") + "/" + test::Attr(c, "he"));
     }
     std::vector<ProfileSample> expected;
-    ForEachSample(store.ImageBytes(), record, [&](const ProfileSample& s) { expected.push_back(s); },
-                  TrailingTags::JoinLast);
+    ForEachSample(
+        store.ImageBytes(), record, [&](const ProfileSample& s) { expected.push_back(s); }, TrailingTags::JoinLast);
     StringGrid grid(PROFILE_COLUMNS, 2);
     FillProfileTable(store, store.DiveAt(i), grid, ".");
     if (read.size() != expected.size()) {
@@ -319,17 +309,22 @@ TEST_F(SubsurfaceExportTest, DemoReadsBackExactly) {
       const test::SubsurfaceSample& r = read[k];
       const int row = static_cast<int>(k) + 1;
       const auto differ = [&](bool same, const std::string& what) {
-        if (!same) differences.push_back("dive " + std::to_string(record.DiveNumber()) + " at " +
-                                         std::to_string(e.seconds) + " s: " + what);
+        if (!same)
+          differences.push_back("dive " + std::to_string(record.DiveNumber()) + " at " + std::to_string(e.seconds) +
+                                " s: " + what);
       };
       std::vector<std::string> alertsRead;
       for (; nextEvent < events.size() && events[nextEvent].seconds <= r.seconds; ++nextEvent) {
         const auto& ev = events[nextEvent];
         differ(ev.seconds == r.seconds, "event " + ev.name + " between samples");
-        if (ev.name == "gaschange") cylinder = ev.cylinder;
-        else if (ev.name == "modechange") mode = ev.divemode;
-        else if (ev.name.rfind("cell ", 0) == 0) namedOff[static_cast<std::size_t>(ev.name[5] - '1') % 3] = true;
-        else alertsRead.push_back(ev.name);
+        if (ev.name == "gaschange")
+          cylinder = ev.cylinder;
+        else if (ev.name == "modechange")
+          mode = ev.divemode;
+        else if (ev.name.rfind("cell ", 0) == 0)
+          namedOff[static_cast<std::size_t>(ev.name[5] - '1') % 3] = true;
+        else
+          alertsRead.push_back(ev.name);
       }
       if (e.gasSwitch) gas = e.gasSwitch;
       if (e.diveMode == MODE_OPEN_CIRCUIT) expectedMode = "OC";
@@ -357,9 +352,11 @@ TEST_F(SubsurfaceExportTest, DemoReadsBackExactly) {
       differ(r.ndlSeconds == e.NdlMinutes().value_or(0) * 60, "NDL");
       differ(r.ttsSeconds == e.TtsMinutes().value_or(0) * 60, "TTS");
       if (gas) {
-        const std::string mix = FormatDecimal(gas->oxygen, 1) + "%/" + (gas->helium > 0 ? FormatDecimal(gas->helium, 1) + "%" : "");
+        const std::string mix =
+            FormatDecimal(gas->oxygen, 1) + "%/" + (gas->helium > 0 ? FormatDecimal(gas->helium, 1) + "%" : "");
         differ(cylinder >= 0 && static_cast<std::size_t>(cylinder) < cylinders.size() &&
-                   cylinders[static_cast<std::size_t>(cylinder)] == mix, "gas");
+                   cylinders[static_cast<std::size_t>(cylinder)] == mix,
+               "gas");
       }
       differ(mode == expectedMode, "mode");
       differ(alertsRead == alerts, "alerts");
@@ -391,8 +388,9 @@ TEST_F(SubsurfaceExportTest, DemoReadsBackExactly) {
       std::vector<std::string> cellTexts{std::istream_iterator<std::string>(po2), std::istream_iterator<std::string>()};
       if (cellTexts.size() == 3) {
         for (std::size_t c = 0; c < 3; ++c) {
-          differ(cellTexts[c] == "off" ? r.sensorMbar[c] == kDead
-                                       : std::lround(std::strtod(cellTexts[c].c_str(), nullptr) * 1000) == r.sensorMbar[c],
+          differ(cellTexts[c] == "off"
+                     ? r.sensorMbar[c] == kDead
+                     : std::lround(std::strtod(cellTexts[c].c_str(), nullptr) * 1000) == r.sensorMbar[c],
                  "grid cell " + std::to_string(c + 1));
         }
       }
@@ -404,7 +402,8 @@ TEST_F(SubsurfaceExportTest, DemoReadsBackExactly) {
   for (std::size_t d = 0; d < differences.size() && d < 20; ++d) ADD_FAILURE() << differences[d];
 
   // Dive 44: cell 3 goes off, an event says when, and no live reading of it follows.
-  const auto at44 = std::find_if(dives.begin(), dives.end(), [](const xmlNode* d) { return test::Attr(d, "number") == "44"; });
+  const auto at44 =
+      std::find_if(dives.begin(), dives.end(), [](const xmlNode* d) { return test::Attr(d, "number") == "44"; });
   ASSERT_NE(at44, dives.end());
   const xmlNode* computer = Child(*at44, "divecomputer");
   const auto events = test::ReadSubsurfaceEvents(computer);

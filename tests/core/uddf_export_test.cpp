@@ -67,30 +67,72 @@ TEST_F(UddfExportTest, HandMadeDiveElementByElement) {
             (std::vector<std::string>{"generator", "name=RQ9 manager", "type=converter", "version=2.8"}));
   EXPECT_EQ(Flat(Child(Child(Child(Child(root, "diver"), "owner"), "equipment"), "divecomputer")),
             (std::vector<std::string>{"divecomputer[id=rq9]", "name=RQ9", "model=RQ9"}));
-  EXPECT_EQ(Flat(Child(root, "gasdefinitions")),
-            (std::vector<std::string>{
-                "gasdefinitions",
-                "mix[id=mix21_20]", "name=21/20", "o2=0.21", "n2=0.59", "he=0.20",
-                "mix[id=mix100_0]", "name=100/0", "o2=1.00", "n2=0.00", "he=0.00",
-            }));
+  EXPECT_EQ(Flat(Child(root, "gasdefinitions")), (std::vector<std::string>{
+                                                     "gasdefinitions",
+                                                     "mix[id=mix21_20]",
+                                                     "name=21/20",
+                                                     "o2=0.21",
+                                                     "n2=0.59",
+                                                     "he=0.20",
+                                                     "mix[id=mix100_0]",
+                                                     "name=100/0",
+                                                     "o2=1.00",
+                                                     "n2=0.00",
+                                                     "he=0.00",
+                                                 }));
 
   const xmlNode* group = Child(Child(root, "profiledata"), "repetitiongroup");
   const std::vector<std::string> cells = {"measuredpo2[ref=o2sensor1]=121000", "measuredpo2[ref=o2sensor3]=99000"};
   const std::vector<std::string> expected = {
       "dive[id=dive1]",
-      "informationbeforedive", "divenumber=42", "datetime=2013-11-29T21:33:09", "surfacepressure=101300",
+      "informationbeforedive",
+      "divenumber=42",
+      "datetime=2013-11-29T21:33:09",
+      "surfacepressure=101300",
       "samples",
-      "waypoint", "depth=3", "divetime=10", "setpo2[setby=user]=130000", "switchmix[ref=mix21_20]",
-      "temperature=297.15", "divemode[type=closedcircuit]", cells[0], cells[1], "nodecotime=300",
-      "waypoint", "depth=10", "divetime=20", "nodecotime=300",
-      "waypoint", "alarm[level=2]=ascent", "alarm[level=4]=error", "decostop[kind=mandatory,decodepth=3,duration=720]",
-      "depth=12", "divetime=30", "temperature=293.15",
-      "waypoint", "alarm[level=1]=deco", "cns=12.4", "decostop[kind=mandatory,decodepth=3,duration=720]", "depth=2",
-      "divetime=40", "switchmix[ref=mix100_0]", "temperature=291.15", "divemode[type=opencircuit]",
-      "tankdata", "link[ref=mix21_20]", "tankpressurebegin=0",
-      "tankdata", "link[ref=mix100_0]", "tankpressurebegin=0",
-      "informationafterdive", "lowesttemperature=293.15", "greatestdepth=12", "averagedepth=6.8",
-      "diveduration=60", "equipmentused", "link[ref=rq9]",
+      "waypoint",
+      "depth=3",
+      "divetime=10",
+      "setpo2[setby=user]=130000",
+      "switchmix[ref=mix21_20]",
+      "temperature=297.15",
+      "divemode[type=closedcircuit]",
+      cells[0],
+      cells[1],
+      "nodecotime=300",
+      "waypoint",
+      "depth=10",
+      "divetime=20",
+      "nodecotime=300",
+      "waypoint",
+      "alarm[level=2]=ascent",
+      "alarm[level=4]=error",
+      "decostop[kind=mandatory,decodepth=3,duration=720]",
+      "depth=12",
+      "divetime=30",
+      "temperature=293.15",
+      "waypoint",
+      "alarm[level=1]=deco",
+      "cns=12.4",
+      "decostop[kind=mandatory,decodepth=3,duration=720]",
+      "depth=2",
+      "divetime=40",
+      "switchmix[ref=mix100_0]",
+      "temperature=291.15",
+      "divemode[type=opencircuit]",
+      "tankdata",
+      "link[ref=mix21_20]",
+      "tankpressurebegin=0",
+      "tankdata",
+      "link[ref=mix100_0]",
+      "tankpressurebegin=0",
+      "informationafterdive",
+      "lowesttemperature=293.15",
+      "greatestdepth=12",
+      "averagedepth=6.8",
+      "diveduration=60",
+      "equipmentused",
+      "link[ref=rq9]",
       "notes",
       ("para=CNS 12%. Warnings: deco, PO2. Gradient factors 30/85. Cell 2 off: 250 or more from 0:10 min in closed "
        "circuit."),
@@ -125,8 +167,10 @@ TEST_F(UddfExportTest, DecoEndsWhereTheCeilingClears) {
   const XmlDoc doc = ParseXml(text);
   ASSERT_TRUE(doc);
   std::vector<std::string> stops;
-  for (const xmlNode* p : Children(Child(Child(Child(Child(xmlDocGetRootElement(doc.get()), "profiledata"),
-                                                       "repetitiongroup"), "dive"), "samples"), "waypoint")) {
+  for (const xmlNode* p :
+       Children(Child(Child(Child(Child(xmlDocGetRootElement(doc.get()), "profiledata"), "repetitiongroup"), "dive"),
+                      "samples"),
+                "waypoint")) {
     std::string line = Text(Child(p, "divetime"));
     for (const xmlNode* n : Children(p)) {
       if (test::Name(n) == "decostop") line += " " + Attr(n, "kind") + "@" + Attr(n, "decodepth");
@@ -156,16 +200,14 @@ TEST_F(UddfExportTest, ValuesAfterTheLastSampleJoinIt) {
   Load({Dive({TAG_CEILING, 6, 5, 4, TAG_CEILING, 0, TAG_SP, 130, TAG_CELLS, 120, 121, 122})});
   const XmlDoc doc = ParseXml(Uddf({0}));
   ASSERT_TRUE(doc);
-  const auto points =
-      Children(Child(Child(Child(Child(xmlDocGetRootElement(doc.get()), "profiledata"), "repetitiongroup"), "dive"),
-                     "samples"),
-               "waypoint");
+  const auto points = Children(
+      Child(Child(Child(Child(xmlDocGetRootElement(doc.get()), "profiledata"), "repetitiongroup"), "dive"), "samples"),
+      "waypoint");
   ASSERT_EQ(points.size(), 2u);
-  EXPECT_EQ(Flat(points[1]), (std::vector<std::string>{"waypoint", "cns=0.0", "decostop[kind=safety,decodepth=0,duration=0]",
-                                                       "depth=4", "divetime=20", "setpo2[setby=user]=130000",
-                                                       "measuredpo2[ref=o2sensor1]=120000",
-                                                       "measuredpo2[ref=o2sensor2]=121000",
-                                                       "measuredpo2[ref=o2sensor3]=122000"}));
+  EXPECT_EQ(Flat(points[1]),
+            (std::vector<std::string>{"waypoint", "cns=0.0", "decostop[kind=safety,decodepth=0,duration=0]", "depth=4",
+                                      "divetime=20", "setpo2[setby=user]=130000", "measuredpo2[ref=o2sensor1]=120000",
+                                      "measuredpo2[ref=o2sensor2]=121000", "measuredpo2[ref=o2sensor3]=122000"}));
 }
 
 // Cells: an off reading (250 and more) is left out, never written as 2.5 bar; 249 is 2.49 bar.
@@ -173,10 +215,9 @@ TEST_F(UddfExportTest, CellsThatAreOffAreLeftOut) {
   Load({Dive({TAG_CELLS, 249, 250, 255, 5, TAG_CELLS, 255, 0, 251, 6})});
   const XmlDoc doc = ParseXml(Uddf({0}));
   ASSERT_TRUE(doc);
-  const auto points =
-      Children(Child(Child(Child(Child(xmlDocGetRootElement(doc.get()), "profiledata"), "repetitiongroup"), "dive"),
-                     "samples"),
-               "waypoint");
+  const auto points = Children(
+      Child(Child(Child(Child(xmlDocGetRootElement(doc.get()), "profiledata"), "repetitiongroup"), "dive"), "samples"),
+      "waypoint");
   ASSERT_EQ(points.size(), 2u);
   std::vector<std::string> readings;
   for (const xmlNode* p : points) {
@@ -328,7 +369,8 @@ TEST_F(UddfExportTest, SubsurfaceImportKeepsEveryDive) {
     ASSERT_EQ(samples.size(), depthSamples);
     std::size_t withPo2 = 0, withTemp = 0;
     for (std::size_t k = 0; k < samples.size(); ++k) {
-      EXPECT_EQ(Attr(samples[k], "time"), std::to_string((k + 1) * 10 / 60) + ":" + two(int((k + 1) * 10 % 60)) + " min");
+      EXPECT_EQ(Attr(samples[k], "time"),
+                std::to_string((k + 1) * 10 / 60) + ":" + two(int((k + 1) * 10 % 60)) + " min");
       EXPECT_FALSE(Attr(samples[k], "depth").empty());
       withPo2 += !Attr(samples[k], "po2").empty();
       withTemp += !Attr(samples[k], "temp").empty();
@@ -340,19 +382,22 @@ TEST_F(UddfExportTest, SubsurfaceImportKeepsEveryDive) {
     // surface is in force, the stop at the ceiling, and the NDL in force is kept.
     const auto read = test::ReadSubsurfaceSamples(computer);
     std::size_t k = 0, decoSamples = 0;
-    ForEachSample(store.ImageBytes(), record, [&](const ProfileSample& s) {
-      if (k >= read.size()) return;
-      const bool deco = s.ceiling.value_or(0) > 0;
-      decoSamples += deco;
-      EXPECT_EQ(read[k].inDeco, deco) << "at " << s.seconds << " s";
-      if (deco) {
-        EXPECT_EQ(read[k].stopDepthMm, *s.ceiling * 1000L) << "at " << s.seconds << " s";
-      }
-      if (const auto ndl = s.NdlMinutes()) {
-        EXPECT_EQ(read[k].ndlSeconds, *ndl * 60) << "at " << s.seconds << " s";
-      }
-      ++k;
-    }, TrailingTags::JoinLast);
+    ForEachSample(
+        store.ImageBytes(), record,
+        [&](const ProfileSample& s) {
+          if (k >= read.size()) return;
+          const bool deco = s.ceiling.value_or(0) > 0;
+          decoSamples += deco;
+          EXPECT_EQ(read[k].inDeco, deco) << "at " << s.seconds << " s";
+          if (deco) {
+            EXPECT_EQ(read[k].stopDepthMm, *s.ceiling * 1000L) << "at " << s.seconds << " s";
+          }
+          if (const auto ndl = s.NdlMinutes()) {
+            EXPECT_EQ(read[k].ndlSeconds, *ndl * 60) << "at " << s.seconds << " s";
+          }
+          ++k;
+        },
+        TrailingTags::JoinLast);
     if (record.DiveNumber() == 49) {
       EXPECT_GT(decoSamples, 0u);
     }

@@ -56,7 +56,8 @@ int HoldAgainstTable(const CLogbook& store, std::int32_t dive, const std::string
     EXPECT_EQ(Shown(grid.Cell(kTemp, row)), m.temperature < 0 ? "" : std::to_string(m.temperature) + " 'C") << at;
     EXPECT_EQ(Shown(grid.Cell(kSetPoint, row)), m.setPoint < 0 ? "" : FormatGeneral(m.setPoint * 0.01, ".")) << at;
     EXPECT_EQ(Shown(grid.Cell(kGas, row)),
-              m.oxygen < 0 ? "" : std::to_string(m.oxygen) + "/" + std::to_string(m.helium)) << at;
+              m.oxygen < 0 ? "" : std::to_string(m.oxygen) + "/" + std::to_string(m.helium))
+        << at;
     if (m.mode >= 0) {
       const char* name = DiveModeName(std::uint8_t(m.mode));
       EXPECT_EQ(grid.Cell(kMode, row), name != nullptr ? std::string(name) : std::to_string(m.mode)) << at;

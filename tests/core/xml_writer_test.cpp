@@ -20,13 +20,23 @@ TEST(EscapeXml, MakesAnyTextSafe) {
       {"plain", "plain"},
       {"a<b>&\"c'", "a&lt;b&gt;&amp;&quot;c&apos;"},
       {"tab\tline\ncr\r", "tab&#9;line&#10;cr&#13;"},
-      {std::string("nul\0bell\x07", 9), "nul\xEF\xBF\xBD" "bell\xEF\xBF\xBD"},
-      {"\xD0\xA0\xD0\x9E" "2 \xC2\xB0" "C \xF0\x9F\x90\xA0", "\xD0\xA0\xD0\x9E" "2 \xC2\xB0" "C \xF0\x9F\x90\xA0"},
-      {"\xD0\xCE" "2", "\xEF\xBF\xBD\xEF\xBF\xBD" "2"},             // code-page bytes, not UTF-8
-      {"\xC0\xBC", "\xEF\xBF\xBD\xEF\xBF\xBD"},                      // overlong '<'
-      {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},      // a surrogate
-      {"\xEF\xBF\xBE", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},      // U+FFFE, not an XML character
-      {"cut \xE2\x82", "cut \xEF\xBF\xBD\xEF\xBF\xBD"},              // truncated sequence
+      {std::string("nul\0bell\x07", 9),
+       "nul\xEF\xBF\xBD"
+       "bell\xEF\xBF\xBD"},
+      {"\xD0\xA0\xD0\x9E"
+       "2 \xC2\xB0"
+       "C \xF0\x9F\x90\xA0",
+       "\xD0\xA0\xD0\x9E"
+       "2 \xC2\xB0"
+       "C \xF0\x9F\x90\xA0"},
+      {"\xD0\xCE"
+       "2",
+       "\xEF\xBF\xBD\xEF\xBF\xBD"
+       "2"},                                                     // code-page bytes, not UTF-8
+      {"\xC0\xBC", "\xEF\xBF\xBD\xEF\xBF\xBD"},                  // overlong '<'
+      {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate
+      {"\xEF\xBF\xBE", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // U+FFFE, not an XML character
+      {"cut \xE2\x82", "cut \xEF\xBF\xBD\xEF\xBF\xBD"},          // truncated sequence
   };
   for (const auto& c : cases) {
     EXPECT_EQ(EscapeXml(c.in), c.out);

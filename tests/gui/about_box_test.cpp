@@ -44,7 +44,8 @@ class AboutBoxTest : public QObject {
     QCOMPARE(Part<QLabel>(about, "makerLinkLabel")->text(), QString(AboutBox::kMakerAddress));
     QVERIFY(Part<QLabel>(about, "makerLinkLabel")->font().underline());
     QCOMPARE(Part<QLabel>(about, "makerLinkLabel")->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(Part<QLabel>(about, "makerLinkLabel")->palette().color(QPalette::WindowText), about.palette().color(QPalette::Link));
+    QCOMPARE(Part<QLabel>(about, "makerLinkLabel")->palette().color(QPalette::WindowText),
+             about.palette().color(QPalette::Link));
     QVERIFY(!Part<QLabel>(about, "creditLabel")->text().isEmpty());
     QCOMPARE(Part<QPushButton>(about, "okButton")->text(), QString("OK"));
     QVERIFY(Part<QPushButton>(about, "okButton")->isDefault());
@@ -89,8 +90,10 @@ class AboutBoxTest : public QObject {
     ui_.urlResult = browserOpens;
     AboutBox about;
     about.SetUi(ui_);
-    const bool closed =
-        ClosedBy(about, [&] { QTest::mouseClick(Part<QLabel>(about, "makerLinkLabel"), Qt::LeftButton, {}, Part<QLabel>(about, "makerLinkLabel")->rect().center()); });
+    const bool closed = ClosedBy(about, [&] {
+      QTest::mouseClick(Part<QLabel>(about, "makerLinkLabel"), Qt::LeftButton, {},
+                        Part<QLabel>(about, "makerLinkLabel")->rect().center());
+    });
     QVERIFY(!closed);
     QCOMPARE(ui_.Count(ScriptedUiSeams::Kind::Url), 1);
     QCOMPARE(ui_.calls.front().text, QString(AboutBox::kMakerAddress));

@@ -119,10 +119,9 @@ void VerifyOneLineError(const Result& r) {
 // A small dive with every graph series: two temperatures, a set point, cells, a ceiling.
 ImageBuilder SmallDive() {
   ImageBuilder b;
-  b.AddDive({.number = 3,
-             .diveTimeMin = 1,
-             .stream = {TAG_TEMP, 20, TAG_SP, 70, 0, 6, TAG_CELLS, 70, 71, 69, 12, TAG_CEILING, 3, 9, TAG_TEMP,
-                        18, 6, TAG_SP, 130, 3, 0}});
+  b.AddDive(
+      {.number = 3, .diveTimeMin = 1, .stream = {TAG_TEMP,    20, TAG_SP, 70,       0,  6, TAG_CELLS, 70,  71, 69, 12,
+                                                 TAG_CEILING, 3,  9,      TAG_TEMP, 18, 6, TAG_SP,    130, 3,  0}});
   return b;
 }
 
@@ -280,8 +279,7 @@ class CliTest : public QObject {
     QTest::addColumn<QByteArray>("message");
     QTest::newRow("short file") << QStringList{kDemo, "short.bin"} << QByteArray("is not a logbook image (100 bytes");
     QTest::newRow("missing file") << QStringList{"missing.bin", kDemo} << QByteArray("no such file");
-    QTest::newRow("rows with several files") << QStringList{kDemo, "short.bin", "2"}
-                                             << QByteArray("single LOGBOOK");
+    QTest::newRow("rows with several files") << QStringList{kDemo, "short.bin", "2"} << QByteArray("single LOGBOOK");
     QTest::newRow("rows only") << QStringList{"1", "2"} << QByteArray("missing LOGBOOK");
     QTest::newRow("row outside") << QStringList{kDemo, "13"} << QByteArray("row 13 holds no dive");
   }
@@ -309,26 +307,25 @@ class CliTest : public QObject {
     QTest::addColumn<QStringList>("byNumber");
     QTest::addColumn<QStringList>("byRow");
     QTest::newRow("profile") << QStringList{"profile", "--dive", "49", "@demo"} << QStringList{"profile", "@demo", "9"};
-    QTest::newRow("profile, --dive=N last") << QStringList{"profile", "@demo", "--dive=41"}
-                                            << QStringList{"profile", "@demo", "1"};
+    QTest::newRow("profile, --dive=N last")
+        << QStringList{"profile", "@demo", "--dive=41"} << QStringList{"profile", "@demo", "1"};
     QTest::newRow("export to stdout") << QStringList{"export", "--dive", "52", "@demo"}
                                       << QStringList{"export", "@demo", "12"};
     QTest::newRow("export, output last") << QStringList{"export", "--dive", "43", "@demo", "@out.txt"}
                                          << QStringList{"export", "@demo", "3", "@out.txt"};
-    QTest::newRow("graph trace of a window") << QStringList{"graph", "--trace", "--dive", "49", "@demo", "--from", "128",
-                                                            "--to", "132"}
-                                             << QStringList{"graph", "--trace", "@demo", "9", "--from", "128", "--to",
-                                                            "132"};
+    QTest::newRow("graph trace of a window")
+        << QStringList{"graph", "--trace", "--dive", "49", "@demo", "--from", "128", "--to", "132"}
+        << QStringList{"graph", "--trace", "@demo", "9", "--from", "128", "--to", "132"};
     QTest::newRow("graph picture") << QStringList{"graph", "-o", "@out.svg", "--dive", "44", "@demo"}
                                    << QStringList{"graph", "-o", "@out.svg", "@demo", "4"};
     QTest::newRow("csv") << QStringList{"csv", "--dive", "45", "-o", "@out.csv", "@demo"}
                          << QStringList{"csv", "@demo", "5", "@out.csv"};
-    QTest::newRow("uddf, in the order given") << QStringList{"uddf", "-o", "@out.uddf", "@demo", "--dive", "43",
-                                                             "--dive", "41"}
-                                              << QStringList{"uddf", "-o", "@out.uddf", "@demo", "3", "1"};
-    QTest::newRow("subsurface, a number twice") << QStringList{"subsurface", "-o", "@out.ssrf", "@demo", "--dive", "50",
-                                                               "--dive", "50"}
-                                                << QStringList{"subsurface", "-o", "@out.ssrf", "@demo", "10"};
+    QTest::newRow("uddf, in the order given")
+        << QStringList{"uddf", "-o", "@out.uddf", "@demo", "--dive", "43", "--dive", "41"}
+        << QStringList{"uddf", "-o", "@out.uddf", "@demo", "3", "1"};
+    QTest::newRow("subsurface, a number twice")
+        << QStringList{"subsurface", "-o", "@out.ssrf", "@demo", "--dive", "50", "--dive", "50"}
+        << QStringList{"subsurface", "-o", "@out.ssrf", "@demo", "10"};
   }
   void diveNumber_namesTheDiveOfItsRow() {
     QFETCH(QStringList, byNumber);
@@ -398,7 +395,8 @@ class CliTest : public QObject {
         << QStringList{"uddf", "-o", "@out.uddf", "@demo", "1", "50"}
         << QByteArray("rq9 uddf: row 50 holds no dive; dive 50 is row 10 (use --dive 50)");
     QTest::newRow("a row past the dives, no dive of that number")
-        << QStringList{"profile", "@demo", "60"} << QByteArray("rq9 profile: row 60 holds no dive (the logbook lists 12 dives)");
+        << QStringList{"profile", "@demo", "60"}
+        << QByteArray("rq9 profile: row 60 holds no dive (the logbook lists 12 dives)");
     QTest::newRow("a row past the dives, two dives of that number")
         << QStringList{"csv", "-o", "@out.csv", "@twice.bin", "5"}
         << QByteArray("rq9 csv: row 5 holds no dive; 2 dives are numbered 5, in rows 1 and 3");
@@ -416,10 +414,12 @@ class CliTest : public QObject {
         << QByteArray("rq9 uddf: 2 dives are numbered 5, in rows 1 and 3: give the ROW of the one you mean");
     QTest::newRow("a number two merged dives carry")
         << QStringList{"uddf", "-o", "@out.uddf", "@demo", "@other.bin", "--dive", "49"}
-        << QByteArray("rq9 uddf: 2 dives are numbered 49, in row 2 of @other.bin and row 9 of @demo: give the LOGBOOK "
-                      "of the one you mean alone, with its ROW");
-    QTest::newRow("a row and a number") << QStringList{"profile", "--dive", "49", "@demo", "9"}
-                                        << QByteArray("rq9 profile: give a ROW or --dive N, not both (see rq9 profile --help)");
+        << QByteArray(
+               "rq9 uddf: 2 dives are numbered 49, in row 2 of @other.bin and row 9 of @demo: give the LOGBOOK "
+               "of the one you mean alone, with its ROW");
+    QTest::newRow("a row and a number")
+        << QStringList{"profile", "--dive", "49", "@demo", "9"}
+        << QByteArray("rq9 profile: give a ROW or --dive N, not both (see rq9 profile --help)");
     QTest::newRow("a row and a number, the output named")
         << QStringList{"export", "-o", "@out.txt", "--dive", "49", "@demo", "9"}
         << QByteArray("rq9 export: give a ROW or --dive N, not both (see rq9 export --help)");
@@ -437,12 +437,14 @@ class CliTest : public QObject {
         << QByteArray("rq9 csv: --dive needs a dive number as the dives table shows it, not '4x' (see rq9 csv --help)");
     QTest::newRow("past the largest dive number")
         << QStringList{"profile", "--dive", "4294967296", "@demo"}
-        << QByteArray("rq9 profile: --dive needs a dive number as the dives table shows it, not '4294967296' (see rq9 "
-                      "profile --help)");
+        << QByteArray(
+               "rq9 profile: --dive needs a dive number as the dives table shows it, not '4294967296' (see rq9 "
+               "profile --help)");
     QTest::newRow("rows of merged logbooks")
         << QStringList{"subsurface", "-o", "@out.ssrf", "@demo", "@other.bin", "9"}
-        << QByteArray("rq9 subsurface: rows can be chosen only when a single LOGBOOK is given; choose dives by number "
-                      "with --dive N (see rq9 subsurface --help)");
+        << QByteArray(
+               "rq9 subsurface: rows can be chosen only when a single LOGBOOK is given; choose dives by number "
+               "with --dive N (see rq9 subsurface --help)");
   }
   void diveNumber_refusals() {
     QFETCH(QStringList, args);
@@ -649,8 +651,8 @@ class CliTest : public QObject {
     QCOMPARE(bytes.size(), qsizetype(DEVICE_MEMORY_SIZE));
     const qsizetype soft = SOFT_BASE - DEVICE_MEMORY_BASE;
     QCOMPARE(bytes.mid(soft, 1000), firmware);
-    QCOMPARE(bytes.mid(soft + 1000, 24), QByteArray(24, '\0'));             // the rest of the last block
-    QCOMPARE(bytes.mid(soft + 1024, 128), QByteArray(128, char(0xFF)));     // never written
+    QCOMPARE(bytes.mid(soft + 1000, 24), QByteArray(24, '\0'));          // the rest of the last block
+    QCOMPARE(bytes.mid(soft + 1024, 128), QByteArray(128, char(0xFF)));  // never written
     QCOMPARE(bytes.mid(LOGBOOK_BASE - DEVICE_MEMORY_BASE, IMAGE_SIZE), ReadAll(kDemo));
   }
 
@@ -735,24 +737,23 @@ class CliTest : public QObject {
     QTest::newRow("picture type") << QStringList{"graph", kDemo, "1", "g.jpg"} << QByteArray(".png or .svg");
     QTest::newRow("picture and trace") << QStringList{"graph", kDemo, "1", "g.png", "--trace"}
                                        << QByteArray("not both");
-    QTest::newRow("bad size") << QStringList{"graph", kDemo, "1", "--trace", "--size", "0x10"}
-                              << QByteArray("--size");
+    QTest::newRow("bad size") << QStringList{"graph", kDemo, "1", "--trace", "--size", "0x10"} << QByteArray("--size");
     QTest::newRow("unknown series") << QStringList{"graph", kDemo, "1", "--trace", "--show", "Depth,O2"}
                                     << QByteArray("unknown series 'O2'");
     QTest::newRow("value missing") << QStringList{"graph", kDemo, "1", "--trace", "--size"}
                                    << QByteArray("needs a value");
     QTest::newRow("window ends before it starts")
         << QStringList{"graph", kDemo, "1", "--trace", "--from", "5", "--to", "5"} << QByteArray("later than --from");
-    QTest::newRow("window in no minutes") << QStringList{"graph", kDemo, "1", "--trace", "--from", "1.5"}
-                                          << QByteArray("whole minutes");
-    QTest::newRow("fault without simulation") << QStringList{"download", "x.bin", "--fault", "unplug@1"}
-                                              << QByteArray("needs --simulate");
+    QTest::newRow("window in no minutes")
+        << QStringList{"graph", kDemo, "1", "--trace", "--from", "1.5"} << QByteArray("whole minutes");
+    QTest::newRow("fault without simulation")
+        << QStringList{"download", "x.bin", "--fault", "unplug@1"} << QByteArray("needs --simulate");
     QTest::newRow("malformed fault") << QStringList{"devices", "--simulate", kDemo, "--fault", "unplug"}
                                      << QByteArray("KIND@N");
-    QTest::newRow("simulated image missing") << QStringList{"devices", "--simulate", missing}
-                                             << QByteArray("no such file");
-    QTest::newRow("memory without simulation") << QStringList{"upload", kDemo, "--device-memory", "m.bin"}
-                                               << QByteArray("needs --simulate");
+    QTest::newRow("simulated image missing")
+        << QStringList{"devices", "--simulate", missing} << QByteArray("no such file");
+    QTest::newRow("memory without simulation")
+        << QStringList{"upload", kDemo, "--device-memory", "m.bin"} << QByteArray("needs --simulate");
     QTest::newRow("firmware too long") << QStringList{"upload", kDemo, "--simulate", kDemo, "--yes"}
                                        << QByteArray("longer than 245758 bytes");
   }
@@ -772,23 +773,24 @@ class CliTest : public QObject {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QByteArray>("message");
     QTest::newRow("output forgotten after a glob")
-        << QStringList{"subsurface", "@a.bin", "@b.bin"} << QByteArray("b.bin is a logbook image; nothing was written (name the output with -o FILE)");
+        << QStringList{"subsurface", "@a.bin", "@b.bin"}
+        << QByteArray("b.bin is a logbook image; nothing was written (name the output with -o FILE)");
     QTest::newRow("the input twice") << QStringList{"uddf", "@a.bin", "@a.bin"} << QByteArray("a.bin is also an input");
     QTest::newRow("the input by another spelling")
         << QStringList{"uddf", "@a.bin", "@./a.bin"} << QByteArray("./a.bin is also an input");
-    QTest::newRow("a hard link of the input") << QStringList{"subsurface", "@a.bin", "@hard.bin"}
-                                              << QByteArray("hard.bin is also an input");
-    QTest::newRow("a symbolic link to the input") << QStringList{"export", "@a.bin", "1", "@link.txt"}
-                                                  << QByteArray("link.txt is also an input");
-    QTest::newRow("a csv over another logbook") << QStringList{"csv", "@a.bin", "1", "@b.bin"}
-                                                << QByteArray("b.bin is a logbook image");
+    QTest::newRow("a hard link of the input")
+        << QStringList{"subsurface", "@a.bin", "@hard.bin"} << QByteArray("hard.bin is also an input");
+    QTest::newRow("a symbolic link to the input")
+        << QStringList{"export", "@a.bin", "1", "@link.txt"} << QByteArray("link.txt is also an input");
+    QTest::newRow("a csv over another logbook")
+        << QStringList{"csv", "@a.bin", "1", "@b.bin"} << QByteArray("b.bin is a logbook image");
     QTest::newRow("a firmware file last") << QStringList{"uddf", "@a.bin", "@soft.bin"}
                                           << QByteArray("soft.bin is a .bin file, like logbooks and firmware");
     QTest::newRow("a folder") << QStringList{"uddf", "-o", "@sub", "@a.bin"} << QByteArray("sub is a folder");
     QTest::newRow("a read-only file") << QStringList{"csv", "-o", "@kept.csv", "@a.bin", "1"}
                                       << QByteArray("kept.csv is read-only; nothing was written");
-    QTest::newRow("a picture linked to the input") << QStringList{"graph", "-o", "@link.svg", "@a.bin", "1"}
-                                                   << QByteArray("link.svg is also an input");
+    QTest::newRow("a picture linked to the input")
+        << QStringList{"graph", "-o", "@link.svg", "@a.bin", "1"} << QByteArray("link.svg is also an input");
     QTest::newRow("an earlier download") << QStringList{"download", "-o", "@b.bin", "--simulate", "@a.bin"}
                                          << QByteArray("b.bin already exists; nothing was written");
     QTest::newRow("a download over its own device image")
@@ -799,8 +801,8 @@ class CliTest : public QObject {
         << QByteArray("soft.bin is also an input");
     QTest::newRow("two outputs") << QStringList{"uddf", "-o", "@x.uddf", "--output", "@y.uddf", "@a.bin"}
                                  << QByteArray("give one output");
-    QTest::newRow("the output forgotten") << QStringList{"subsurface", "@a.bin"}
-                                          << QByteArray("missing the output: name it with -o FILE");
+    QTest::newRow("the output forgotten")
+        << QStringList{"subsurface", "@a.bin"} << QByteArray("missing the output: name it with -o FILE");
   }
   void outputs_refusedBeforeAnythingIsRead() {
     QFETCH(QStringList, args);
@@ -818,7 +820,8 @@ class CliTest : public QObject {
     std::filesystem::create_directory(dir / "sub");
     WriteAll(In(dir, "soft.bin"), QByteArray(1000, 'f'));
     WriteAll(In(dir, "kept.csv"), "kept");
-    std::filesystem::permissions(dir / "kept.csv", std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+    std::filesystem::permissions(dir / "kept.csv", std::filesystem::perms::owner_read |
+                                                       std::filesystem::perms::group_read |
                                                        std::filesystem::perms::others_read);
     QMap<QString, QByteArray> before;
     for (const QString& name : QDir(folder).entryList(QDir::Files)) before[name] = ReadAll(folder + "/" + name);
@@ -869,7 +872,8 @@ class CliTest : public QObject {
     QCOMPARE(ReadAll(In(dir, "n.bin")), ReadAll(kDemo));
 
     WriteAll(In(dir, "old.bin"), "an older logbook");
-    std::filesystem::permissions(dir / "old.bin", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::permissions(dir / "old.bin",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     const Result r = Run({"download", "--replace", "-o", In(dir, "old.bin"), "--simulate", kDemo});
     QCOMPARE(r.status, 0);
     QCOMPARE(ReadAll(In(dir, "old.bin")), ReadAll(kDemo));
@@ -915,8 +919,9 @@ class CliTest : public QObject {
   void writeFailures_areStatus1() {
     TempDir dir;
     for (const QStringList& args :
-         {QStringList{"export", kDemo, "1", In(dir, "none/x.txt")}, QStringList{"csv", kDemo, "1", In(dir, "none/x.csv")},
-          QStringList{"uddf", kDemo, In(dir, "none/x.uddf")}, QStringList{"subsurface", kDemo, In(dir, "none/x.ssrf")},
+         {QStringList{"export", kDemo, "1", In(dir, "none/x.txt")},
+          QStringList{"csv", kDemo, "1", In(dir, "none/x.csv")}, QStringList{"uddf", kDemo, In(dir, "none/x.uddf")},
+          QStringList{"subsurface", kDemo, In(dir, "none/x.ssrf")},
           QStringList{"graph", kDemo, "1", In(dir, "none/x.png")},
           QStringList{"graph", kDemo, "1", In(dir, "none/x.svg")}}) {
       const Result r = Run(args);
@@ -935,10 +940,11 @@ class CliTest : public QObject {
     QTest::addColumn<QByteArray>("message");
     QTest::newRow(".BIN in capitals") << QStringList{"csv", "-o", "@t.BIN", "@a.bin", "1"}
                                       << QByteArray("t.BIN is a .bin file, like logbooks and firmware");
-    QTest::newRow("a link to a logbook image") << QStringList{"uddf", "-o", "@link.uddf", "@a.bin"}
-                                               << QByteArray("link.uddf is a logbook image");
-    QTest::newRow("a word after the inputs with -o") << QStringList{"csv", "-o", "@o.csv", "@a.bin", "1", "stray"}
-                                                     << QByteArray("too many arguments (the output is already named by -o)");
+    QTest::newRow("a link to a logbook image")
+        << QStringList{"uddf", "-o", "@link.uddf", "@a.bin"} << QByteArray("link.uddf is a logbook image");
+    QTest::newRow("a word after the inputs with -o")
+        << QStringList{"csv", "-o", "@o.csv", "@a.bin", "1", "stray"}
+        << QByteArray("too many arguments (the output is already named by -o)");
   }
   void outputs_refusedHoweverSpelled() {
     QFETCH(QStringList, args);
@@ -994,8 +1000,8 @@ class CliTest : public QObject {
     QFETCH(int, row);
     QFETCH(QByteArrayList, colours);
     QFETCH(int, edge);
-    const Result r = Run({"graph", kDemo, QString::number(row), "--trace", "--from", "12", "--to", "32", "--show",
-                          "C1,C2,C3"});
+    const Result r =
+        Run({"graph", kDemo, QString::number(row), "--trace", "--from", "12", "--to", "32", "--show", "C1,C2,C3"});
     QCOMPARE(r.status, 0);
     QMap<QByteArray, int> rightmost;  // per colour, of the lines drawn
     for (const QByteArray& line : r.out.split('\n')) {
@@ -1024,8 +1030,8 @@ class CliTest : public QObject {
       });
     }
     QVERIFY(ccSeconds > 10 * 3600);  // the demo's dives are nearly all closed circuit
-    const QByteArray cc = QByteArray::number(ccSeconds / 3600) + ":" +
-                          QByteArray::number(ccSeconds / 60 % 60).rightJustified(2, '0');
+    const QByteArray cc =
+        QByteArray::number(ccSeconds / 3600) + ":" + QByteArray::number(ccSeconds / 60 % 60).rightJustified(2, '0');
 
     const Result r = Run({"stats", kDemo, kDemo});
     QVERIFY2(r.status == 0, r.err.constData());

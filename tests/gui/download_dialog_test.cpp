@@ -59,7 +59,9 @@ class DownloadDialogTest : public QObject {
   test::TransferRig rig_;
   // One scene per test, the simulated RQ9 holding DeviceLogbook().
   struct Scene : test::TransferScene<LogbookDownloadDialog> {
-    explicit Scene(test::TransferRig& rig) : TransferScene(rig, window->DownloadDialog()) { rq9.LoadLogbook(DeviceLogbook()); }
+    explicit Scene(test::TransferRig& rig) : TransferScene(rig, window->DownloadDialog()) {
+      rq9.LoadLogbook(DeviceLogbook());
+    }
     QString DefaultPath() const { return Folder() + "/logbook.bin"; }
     // Shows the dialog, finds the device and presses the start button.
     void Start() {
@@ -71,9 +73,8 @@ class DownloadDialogTest : public QObject {
     // Timer events until the dialog stops its timer; the link's state must stay "downloading"
     // or "done" after every one.
     int RunToEnd(int limit = DOWNLOAD_BLOCK_COUNT + 10) {
-      return TransferScene::RunToEnd(limit, [this] {
-        return link.LinkStatus() == STATUS_DOWNLOADING || link.LinkStatus() == STATUS_DONE;
-      });
+      return TransferScene::RunToEnd(
+          limit, [this] { return link.LinkStatus() == STATUS_DOWNLOADING || link.LinkStatus() == STATUS_DONE; });
     }
   };
 
@@ -132,7 +133,8 @@ class DownloadDialogTest : public QObject {
       QCOMPARE(scene.link.LinkStatus(), STATUS_SEARCHING);
     }
     QCOMPARE(scene.rq9.Counters().sets, 0u);  // searching makes no request
-    QCOMPARE(LogbookDownloadDialog::kTextConnect, QString("Switch RQ9 to Up/Download mode \n and connect it to USB-port"));
+    QCOMPARE(LogbookDownloadDialog::kTextConnect,
+             QString("Switch RQ9 to Up/Download mode \n and connect it to USB-port"));
   }
 
   // All 2,400 blocks, then No: a file equal to the device's logbook memory; the dialog stays.

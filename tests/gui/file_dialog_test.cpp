@@ -92,7 +92,8 @@ class FileDialogTest : public QObject {
     QtUiSeams seams;
     const std::optional<QString> path = seams.SaveFileName(nullptr, request);
     QCOMPARE(user.questions.size(), questions);
-    if (questions > 0) QCOMPARE(user.questions.front(), QString("kept.txt already exists.\nDo you want to replace it?"));
+    if (questions > 0)
+      QCOMPARE(user.questions.front(), QString("kept.txt already exists.\nDo you want to replace it?"));
     QCOMPARE(path.has_value(), chosen);
     if (chosen) QCOMPARE(*path, folder + "/kept.txt");
   }

@@ -31,9 +31,9 @@
 #include "WindowParts.h"
 
 using rq9::test::Part;
-using rq9::test::ThePages;
 using rq9::test::TheDivesTable;
 using rq9::test::TheGraphArea;
+using rq9::test::ThePages;
 namespace {
 // The window under test, made afresh for each test (or for the whole run).
 MainWindow* window = nullptr;
@@ -157,7 +157,7 @@ class GraphNavigationTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(window));
   }
 
-  void cleanup() { 
+  void cleanup() {
     delete window;
     window = nullptr;
   }
@@ -170,9 +170,12 @@ class GraphNavigationTest : public QObject {
       rq9::GraphSeries series;
     };
     const Entry entries[] = {
-        {Part<QCheckBox>(*window, "depthCheckBox"), Part<QLabel>(*window, "depthLabel"), rq9::Depth}, {Part<QCheckBox>(*window, "temperatureCheckBox"), Part<QLabel>(*window, "temperatureLabel"), rq9::Temp},
-        {Part<QCheckBox>(*window, "ceilingCheckBox"), Part<QLabel>(*window, "ceilingLabel"), rq9::Ceil},    {Part<QCheckBox>(*window, "setPointCheckBox"), Part<QLabel>(*window, "setPointLabel"), rq9::SP},
-        {Part<QCheckBox>(*window, "cell1CheckBox"), Part<QLabel>(*window, "cell1Label"), rq9::C1},          {Part<QCheckBox>(*window, "cell2CheckBox"), Part<QLabel>(*window, "cell2Label"), rq9::C2},
+        {Part<QCheckBox>(*window, "depthCheckBox"), Part<QLabel>(*window, "depthLabel"), rq9::Depth},
+        {Part<QCheckBox>(*window, "temperatureCheckBox"), Part<QLabel>(*window, "temperatureLabel"), rq9::Temp},
+        {Part<QCheckBox>(*window, "ceilingCheckBox"), Part<QLabel>(*window, "ceilingLabel"), rq9::Ceil},
+        {Part<QCheckBox>(*window, "setPointCheckBox"), Part<QLabel>(*window, "setPointLabel"), rq9::SP},
+        {Part<QCheckBox>(*window, "cell1CheckBox"), Part<QLabel>(*window, "cell1Label"), rq9::C1},
+        {Part<QCheckBox>(*window, "cell2CheckBox"), Part<QLabel>(*window, "cell2Label"), rq9::C2},
         {Part<QCheckBox>(*window, "cell3CheckBox"), Part<QLabel>(*window, "cell3Label"), rq9::C3},
     };
     for (const Entry& e : entries) {
@@ -183,8 +186,11 @@ class GraphNavigationTest : public QObject {
     QCOMPARE(Part<QCheckBox>(*window, "gridCheckBox")->isChecked(), store.ShowGrid());
     QCOMPARE(Part<QLabel>(*window, "gridLabel")->palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0x80));
     // The defaults: Depth, Deco Ceiling, Temp and Grid on; Set Point and the cells off.
-    QVERIFY(Part<QCheckBox>(*window, "depthCheckBox")->isChecked() && Part<QCheckBox>(*window, "ceilingCheckBox")->isChecked() && Part<QCheckBox>(*window, "temperatureCheckBox")->isChecked());
-    QVERIFY(!Part<QCheckBox>(*window, "setPointCheckBox")->isChecked() && !Part<QCheckBox>(*window, "cell1CheckBox")->isChecked());
+    QVERIFY(Part<QCheckBox>(*window, "depthCheckBox")->isChecked() &&
+            Part<QCheckBox>(*window, "ceilingCheckBox")->isChecked() &&
+            Part<QCheckBox>(*window, "temperatureCheckBox")->isChecked());
+    QVERIFY(!Part<QCheckBox>(*window, "setPointCheckBox")->isChecked() &&
+            !Part<QCheckBox>(*window, "cell1CheckBox")->isChecked());
   }
 
   void previousAndNextWrapAroundTheList_data() {
@@ -221,7 +227,9 @@ class GraphNavigationTest : public QObject {
     window->Shown().SetViewWindow(40, 90);
     const int paintsBefore = paints_;
 
-    QTest::mouseClick(next ? Part<QPushButton>(*window, "nextDiveButton") : Part<QPushButton>(*window, "previousDiveButton"), Qt::LeftButton);
+    QTest::mouseClick(
+        next ? Part<QPushButton>(*window, "nextDiveButton") : Part<QPushButton>(*window, "previousDiveButton"),
+        Qt::LeftButton);
 
     QCOMPARE(window->Shown().SelectedIndex(), expected);
     QCOMPARE(TheDivesTable(*window)->Row(), currentRow == -1 ? 5 : currentRow);
@@ -239,9 +247,14 @@ class GraphNavigationTest : public QObject {
       int flag;  // series index, or 7 for the grid
     };
     const Case cases[] = {
-        {Part<QCheckBox>(*window, "depthCheckBox"), rq9::Depth}, {Part<QCheckBox>(*window, "temperatureCheckBox"), rq9::Temp}, {Part<QCheckBox>(*window, "ceilingCheckBox"), rq9::Ceil},
-        {Part<QCheckBox>(*window, "cell1CheckBox"), rq9::C1},       {Part<QCheckBox>(*window, "cell2CheckBox"), rq9::C2},     {Part<QCheckBox>(*window, "cell3CheckBox"), rq9::C3},
-        {Part<QCheckBox>(*window, "setPointCheckBox"), rq9::SP},       {Part<QCheckBox>(*window, "gridCheckBox"), 7},
+        {Part<QCheckBox>(*window, "depthCheckBox"), rq9::Depth},
+        {Part<QCheckBox>(*window, "temperatureCheckBox"), rq9::Temp},
+        {Part<QCheckBox>(*window, "ceilingCheckBox"), rq9::Ceil},
+        {Part<QCheckBox>(*window, "cell1CheckBox"), rq9::C1},
+        {Part<QCheckBox>(*window, "cell2CheckBox"), rq9::C2},
+        {Part<QCheckBox>(*window, "cell3CheckBox"), rq9::C3},
+        {Part<QCheckBox>(*window, "setPointCheckBox"), rq9::SP},
+        {Part<QCheckBox>(*window, "gridCheckBox"), 7},
     };
     for (const Case& c : cases) {
       for (int round = 0; round < 2; ++round) {
@@ -289,18 +302,22 @@ class GraphNavigationTest : public QObject {
     QTest::addColumn<QString>("expected");
     QTest::newRow("ceiling set as the stop begins")
         << 169
-        << QString::fromUtf8("28'10''  depth 30 m  ceiling 6 m  temp 13 \u00B0C  SP 1.3  cells 1.3 1.29 1.3  TTS 98 min"
-                             "  O2 21% He 25%  CCR mode");
+        << QString::fromUtf8(
+               "28'10''  depth 30 m  ceiling 6 m  temp 13 \u00B0C  SP 1.3  cells 1.3 1.29 1.3  TTS 98 min"
+               "  O2 21% He 25%  CCR mode");
     QTest::newRow("an alert at the last stop")
         << 1120
-        << QString::fromUtf8("186'40''  depth 3 m  ceiling 3 m  temp 16 \u00B0C  SP 1.3  cells 1.25 1.25 1.21  TTS 8 min"
-                             "  O2 21% He 25%  CCR mode  alert Hi CNS");
+        << QString::fromUtf8(
+               "186'40''  depth 3 m  ceiling 3 m  temp 16 \u00B0C  SP 1.3  cells 1.25 1.25 1.21  TTS 8 min"
+               "  O2 21% He 25%  CCR mode  alert Hi CNS");
     QTest::newRow("the alert is gone a minute later")
         << 1126
-        << QString::fromUtf8("187'40''  depth 3 m  ceiling 3 m  temp 16 \u00B0C  SP 1.3  cells 1.21 1.22 1.21  TTS 7 min"
-                             "  O2 21% He 25%  CCR mode");
+        << QString::fromUtf8(
+               "187'40''  depth 3 m  ceiling 3 m  temp 16 \u00B0C  SP 1.3  cells 1.21 1.22 1.21  TTS 7 min"
+               "  O2 21% He 25%  CCR mode");
     QTest::newRow("before any tag but the ones ahead of the first sample")
-        << 0 << QString::fromUtf8("0'0''  depth 2 m  temp 17 \u00B0C  SP 0.7  cells 0.68 0.71 0.7  O2 21% He 25%  CCR mode");
+        << 0
+        << QString::fromUtf8("0'0''  depth 2 m  temp 17 \u00B0C  SP 0.7  cells 0.68 0.71 0.7  O2 21% He 25%  CCR mode");
   }
 
   void theReadoutShowsTheValuesInForceUnderTheMouse() {
@@ -353,7 +370,8 @@ class GraphNavigationTest : public QObject {
     // Three steps' share of the window, the time under the mouse kept in its place.
     const rq9::ViewWindow zoomed = ShownWindow();
     const double expected = whole * std::pow(rq9::GraphView::kZoomStep, 3);
-    QVERIFY2(std::abs((zoomed.end - zoomed.start) - expected) <= 2, qPrintable(QString::number(zoomed.end - zoomed.start)));
+    QVERIFY2(std::abs((zoomed.end - zoomed.start) - expected) <= 2,
+             qPrintable(QString::number(zoomed.end - zoomed.start)));
     axis = window->Graph().Axis();
     // Within the 1.6 samples one column of the whole dive spans, plus the windows' whole samples.
     QVERIFY2(std::abs(axis->SampleAt(x) - 600) <= 2,
@@ -394,8 +412,8 @@ class GraphNavigationTest : public QObject {
   void theWheelOutsideTheGraphChangesNothing() {
     ShowDemoDive(kLongDecoDive);
     const rq9::ViewWindow view = ShownWindow();
-    QWheelEvent wheel(QPointF(5, 5), Part<QPushButton>(*window, "previousDiveButton")->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, 120), Qt::NoButton, {},
-                      Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(5, 5), Part<QPushButton>(*window, "previousDiveButton")->mapToGlobal(QPointF(5, 5)), {},
+                      QPoint(0, 120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
     QApplication::sendEvent(Part<QPushButton>(*window, "previousDiveButton"), &wheel);
     QCOMPARE(ShownWindow().start, view.start);
     QCOMPARE(ShownWindow().end, view.end);
@@ -486,7 +504,9 @@ class GraphNavigationTest : public QObject {
     bool off = false;
     for (std::int32_t t = 0; t < moments.Count(); ++t) off = off || moments.At(t).cells[2] >= 250;
     QVERIFY(off);
-    for (QCheckBox* box : {Part<QCheckBox>(*window, "cell1CheckBox"), Part<QCheckBox>(*window, "cell2CheckBox"), Part<QCheckBox>(*window, "cell3CheckBox"), Part<QCheckBox>(*window, "setPointCheckBox")}) Show(box);
+    for (QCheckBox* box : {Part<QCheckBox>(*window, "cell1CheckBox"), Part<QCheckBox>(*window, "cell2CheckBox"),
+                           Part<QCheckBox>(*window, "cell3CheckBox"), Part<QCheckBox>(*window, "setPointCheckBox")})
+      Show(box);
     const int right = TheGraphArea(*window)->width() - 40;
     QStringList oxygen;
     for (const TracedText& t : TracedTexts(ShownTrace())) {
@@ -564,8 +584,10 @@ class GraphNavigationTest : public QObject {
       QKeyCombination key;
       int selected;
     } steps[] = {
-        {Qt::ALT | Qt::Key_Right, kLongDecoDive + 1}, {Qt::ALT | Qt::Key_Left, kLongDecoDive},
-        {QKeyCombination(Qt::Key_PageDown), kLongDecoDive + 1}, {QKeyCombination(Qt::Key_PageUp), kLongDecoDive},
+        {Qt::ALT | Qt::Key_Right, kLongDecoDive + 1},
+        {Qt::ALT | Qt::Key_Left, kLongDecoDive},
+        {QKeyCombination(Qt::Key_PageDown), kLongDecoDive + 1},
+        {QKeyCombination(Qt::Key_PageUp), kLongDecoDive},
     };
     for (const auto& step : steps) {
       QTest::keyClick(window, step.key.key(), step.key.keyboardModifiers());
@@ -602,8 +624,8 @@ class GraphNavigationTest : public QObject {
     window->show();
     QApplication::setActiveWindow(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
-    const QStringList order = {"previousDiveButton", "depthCheckBox",  "ceilingCheckBox", "temperatureCheckBox",
-                               "setPointCheckBox",   "cell1CheckBox",  "cell2CheckBox",   "cell3CheckBox",
+    const QStringList order = {"previousDiveButton", "depthCheckBox",    "ceilingCheckBox", "temperatureCheckBox",
+                               "setPointCheckBox",   "cell1CheckBox",    "cell2CheckBox",   "cell3CheckBox",
                                "gridCheckBox",       "exportDataButton", "nextDiveButton"};
     Part<QWidget>(*window, "previousDiveButton")->setFocus(Qt::OtherFocusReason);
     QStringList walked = {QApplication::focusWidget()->objectName()};
@@ -637,8 +659,8 @@ class GraphNavigationTest : public QObject {
       QCOMPARE(shown.pixelColor(x, top + 2), rq9::GraphView::MarkerColour(e.kind));
     }
     const int paints = window->Graph().GraphPaints();
-    const rq9::DiveEvent& gas = *std::find_if(events.begin(), events.end(),
-                                              [](const rq9::DiveEvent& e) { return e.kind == rq9::DiveEvent::Kind::Gas; });
+    const rq9::DiveEvent& gas = *std::find_if(
+        events.begin(), events.end(), [](const rq9::DiveEvent& e) { return e.kind == rq9::DiveEvent::Kind::Gas; });
     const int x = axis->ColumnOf(gas.time);
     QTest::mouseMove(TheGraphArea(*window), QPoint(x, 200));
     QTest::mouseMove(TheGraphArea(*window), QPoint(x + 1, top + 3));

@@ -84,9 +84,12 @@ class InterchangeMenuTest : public QObject {
   void selectedDiveExports_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("suggested");
-    QTest::newRow("uddf") << "exportDiveUddfAction" << "demo-logbook dive 44.uddf";
-    QTest::newRow("subsurface") << "exportDiveSubsurfaceAction" << "demo-logbook dive 44.ssrf";
-    QTest::newRow("csv") << "exportDiveCsvAction" << "demo-logbook dive 44.csv";
+    QTest::newRow("uddf") << "exportDiveUddfAction"
+                          << "demo-logbook dive 44.uddf";
+    QTest::newRow("subsurface") << "exportDiveSubsurfaceAction"
+                                << "demo-logbook dive 44.ssrf";
+    QTest::newRow("csv") << "exportDiveCsvAction"
+                         << "demo-logbook dive 44.csv";
   }
   void selectedDiveExports() {
     QFETCH(QString, action);
@@ -140,8 +143,9 @@ class InterchangeMenuTest : public QObject {
     for (const QAction* a : Part<QMenu>(*window, "toolsMenu")->actions()) {
       if (a->text().startsWith("Export")) texts << a->text();
     }
-    QCOMPARE(texts, (QStringList{"Export dive to UDDF...", "Export all dives to UDDF...", "Export dive to Subsurface...",
-                                 "Export all dives to Subsurface...", "Export dive to CSV..."}));
+    QCOMPARE(texts,
+             (QStringList{"Export dive to UDDF...", "Export all dives to UDDF...", "Export dive to Subsurface...",
+                          "Export all dives to Subsurface...", "Export dive to CSV..."}));
   }
 
   // Without a selected dive (or any dive) the user is told so and no file dialog opens.
@@ -170,14 +174,22 @@ class InterchangeMenuTest : public QObject {
   void everySaveAsksBeforeReplacing_data() {
     QTest::addColumn<QString>("save");
     QTest::addColumn<QString>("suggested");  // the file name the dialog starts with
-    QTest::newRow("text export") << "exportDataButton" << "logbook.txt";
-    QTest::newRow("graph picture") << "saveGraphAction" << "demo-logbook dive 44.png";
-    QTest::newRow("dive to UDDF") << "exportDiveUddfAction" << "demo-logbook dive 44.uddf";
-    QTest::newRow("all dives to UDDF") << "exportAllUddfAction" << "demo-logbook.uddf";
-    QTest::newRow("dive to Subsurface") << "exportDiveSubsurfaceAction" << "demo-logbook dive 44.ssrf";
-    QTest::newRow("all dives to Subsurface") << "exportAllSubsurfaceAction" << "demo-logbook.ssrf";
-    QTest::newRow("dive to CSV") << "exportDiveCsvAction" << "demo-logbook dive 44.csv";
-    QTest::newRow("PDF") << "printDiveAction" << "";  // named in the print dialog
+    QTest::newRow("text export") << "exportDataButton"
+                                 << "logbook.txt";
+    QTest::newRow("graph picture") << "saveGraphAction"
+                                   << "demo-logbook dive 44.png";
+    QTest::newRow("dive to UDDF") << "exportDiveUddfAction"
+                                  << "demo-logbook dive 44.uddf";
+    QTest::newRow("all dives to UDDF") << "exportAllUddfAction"
+                                       << "demo-logbook.uddf";
+    QTest::newRow("dive to Subsurface") << "exportDiveSubsurfaceAction"
+                                        << "demo-logbook dive 44.ssrf";
+    QTest::newRow("all dives to Subsurface") << "exportAllSubsurfaceAction"
+                                             << "demo-logbook.ssrf";
+    QTest::newRow("dive to CSV") << "exportDiveCsvAction"
+                                 << "demo-logbook dive 44.csv";
+    QTest::newRow("PDF") << "printDiveAction"
+                         << "";  // named in the print dialog
   }
   void everySaveAsksBeforeReplacing() {
     QFETCH(QString, save);
@@ -234,7 +246,8 @@ class InterchangeMenuTest : public QObject {
     }
     QCOMPARE(ui_.Count(Kind::Replace), 0);
     QCOMPARE(ui_.Count(Kind::Warning), 1);
-    const auto warning = std::find_if(ui_.calls.begin(), ui_.calls.end(), [](const auto& c) { return c.kind == Kind::Warning; });
+    const auto warning =
+        std::find_if(ui_.calls.begin(), ui_.calls.end(), [](const auto& c) { return c.kind == Kind::Warning; });
     QCOMPARE(warning->text, QString("That is your logbook demo-logbook.bin: choose another name."));
     // One dialog, still open after the refusal (the print dialog is asked again).
     QCOMPARE(ui_.Count(Kind::SaveFile), save == "printDiveAction" ? 0 : 1);

@@ -34,9 +34,9 @@
 #include "WindowParts.h"
 
 using rq9::test::Part;
-using rq9::test::ThePages;
 using rq9::test::TheDivesTable;
 using rq9::test::TheGraphArea;
+using rq9::test::ThePages;
 namespace {
 // The window under test, made afresh for each test (or for the whole run).
 MainWindow* window = nullptr;
@@ -180,20 +180,24 @@ class MainWindowTest : public QObject {
 
   void menuAndToolBarAreWired() {
     QCOMPARE(Part<QMenu>(*window, "fileMenu")->title().remove('&'), QString("File"));
-    QCOMPARE(ActionTexts(Part<QMenu>(*window, "fileMenu")), QStringList({"Open Logbook...", "Recent logbooks", "Save graph as picture...",
-                                                     "Print dive...", "-", "Exit"}));
+    QCOMPARE(
+        ActionTexts(Part<QMenu>(*window, "fileMenu")),
+        QStringList({"Open Logbook...", "Recent logbooks", "Save graph as picture...", "Print dive...", "-", "Exit"}));
     QCOMPARE(Part<QAction>(*window, "openLogbookAction")->shortcut(), QKeySequence(QKeySequence::Open));
     QCOMPARE(Part<QAction>(*window, "exitAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     QCOMPARE(Part<QAction>(*window, "aboutAction")->shortcut(), QKeySequence(Qt::Key_F1));
     QCOMPARE(Part<QMenu>(*window, "toolsMenu")->title().remove('&'), QString("Tools"));
-    QCOMPARE(ActionTexts(Part<QMenu>(*window, "toolsMenu")), QStringList({"Download logbook...", "Download configuration...", "-", "Export dive to UDDF...",
-                          "Export all dives to UDDF...", "Export dive to Subsurface...", "Export all dives to Subsurface...",
-                          "Export dive to CSV..."}));
+    QCOMPARE(ActionTexts(Part<QMenu>(*window, "toolsMenu")),
+             QStringList({"Download logbook...", "Download configuration...", "-", "Export dive to UDDF...",
+                          "Export all dives to UDDF...", "Export dive to Subsurface...",
+                          "Export all dives to Subsurface...", "Export dive to CSV..."}));
     QCOMPARE(ActionTexts(Part<QMenu>(*window, "helpMenu")), QStringList({"About"}));
     QCOMPARE(Part<QToolButton>(*window, "openLogbookToolButton")->toolTip(), QString("Open logbook"));
     QCOMPARE(Part<QToolButton>(*window, "downloadLogbookToolButton")->toolTip(), QString("DonwLoad logbook"));
     QCOMPARE(Part<QToolButton>(*window, "uploadFirmwareToolButton")->toolTip(), QString("Upload soft"));
-    for (const QToolButton* b : {Part<QToolButton>(*window, "openLogbookToolButton"), Part<QToolButton>(*window, "downloadLogbookToolButton"), Part<QToolButton>(*window, "uploadFirmwareToolButton")}) {
+    for (const QToolButton* b :
+         {Part<QToolButton>(*window, "openLogbookToolButton"), Part<QToolButton>(*window, "downloadLogbookToolButton"),
+          Part<QToolButton>(*window, "uploadFirmwareToolButton")}) {
       QVERIFY2(!b->icon().pixmap(32, 32).isNull(), qPrintable(b->objectName()));  // resources and SVG support present
       QCOMPARE(b->height(), 48);
     }
@@ -217,8 +221,10 @@ class MainWindowTest : public QObject {
     };
     const std::vector<Case> cases = {
         {[] { Part<QAction>(*window, "downloadLogbookAction")->trigger(); }, &window->DownloadDialog()},
-        {[] { QTest::mouseClick(Part<QToolButton>(*window, "downloadLogbookToolButton"), Qt::LeftButton); }, &window->DownloadDialog()},
-        {[] { QTest::mouseClick(Part<QToolButton>(*window, "uploadFirmwareToolButton"), Qt::LeftButton); }, &window->UploadDialog()},
+        {[] { QTest::mouseClick(Part<QToolButton>(*window, "downloadLogbookToolButton"), Qt::LeftButton); },
+         &window->DownloadDialog()},
+        {[] { QTest::mouseClick(Part<QToolButton>(*window, "uploadFirmwareToolButton"), Qt::LeftButton); },
+         &window->UploadDialog()},
         {[] { Part<QAction>(*window, "aboutAction")->trigger(); }, &window->About()},
     };
     for (const Case& c : cases) {
@@ -256,10 +262,11 @@ class MainWindowTest : public QObject {
   void openingShowsEveryColumnsTextAndReplacesTheLastLogbook() {
     ui_.fileAnswers = {HandWorkedLogbook()};
     Part<QAction>(*window, "openLogbookAction")->trigger();
-    const QStringList row1 = {"7",  "29/11/2013    21:33", "  31", "  45", "4294967295", "  13", "1013",
-                              "Deco!        PO2!             ", "  0.5"};
-    const QStringList row2 = {"8", "0/1/2010    0:0", "  0", "  0", "0", "  0", "962", "Deco! Fast!  PO2! Batt!  CNC! ",
-                              "  12.7"};
+    const QStringList row1 = {
+        "7",    "29/11/2013    21:33", "  31", "  45", "4294967295", "  13", "1013", "Deco!        PO2!             ",
+        "  0.5"};
+    const QStringList row2 = {
+        "8", "0/1/2010    0:0", "  0", "  0", "0", "  0", "962", "Deco! Fast!  PO2! Batt!  CNC! ", "  12.7"};
     for (int c = 0; c < rq9::DIVES_COLUMNS; ++c) {
       QCOMPARE(Shown(*window, c, 1), row1[c]);
       QCOMPARE(Shown(*window, c, 2), row2[c]);
@@ -289,7 +296,8 @@ class MainWindowTest : public QObject {
   void aFileNameInAnyScriptOpens() {
     ImageBuilder image;
     image.AddDive(Dive([](DiveSpec& d) { d.number = 31; }));
-    OpenLogbookFile(*window, WriteImage(QString::fromUtf8("\u0436\u0443\u0440\u043d\u0430\u043b \u6f5c\u6c34.bin"), image));
+    OpenLogbookFile(*window,
+                    WriteImage(QString::fromUtf8("\u0436\u0443\u0440\u043d\u0430\u043b \u6f5c\u6c34.bin"), image));
     QCOMPARE(Shown(*window, 0, 1), QString("31"));
   }
 
@@ -349,7 +357,8 @@ class MainWindowTest : public QObject {
     const QString good = QDir(QString::fromStdU16String(dir_->Path().u16string())).filePath("dive.txt");
     const QString bad = QDir(QString::fromStdU16String(dir_->Path().u16string())).filePath("no-such-folder/dive.txt");
     ui_.fileAnswers = {good, bad, std::nullopt};
-    for (int click = 0; click < 3; ++click) QTest::mouseClick(Part<QPushButton>(*window, "exportDataButton"), Qt::LeftButton);
+    for (int click = 0; click < 3; ++click)
+      QTest::mouseClick(Part<QPushButton>(*window, "exportDataButton"), Qt::LeftButton);
 
     QCOMPARE(ui_.Count(ScriptedUiSeams::Kind::SaveFile), 3);
     for (const auto& call : ui_.calls) {

@@ -103,11 +103,13 @@ class PainterCanvasTest : public QObject {
     QFETCH(int, penWidth);
     QFETCH(bool, everyTag);
     PainterCanvas canvas;
-    auto log = StoreWith(test::DiveStream({.samples = samples, .maxDepth = 60, .tagEvery = tagEvery, .everyTag = everyTag}),
-        samples / 6);
+    auto log =
+        StoreWith(test::DiveStream({.samples = samples, .maxDepth = 60, .tagEvery = tagEvery, .everyTag = everyTag}),
+                  samples / 6);
     for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) {
       const auto series = GraphSeries(s);
-      log->shown.Settings().styles[series] = {true, log->shown.SeriesColour(series), penWidth == 1 ? 1 : log->shown.Settings().PenWidth(series)};
+      log->shown.Settings().styles[series] = {true, log->shown.SeriesColour(series),
+                                              penWidth == 1 ? 1 : log->shown.Settings().PenWidth(series)};
     }
     const QImage fast = Paint(canvas, log->shown, true);
     const QImage everyCall = Paint(canvas, log->shown, false);
@@ -130,9 +132,9 @@ class PainterCanvasTest : public QObject {
       int colour = 1;
       for (int width = 1; width <= 13; ++width) {
         canvas.SetPenWidth(width);
-        for (const QLine line : {QLine(5, 5, 5, 12), QLine(9, 3, 9, 3), QLine(12, 20, 2, 20), QLine(0, 0, 0, 9),
-                                 QLine(39, 29, 30, 29), QLine(20, -5, 20, 2), QLine(-3, 15, 45, 15),
-                                 QLine(50, 5, 60, 5), QLine(25, 25, 33, 28)}) {
+        for (const QLine line :
+             {QLine(5, 5, 5, 12), QLine(9, 3, 9, 3), QLine(12, 20, 2, 20), QLine(0, 0, 0, 9), QLine(39, 29, 30, 29),
+              QLine(20, -5, 20, 2), QLine(-3, 15, 45, 15), QLine(50, 5, 60, 5), QLine(25, 25, 33, 28)}) {
           canvas.SetPenColour(0x102030 * colour++ & 0xFFFFFF);
           canvas.MoveTo(line.x1(), line.y1());
           canvas.LineTo(line.x2(), line.y2());
@@ -232,7 +234,8 @@ class PainterCanvasTest : public QObject {
     for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) {
       const auto series = GraphSeries(s);
       const int count = CountColour(image, strip, ToQColor(log->shown.SeriesColour(series)).rgb());
-      QVERIFY2((count > 0) == log->shown.SeriesVisible(series), qPrintable(QString::fromStdString(SeriesLegendText(series))));
+      QVERIFY2((count > 0) == log->shown.SeriesVisible(series),
+               qPrintable(QString::fromStdString(SeriesLegendText(series))));
     }
     // Above the strip, the picture is the graph's own drawing.
     PainterCanvas plain;
@@ -285,7 +288,8 @@ class PainterCanvasTest : public QObject {
     // The summary's last line ends in the page's lowest tenth.
     int lowestInk = 0;
     for (int y = 0; y < page.height(); ++y) {
-      if (CountPixels(page, QRect(0, y, page.width(), 1), [](QRgb p) { return p != qRgb(255, 255, 255); }) > 0) lowestInk = y;
+      if (CountPixels(page, QRect(0, y, page.width(), 1), [](QRgb p) { return p != qRgb(255, 255, 255); }) > 0)
+        lowestInk = y;
     }
     QVERIFY2(lowestInk > page.height() * 9 / 10, qPrintable(QString::number(lowestInk)));
     QVERIFY(lowestInk > legend.bottom());
@@ -311,9 +315,8 @@ class PainterCanvasTest : public QObject {
     // The painter's own calls do reach above the plot: the clip is what keeps them inside.
     const TColor ceiling = log.shown.SeriesColour(Ceil);
     const std::vector<CanvasCall> lines = recorder.Lines();
-    QVERIFY(std::any_of(lines.begin(), lines.end(), [&](const CanvasCall& c) {
-      return c.colour == ceiling && std::min(c.y1, c.y2) < top;
-    }));
+    QVERIFY(std::any_of(lines.begin(), lines.end(),
+                        [&](const CanvasCall& c) { return c.colour == ceiling && std::min(c.y1, c.y2) < top; }));
 
     const QImage image = RenderGraphImage(log.shown);
     const QRgb face = GraphBackground().rgb();

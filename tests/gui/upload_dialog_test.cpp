@@ -124,7 +124,8 @@ class UploadDialogTest : public QObject {
       if (c.pickFirst) scene.Load({c.pick});
       form.TimerTimer();
       QCOMPARE(form.ButtonStartUpload->text(), QString(c.caption));
-      QCOMPARE(form.Label2->text(), c.present ? FirmwareUploadDialog::kTextAttention : FirmwareUploadDialog::kTextConnect);
+      QCOMPARE(form.Label2->text(),
+               c.present ? FirmwareUploadDialog::kTextAttention : FirmwareUploadDialog::kTextConnect);
       VerifyButtons(true, c.startEnabled, true);
       QCOMPARE(form.Upload().UploadState(), STATUS_SEARCHING);
     }
@@ -228,7 +229,7 @@ class UploadDialogTest : public QObject {
     QCOMPARE(form.Label2->text(), why);
     VerifyButtons(true, false, true);
     QCOMPARE(scene.rq9.Requests().size(), std::size_t(0));  // nothing can be sent
-    QCOMPARE(scene.ui.Count(Kind::OpenFile), 2);  // picked with the open-file dialog
+    QCOMPARE(scene.ui.Count(Kind::OpenFile), 2);            // picked with the open-file dialog
     scene.rq9.SetPresent(false);
     form.TimerTimer();
     QCOMPARE(form.Label2->text(), why);

@@ -78,13 +78,17 @@ class WindowScaleTest : public QObject {
       for (const rq9::DiveEvent& e : moments.Events()) {
         QStringList names;
         for (const rq9::DiveEvent& same : moments.Events())
-          if (same.time == e.time && !names.contains(QString::fromUtf8(same.name))) names << QString::fromUtf8(same.name);
+          if (same.time == e.time && !names.contains(QString::fromUtf8(same.name)))
+            names << QString::fromUtf8(same.name);
         keep("marked: " + names.join(", ") + "   " + text(std::min(e.time, moments.Count() - 1)));
       }
     }
     QVERIFY(!longest.isEmpty());
     QVERIFY2(metrics.horizontalAdvance(longest) <= line->contentsRect().width(),
-             qPrintable(QString("%1 px for %2 px: %3").arg(metrics.horizontalAdvance(longest)).arg(line->contentsRect().width()).arg(longest)));
+             qPrintable(QString("%1 px for %2 px: %3")
+                            .arg(metrics.horizontalAdvance(longest))
+                            .arg(line->contentsRect().width())
+                            .arg(longest)));
 
     // The mouse on the graph fills the read-out line; the status bar keeps the selected dive and
     // an outcome beside it.
@@ -93,7 +97,8 @@ class WindowScaleTest : public QObject {
     window_->Say("Saved the graph");
     // Sent to the graph itself: at scale 2 the window is larger than the headless screen.
     const QPointF at(TheGraphArea(*window_)->width() / 2, 100);
-    QMouseEvent move(QEvent::MouseMove, at, TheGraphArea(*window_)->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, at, TheGraphArea(*window_)->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(TheGraphArea(*window_), &move);
     QTRY_VERIFY(!line->text().isEmpty());
     QCOMPARE(window_->Status().Readout(), line->text());

@@ -13,13 +13,13 @@
 namespace rq9::test {
 
 struct DiveShape {
-  int samples = 360;        // depth samples of 10 seconds
-  int maxDepth = 40;        // metres
-  int tagEvery = 6;         // one round of temperature, ceiling, cells and set point per this
-                            // many samples; 0 for depth samples only
-  std::uint32_t seed = 1;   // for the small wobble of the depth
-  bool everyTag = false;    // each round also carries the tags the graph does not draw: gradient
-                            // factors, gas, dive mode, an alert and NDL
+  int samples = 360;       // depth samples of 10 seconds
+  int maxDepth = 40;       // metres
+  int tagEvery = 6;        // one round of temperature, ceiling, cells and set point per this
+                           // many samples; 0 for depth samples only
+  std::uint32_t seed = 1;  // for the small wobble of the depth
+  bool everyTag = false;   // each round also carries the tags the graph does not draw: gradient
+                           // factors, gas, dive mode, an alert and NDL
 };
 
 // Descent to the maximum depth over a tenth of the dive, a wobbling bottom, and a stepped

@@ -36,7 +36,8 @@ std::uint32_t ImageBuilder::AddDive(const DiveSpec& dive) {
   const std::uint32_t first = nextStream_;
   std::copy(dive.stream.begin(), dive.stream.end(), image_.begin() + first);
   nextStream_ += static_cast<std::uint32_t>(dive.stream.size());
-  const std::uint32_t last = first + static_cast<std::uint32_t>(dive.stream.size()) - 1;  // wraps below first when empty
+  const std::uint32_t last =
+      first + static_cast<std::uint32_t>(dive.stream.size()) - 1;  // wraps below first when empty
 
   std::uint8_t* r = image_.data() + slot * DIVE_RECORD_SIZE;
   std::fill(r, r + DIVE_RECORD_SIZE, 0);

@@ -47,8 +47,7 @@ inline DiveSpec Dive(std::vector<std::uint8_t> stream, std::uint32_t number = 1,
 // A dive of zeros (and the builder's air pressure) with the fields `set` changes, e.g.
 // Dive([](DiveSpec& d) { d.number = 9; }).
 template <typename Set>
-  requires std::invocable<Set&, DiveSpec&>
-DiveSpec Dive(Set set) {
+requires std::invocable<Set&, DiveSpec&> DiveSpec Dive(Set set) {
   DiveSpec d;
   set(d);
   return d;

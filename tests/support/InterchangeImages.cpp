@@ -21,18 +21,18 @@ DiveSpec HandMadeDive() {
   d.avgDepthDm = 68;
   d.temperature = 20;
   d.stream = {
-      TAG_GF, 30, 0, 85,
-      TAG_DIVEMODE, 2, TAG_GAS, 20, 0, 21,  // closed circuit, trimix 21/20 (helium first)
-      TAG_TEMP, 24, TAG_SP, 130, TAG_CELLS, 121, 250, 99,  // cell 2 off
-      3,                                    // 0:10
-      TAG_NDL, 245,                         // NDL 5 min, belongs to the sample before
-      10,                                   // 0:20
-      TAG_TEMP, 20, TAG_CEILING, 3, TAG_ALERT, 2, TAG_ALERT, 4,
-      12,                                   // 0:30
-      TAG_NDL, 12,                          // time to surface 12 min
-      TAG_GAS, 0, 0, 100, TAG_DIVEMODE, 1,  // bail-out to open circuit
-      2,                                    // 0:40
-      TAG_ALERT, 1, TAG_TEMP, 18,           // after the last sample: given to it
+      TAG_GF,    30,  0,           85,  TAG_DIVEMODE, 2,   TAG_GAS,   20,
+      0,         21,  // closed circuit, trimix 21/20 (helium first)
+      TAG_TEMP,  24,  TAG_SP,      130, TAG_CELLS,    121, 250,       99,  // cell 2 off
+      3,                                                                   // 0:10
+      TAG_NDL,   245,                                                      // NDL 5 min, belongs to the sample before
+      10,                                                                  // 0:20
+      TAG_TEMP,  20,  TAG_CEILING, 3,   TAG_ALERT,    2,   TAG_ALERT, 4,
+      12,                                                 // 0:30
+      TAG_NDL,   12,                                      // time to surface 12 min
+      TAG_GAS,   0,   0,           100, TAG_DIVEMODE, 1,  // bail-out to open circuit
+      2,                                                  // 0:40
+      TAG_ALERT, 1,   TAG_TEMP,    18,                    // after the last sample: given to it
   };
   return d;
 }

@@ -22,10 +22,14 @@ namespace rq9::test {
 inline int SubsurfaceSeconds(const std::string& text) {
   int a = 0, b = 0, c = 0;
   switch (std::sscanf(text.c_str(), "%d:%d:%d", &a, &b, &c)) {
-    case 3: return (a * 60 + b) * 60 + c;
-    case 2: return a * 60 + b;
-    case 1: return a;
-    default: return 0;
+    case 3:
+      return (a * 60 + b) * 60 + c;
+    case 2:
+      return a * 60 + b;
+    case 1:
+      return a;
+    default:
+      return 0;
   }
 }
 
@@ -84,7 +88,8 @@ inline std::vector<SubsurfaceEvent> ReadSubsurfaceEvents(const xmlNode* divecomp
     SubsurfaceEvent e;
     e.seconds = SubsurfaceSeconds(Attr(n, "time"));
     e.name = Attr(n, "name");
-    if (xmlHasProp(n, reinterpret_cast<const xmlChar*>("cylinder"))) e.cylinder = std::atoi(Attr(n, "cylinder").c_str());
+    if (xmlHasProp(n, reinterpret_cast<const xmlChar*>("cylinder")))
+      e.cylinder = std::atoi(Attr(n, "cylinder").c_str());
     e.divemode = Attr(n, "divemode");
     out.push_back(e);
   }

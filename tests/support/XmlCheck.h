@@ -115,16 +115,17 @@ class XmlSchema {
   std::vector<std::string> Errors(const std::string& text) const {
     if (!ParseXml(text)) return {"not well-formed XML"};
     std::vector<std::string> errors;
-    xmlTextReaderPtr reader = xmlReaderForMemory(text.data(), static_cast<int>(text.size()), "export.xml", nullptr,
-                                                 XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR |
-                                                     XML_PARSE_HUGE);
+    xmlTextReaderPtr reader =
+        xmlReaderForMemory(text.data(), static_cast<int>(text.size()), "export.xml", nullptr,
+                           XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR | XML_PARSE_HUGE);
     if (!reader) return {"cannot read"};
     xmlSchemaValidCtxtPtr ctxt = xmlSchemaNewValidCtxt(schema_);
     xmlSchemaSetValidStructuredErrors(
         ctxt,
         [](void* data, xmlErrorPtr error) {
           auto* list = static_cast<std::vector<std::string>*>(data);
-          if (list->size() < kMostErrors) list->push_back("line " + std::to_string(error->line) + ": " + error->message);
+          if (list->size() < kMostErrors)
+            list->push_back("line " + std::to_string(error->line) + ": " + error->message);
         },
         &errors);
     int result = xmlTextReaderSchemaValidateCtxt(reader, ctxt, 0);

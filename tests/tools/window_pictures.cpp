@@ -24,9 +24,7 @@
 
 namespace {
 
-void Save(QWidget* widget, const QString& dir, const QString& name) {
-  widget->grab().save(dir + "/" + name + ".png");
-}
+void Save(QWidget* widget, const QString& dir, const QString& name) { widget->grab().save(dir + "/" + name + ".png"); }
 
 // Runs `open`, which shows a modal dialog, saves the dialog's picture and closes it.
 void ShotOfDialog(const QString& dir, const QString& name, const std::function<void()>& open) {
@@ -34,8 +32,10 @@ void ShotOfDialog(const QString& dir, const QString& name, const std::function<v
     QWidget* dialog = QApplication::activeModalWidget();
     if (dialog == nullptr) return;
     Save(dialog, dir, name);
-    if (auto* d = qobject_cast<QDialog*>(dialog)) d->reject();
-    else dialog->close();
+    if (auto* d = qobject_cast<QDialog*>(dialog))
+      d->reject();
+    else
+      dialog->close();
   });
   open();
 }
