@@ -359,7 +359,10 @@ void MainWindow::CreateGraphPage() {
       {cell1CheckBox_, rq9::C1},    {cell2CheckBox_, rq9::C2},         {cell3CheckBox_, rq9::C3},
       {setPointCheckBox_, rq9::SP},
   };
-  for (const auto& [box, series] : seriesBoxes) {
+  // Each box and its series by name: clang 14 does not capture structured bindings.
+  for (const auto& entry : seriesBoxes) {
+    QCheckBox* box = entry.first;
+    const rq9::GraphSeries series = entry.second;
     connect(box, &QCheckBox::clicked, this, [this, box, series] { ShowSeries(box, series); });
   }
   connect(gridCheckBox_, &QCheckBox::clicked, this, &MainWindow::ShowGrid);

@@ -85,7 +85,7 @@ class DownloadDialogTest : public QObject {
  private slots:
   void initTestCase() {
     window = new MainWindow(rig_.link);
-    QVERIFY(&window->DownloadDialog() != nullptr);
+    QCOMPARE(window->DownloadDialog().parentWidget(), window);  // the window owns its dialog
   }
   void cleanupTestCase() {
     delete window;

@@ -73,7 +73,7 @@ class UploadDialogTest : public QObject {
  private slots:
   void initTestCase() {
     window = new MainWindow(rig_.link);
-    QVERIFY(&window->UploadDialog() != nullptr);
+    QCOMPARE(window->UploadDialog().parentWidget(), window);  // the window owns its dialog
   }
   void cleanupTestCase() {
     delete window;
