@@ -1,5 +1,4 @@
 // cells: every oxygen cell of every dive judged, dive after dive, over one logbook or several.
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -60,33 +59,19 @@ int RunCells(std::span<const std::string> words) {
     return UsageError(
         "cells", "a row can be chosen only when a single LOGBOOK is given; choose the dive by number with --dive N");
   }
-  std::vector<std::unique_ptr<LoadedLogbook>> logbooks;
-  std::vector<const CLogbook*> stores;
-  for (const std::string& file : files) {
-    std::string error;
-    auto logbook = OpenLogbook(file, &error);
-    if (!logbook) return Fail(EXIT_USAGE, "cells", error);
-    stores.push_back(logbook->store.get());
-    logbooks.push_back(std::move(logbook));
-  }
+  std::string error;
+  const auto logbooks = OpenLogbooks(files, &error);
+  if (!logbooks) return Fail(EXIT_USAGE, "cells", error);
+  const std::vector<const CLogbook*>& stores = logbooks->stores;
   // Every dive is judged, in time order, even when one is shown: a weakening cell is told by the
   // dives before.
   const std::vector<DiveRef> dives = MergeLogbooks(stores);
   std::optional<DiveRef> only;
   if (numbers.given) {
-    const bool merged = files.size() > 1;
-    // A dive of merged logbooks is named by its row in the file it was read from.
-    const auto where = [&](const DiveRef& dive) {
-      if (!merged) return RowOf(dive);
-      const auto file = std::find(stores.begin(), stores.end(), dive.store) - stores.begin();
-      return RowOf(dive) + " of " + files[static_cast<std::size_t>(file)];
-    };
-    std::string error;
-    const auto chosen = DivesNumbered(dives, numbers.numbers, where, merged ? "these logbooks" : "the logbook", &error);
+    const auto chosen = DivesNumberedIn(*logbooks, dives, numbers.numbers, &error);
     if (!chosen) return Fail(EXIT_USAGE, "cells", error);
     only = chosen->front();
   } else if (!rows.empty()) {
-    std::string error;
     const auto index = DiveIndexOfRow(*stores[0], rows[0], &error);
     if (!index) return Fail(EXIT_USAGE, "cells", error);
     only = DiveRef{stores[0], *index};

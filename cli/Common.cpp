@@ -161,6 +161,18 @@ std::unique_ptr<LoadedLogbook> OpenLogbook(const fs::path& path, std::string* er
   return loaded;
 }
 
+std::optional<LoadedLogbooks> OpenLogbooks(std::span<const std::string> files, std::string* error) {
+  LoadedLogbooks loaded;
+  for (const std::string& file : files) {
+    auto logbook = OpenLogbook(file, error);
+    if (!logbook) return std::nullopt;
+    loaded.files.push_back(file);
+    loaded.stores.push_back(logbook->store.get());
+    loaded.owned.push_back(std::move(logbook));
+  }
+  return loaded;
+}
+
 std::optional<std::string> ReadSmallFile(const fs::path& path, std::size_t maxSize, std::string* error) {
   if (auto problem = CheckReadable(path)) {
     if (error) *error = *problem;

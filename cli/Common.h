@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "cli/Args.h"
@@ -77,6 +79,17 @@ std::optional<std::string> NotALogbookImage(const std::filesystem::path& path);
 // or is not a logbook image by its size (307,200 bytes). Its contents are not checked: the
 // store lists whatever it finds.
 std::unique_ptr<LoadedLogbook> OpenLogbook(const std::filesystem::path& path, std::string* error);
+
+// Logbook files loaded, each kept for as long as its store is used, in the order given.
+struct LoadedLogbooks {
+  std::vector<std::string> files;  // as the command line names them
+  std::vector<std::unique_ptr<LoadedLogbook>> owned;
+  std::vector<const CLogbook*> stores;  // one per file, in the same order
+};
+
+// Loads every file (OpenLogbook); nothing (and *error set, of the first that fails) when one is
+// no logbook image.
+std::optional<LoadedLogbooks> OpenLogbooks(std::span<const std::string> files, std::string* error);
 
 // Reads a whole file of at most maxSize bytes; nothing (and *error set) when it cannot be read
 // or is longer.

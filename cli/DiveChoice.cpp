@@ -157,4 +157,15 @@ std::optional<int> ChosenDiveIndex(const CLogbook& store, const DiveNumbers& num
 
 std::string RowOf(const DiveRef& dive) { return "row " + std::to_string(dive.index + 1); }
 
+std::optional<std::vector<DiveRef>> DivesNumberedIn(const LoadedLogbooks& logbooks, std::span<const DiveRef> dives,
+                                                    std::span<const std::uint32_t> numbers, std::string* error) {
+  const bool several = logbooks.stores.size() > 1;
+  const auto where = [&](const DiveRef& dive) {
+    if (!several) return RowOf(dive);
+    const auto file = std::find(logbooks.stores.begin(), logbooks.stores.end(), dive.store) - logbooks.stores.begin();
+    return RowOf(dive) + " of " + logbooks.files[static_cast<std::size_t>(file)];
+  };
+  return DivesNumbered(dives, numbers, where, several ? "these logbooks" : "the logbook", error);
+}
+
 }  // namespace rq9::cli

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/Args.h"
+#include "cli/Common.h"
 #include "views/CLogbook.h"
 #include "views/DiveList.h"
 
@@ -64,6 +65,11 @@ inline std::size_t OneDiveInputs(const DiveNumbers& numbers) { return numbers.gi
 // inputs (LOGBOOK ROW) without one.
 std::optional<int> ChosenDiveIndex(const CLogbook& store, const DiveNumbers& numbers,
                                    std::span<const std::string> inputs, std::string* error);
+
+// The dives carrying these numbers (DivesNumbered) among `dives`, the dives of the logbooks read:
+// a dive is named to the user by its row, and when several logbooks were read by its row and file.
+std::optional<std::vector<DiveRef>> DivesNumberedIn(const LoadedLogbooks& logbooks, std::span<const DiveRef> dives,
+                                                    std::span<const std::uint32_t> numbers, std::string* error);
 
 // "row 9", the place of a dive of one logbook.
 std::string RowOf(const DiveRef& dive);

@@ -1,6 +1,5 @@
 // dives, profile, export, csv, uddf and subsurface: the tables, the text export and the
 // interchange exports of logbook files, through the same fill and export code as the window.
-#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -171,33 +170,20 @@ int RunDiveLogExport(std::string_view command, std::span<const std::string> word
                       "rows can be chosen only when a single LOGBOOK is given; choose dives by number with --dive N");
   }
   if (auto refused = RefuseOutput(command, out, files)) return *refused;
-  std::vector<std::unique_ptr<LoadedLogbook>> logbooks;
-  std::vector<const CLogbook*> stores;
-  for (const std::string& file : files) {
-    std::string error;
-    auto logbook = OpenLogbook(file, &error);
-    if (!logbook) return Fail(EXIT_USAGE, command, error);
-    stores.push_back(logbook->store.get());
-    logbooks.push_back(std::move(logbook));
-  }
+  std::string error;
+  const auto logbooks = OpenLogbooks(files, &error);
+  if (!logbooks) return Fail(EXIT_USAGE, command, error);
+  const std::vector<const CLogbook*>& stores = logbooks->stores;
   std::vector<DiveRef> dives;
   if (numbers.given) {
-    const bool merged = files.size() > 1;
-    const std::vector<DiveRef> all = merged ? MergeLogbooks(stores) : DivesAt(*stores[0], AllDiveIndices(*stores[0]));
-    // A dive of merged logbooks is named by its row in the file it was read from.
-    const auto where = [&](const DiveRef& dive) {
-      if (!merged) return RowOf(dive);
-      const auto file = std::find(stores.begin(), stores.end(), dive.store) - stores.begin();
-      return RowOf(dive) + " of " + files[static_cast<std::size_t>(file)];
-    };
-    std::string error;
-    auto chosen = DivesNumbered(all, numbers.numbers, where, merged ? "these logbooks" : "the logbook", &error);
+    const std::vector<DiveRef> all =
+        files.size() > 1 ? MergeLogbooks(stores) : DivesAt(*stores[0], AllDiveIndices(*stores[0]));
+    auto chosen = DivesNumberedIn(*logbooks, all, numbers.numbers, &error);
     if (!chosen) return Fail(EXIT_USAGE, command, error);
     dives = std::move(*chosen);
   } else if (files.size() == 1) {
     std::vector<int> indices;
     for (const std::string& row : rows) {
-      std::string error;
       const auto index = DiveIndexOfRow(*stores[0], row, &error);
       if (!index) return Fail(EXIT_USAGE, command, error);
       indices.push_back(*index);

@@ -54,16 +54,10 @@ int RunStats(std::span<const std::string> words) {
   }
   if (from && to && *to < *from) return UsageError("stats", "--to must not be earlier than --from");
 
-  std::vector<std::unique_ptr<LoadedLogbook>> logbooks;
-  std::vector<const CLogbook*> stores;
-  for (const std::string& file : line.positional) {
-    std::string error;
-    auto logbook = OpenLogbook(file, &error);
-    if (!logbook) return Fail(EXIT_USAGE, "stats", error);
-    stores.push_back(logbook->store.get());
-    logbooks.push_back(std::move(logbook));
-  }
-  const std::vector<DiveRef> merged = MergeLogbooks(stores);
+  std::string error;
+  const auto logbooks = OpenLogbooks(line.positional, &error);
+  if (!logbooks) return Fail(EXIT_USAGE, "stats", error);
+  const std::vector<DiveRef> merged = MergeLogbooks(logbooks->stores);
   const std::vector<DiveRef> dives = DivesBetween(merged, from, to);
   std::string out;
   for (const auto& [name, value] : TotalsLines(TotalsOf(dives))) out += name + "\t" + value + "\n";
