@@ -768,7 +768,9 @@ class CliTest : public QObject {
   }
 
   // An output that is an input, a logbook, a .bin file, a folder or a read-only file is refused
-  // before anything is read: status 2, the reason on one line, no file changed or added.
+  // before anything is read: status 2, the reason on one line, no file changed or added. Among
+  // them the refusals a look at the name alone would get wrong: the .bin rule in any letter case,
+  // a link judged by the file it names, and a word too many beside -o.
   void outputs_refusedBeforeAnythingIsRead_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QByteArray>("message");
@@ -803,6 +805,13 @@ class CliTest : public QObject {
                                  << QByteArray("give one output");
     QTest::newRow("the output forgotten")
         << QStringList{"subsurface", "@a.bin"} << QByteArray("missing the output: name it with -o FILE");
+    QTest::newRow(".BIN in capitals") << QStringList{"csv", "-o", "@t.BIN", "@a.bin", "1"}
+                                      << QByteArray("t.BIN is a .bin file, like logbooks and firmware");
+    QTest::newRow("a link to a logbook image")
+        << QStringList{"uddf", "-o", "@link.uddf", "@a.bin"} << QByteArray("link.uddf is a logbook image");
+    QTest::newRow("a word after the inputs with -o")
+        << QStringList{"csv", "-o", "@o.csv", "@a.bin", "1", "stray"}
+        << QByteArray("too many arguments (the output is already named by -o)");
   }
   void outputs_refusedBeforeAnythingIsRead() {
     QFETCH(QStringList, args);
@@ -816,9 +825,11 @@ class CliTest : public QObject {
     std::error_code linkError;
     std::filesystem::create_symlink("a.bin", dir / "link.txt", linkError);
     if (!linkError) std::filesystem::create_symlink("a.bin", dir / "link.svg", linkError);
+    if (!linkError) std::filesystem::create_symlink("b.bin", dir / "link.uddf", linkError);
     if (linkError && args.join(' ').contains("@link.")) QSKIP("this system makes no symbolic links for this user");
     std::filesystem::create_directory(dir / "sub");
     WriteAll(In(dir, "soft.bin"), QByteArray(1000, 'f'));
+    WriteAll(In(dir, "t.BIN"), "kept");
     WriteAll(In(dir, "kept.csv"), "kept");
     std::filesystem::permissions(dir / "kept.csv", std::filesystem::perms::owner_read |
                                                        std::filesystem::perms::group_read |
@@ -838,6 +849,7 @@ class CliTest : public QObject {
     for (const QString& name : QDir(folder).entryList(QDir::Files)) after[name] = ReadAll(folder + "/" + name);
     QVERIFY(after == before);
     QVERIFY(linkError || std::filesystem::is_symlink(dir / "link.txt"));
+    QVERIFY(linkError || std::filesystem::is_symlink(dir / "link.uddf"));
   }
 
   // -o FILE and --output FILE name the output of every writing command, the same file the
@@ -930,47 +942,6 @@ class CliTest : public QObject {
       QVERIFY2(r.err.contains("cannot write"), r.err.constData());
     }
     QVERIFY(!QFile::exists(In(dir, "none")));
-  }
-
-  // Refusals a look at the name alone would get wrong: the .bin rule in any letter case, a link
-  // judged by the file it names, and a word too many beside -o, which would otherwise be taken
-  // for nothing at all. Status 2, nothing changed or added.
-  void outputs_refusedHoweverSpelled_data() {
-    QTest::addColumn<QStringList>("args");
-    QTest::addColumn<QByteArray>("message");
-    QTest::newRow(".BIN in capitals") << QStringList{"csv", "-o", "@t.BIN", "@a.bin", "1"}
-                                      << QByteArray("t.BIN is a .bin file, like logbooks and firmware");
-    QTest::newRow("a link to a logbook image")
-        << QStringList{"uddf", "-o", "@link.uddf", "@a.bin"} << QByteArray("link.uddf is a logbook image");
-    QTest::newRow("a word after the inputs with -o")
-        << QStringList{"csv", "-o", "@o.csv", "@a.bin", "1", "stray"}
-        << QByteArray("too many arguments (the output is already named by -o)");
-  }
-  void outputs_refusedHoweverSpelled() {
-    QFETCH(QStringList, args);
-    QFETCH(QByteArray, message);
-    TempDir dir;
-    const QString folder = rq9::FromFilePath(dir.Path());
-    QVERIFY(QFile::copy(kDemo, In(dir, "a.bin")));
-    QVERIFY(QFile::copy(kDemo, In(dir, "b.bin")));
-    WriteAll(In(dir, "t.BIN"), "kept");
-    std::error_code linkError;
-    std::filesystem::create_symlink("b.bin", dir / "link.uddf", linkError);
-    if (linkError && args.join(' ').contains("@link.")) QSKIP("this system makes no symbolic links for this user");
-    QMap<QString, QByteArray> before;
-    for (const QString& name : QDir(folder).entryList(QDir::Files)) before[name] = ReadAll(folder + "/" + name);
-    for (QString& arg : args) {
-      if (arg.startsWith('@')) arg = folder + "/" + arg.mid(1);
-    }
-
-    const Result r = Run(args);
-    QCOMPARE(r.status, 2);
-    VerifyOneLineError(r);
-    QVERIFY2(r.err.contains(message), r.err.constData());
-    QMap<QString, QByteArray> after;
-    for (const QString& name : QDir(folder).entryList(QDir::Files)) after[name] = ReadAll(folder + "/" + name);
-    QVERIFY(after == before);
-    QVERIFY(linkError || std::filesystem::is_symlink(dir / "link.uddf"));
   }
 
   // The depth labels of a window of part of the dive are rounded to the tenth, not cut: row 1's
