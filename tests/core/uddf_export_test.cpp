@@ -50,6 +50,13 @@ class UddfExportTest : public test::StoreTest {
   }
 };
 
+// The waypoints of the document's first dive.
+std::vector<const xmlNode*> FirstDiveWaypoints(const XmlDoc& doc) {
+  return Children(
+      Child(Child(Child(Child(xmlDocGetRootElement(doc.get()), "profiledata"), "repetitiongroup"), "dive"), "samples"),
+      "waypoint");
+}
+
 // A small closed-circuit dive, every value worked out by hand, every element where the schema
 // puts it.
 TEST_F(UddfExportTest, HandMadeDiveElementByElement) {
@@ -200,9 +207,7 @@ TEST_F(UddfExportTest, ValuesAfterTheLastSampleJoinIt) {
   Load({Dive({TAG_CEILING, 6, 5, 4, TAG_CEILING, 0, TAG_SP, 130, TAG_CELLS, 120, 121, 122})});
   const XmlDoc doc = ParseXml(Uddf({0}));
   ASSERT_TRUE(doc);
-  const auto points = Children(
-      Child(Child(Child(Child(xmlDocGetRootElement(doc.get()), "profiledata"), "repetitiongroup"), "dive"), "samples"),
-      "waypoint");
+  const auto points = FirstDiveWaypoints(doc);
   ASSERT_EQ(points.size(), 2u);
   EXPECT_EQ(Flat(points[1]),
             (std::vector<std::string>{"waypoint", "cns=0.0", "decostop[kind=safety,decodepth=0,duration=0]", "depth=4",
@@ -215,9 +220,7 @@ TEST_F(UddfExportTest, CellsThatAreOffAreLeftOut) {
   Load({Dive({TAG_CELLS, 249, 250, 255, 5, TAG_CELLS, 255, 0, 251, 6})});
   const XmlDoc doc = ParseXml(Uddf({0}));
   ASSERT_TRUE(doc);
-  const auto points = Children(
-      Child(Child(Child(Child(xmlDocGetRootElement(doc.get()), "profiledata"), "repetitiongroup"), "dive"), "samples"),
-      "waypoint");
+  const auto points = FirstDiveWaypoints(doc);
   ASSERT_EQ(points.size(), 2u);
   std::vector<std::string> readings;
   for (const xmlNode* p : points) {
