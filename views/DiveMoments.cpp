@@ -84,8 +84,12 @@ std::string MomentText(const DiveMoment& m, std::int32_t time, std::string_view 
     for (const std::int16_t c : m.cells) text += c >= CELL_OFF ? std::string(" off") : " " + Bar(c, sep);
   }
   if (m.ndl >= 0) {
-    text += m.ndl <= NDL_OFFSET ? "  TTS " + std::to_string(m.ndl) + " min"
-                                : "  NDL " + std::to_string(m.ndl - NDL_OFFSET) + " min";
+    const auto byte = static_cast<std::uint8_t>(m.ndl);
+    if (const auto tts = StreamEvent::TtsFromByte(byte)) {
+      text += "  TTS " + std::to_string(*tts) + " min";
+    } else {
+      text += "  NDL " + std::to_string(*StreamEvent::NdlFromByte(byte)) + " min";
+    }
   }
   if (m.oxygen >= 0) text += "  " + GasText(m.oxygen, m.helium);
   if (m.mode >= 0) text += "  " + ModeText(m.mode);

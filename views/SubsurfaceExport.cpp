@@ -145,8 +145,8 @@ void WriteSample(XmlWriter& x, const ProfileSample& s, std::optional<std::uint8_
   if ((s.arrived & ARRIVED_NDL) && s.ndlByte) {
     // Subsurface keeps a value until a sample changes it: a limit replaced by a time to surface
     // (or the other way round) is ended with a zero.
-    const bool wasNdl = previousNdl && *previousNdl > MAX_DEPTH_SAMPLE;
-    const bool wasTts = previousNdl && *previousNdl <= MAX_DEPTH_SAMPLE;
+    const bool wasNdl = previousNdl && StreamEvent::NdlFromByte(*previousNdl);
+    const bool wasTts = previousNdl && StreamEvent::TtsFromByte(*previousNdl);
     if (const auto ndl = s.NdlMinutes()) {
       x.Attribute("ndl", Minutes(*ndl * 60LL));
       if (wasTts) x.Attribute("tts", Minutes(0));
