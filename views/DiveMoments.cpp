@@ -81,7 +81,9 @@ std::string MomentText(const DiveMoment& m, std::int32_t time, std::string_view 
   if (m.setPoint >= 0) text += "  SP " + Bar(m.setPoint, sep);
   if (m.cells[0] >= 0) {
     text += "  cells";
-    for (const std::int16_t c : m.cells) text += c >= CELL_OFF ? std::string(" off") : " " + Bar(c, sep);
+    for (const std::int16_t c : m.cells) {
+      text += CellIsOn(static_cast<std::uint8_t>(c)) ? " " + Bar(c, sep) : std::string(" off");
+    }
   }
   if (m.ndl >= 0) {
     const auto byte = static_cast<std::uint8_t>(m.ndl);
