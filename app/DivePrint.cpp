@@ -6,12 +6,15 @@
 #include <QPrinter>
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "render/GraphPicture.h"
 #include "render/PainterCanvas.h"
 #include "render/WindowFont.h"
+#include "views/CellHealth.h"
+#include "views/DiveList.h"
 #include "views/DiveMoments.h"
 #include "views/DivesTable.h"
 #include "views/GraphLegend.h"
@@ -75,7 +78,15 @@ bool DrawDivePage(QPainter& painter, const QRectF& page, const ShownDive& shown,
   DiveMoments moments;
   moments.Build(shown.Logbook().ImageBytes(), *dive);
   const std::vector<std::string> summary = ProfileSummary(moments, sep);
-  const double summaryHeight = metrics.height() + double(summary.size()) * metrics.height() * 1.2;
+  // The cells that are not ok, judged among every dive of the logbook, as one paragraph under
+  // the summary; nothing for a dive whose cells are ok or that has no closed-circuit time.
+  const DiveRef ref{&shown.Logbook(), shown.SelectedIndex()};
+  const QString cellNotes = Text(CellNotes(AnalyseCellsInLogbooks(std::span(&ref, 1)).front()));
+  const QRectF notesRect = cellNotes.isEmpty()
+                               ? QRectF()
+                               : metrics.boundingRect(QRectF(0, 0, page.width(), 1e6), Qt::TextWordWrap, cellNotes);
+  const double summaryHeight = metrics.height() + double(summary.size()) * metrics.height() * 1.2 +
+                               (cellNotes.isEmpty() ? 0.0 : notesRect.height() + metrics.height() * 0.2);
 
   // The graph, drawn by the painter in the graph area's width scaled to the page's width, and as
   // tall as the page leaves room for (never lower than the graph area), with the legend of its
@@ -113,6 +124,9 @@ bool DrawDivePage(QPainter& painter, const QRectF& page, const ShownDive& shown,
   for (const std::string& line : summary) {
     painter.drawText(QPointF(page.left(), y + metrics.ascent()), Text(line));
     y += metrics.height() * 1.2;
+  }
+  if (!cellNotes.isEmpty()) {
+    painter.drawText(QRectF(page.left(), y, page.width(), notesRect.height()), Qt::TextWordWrap, cellNotes);
   }
   return true;
 }
