@@ -1,4 +1,5 @@
-// The printed page of one dive: what it says of the dive's cells.
+// The printed page of one dive (what it says of the dive's cells), and the pages of the printed
+// logbook: the summary with the totals, a page per dive with the boxes to sign, the footers.
 #include <QPainter>
 #include <QtTest>
 #include <vector>
@@ -6,8 +7,11 @@
 #include "ImageBuilder.h"
 #include "SampleStream.h"
 #include "TextRecorder.h"
-#include "app/DivePrint.h"
+#include "render/DivePage.h"
 #include "render/AppFonts.h"
+#include "render/PrintedLogbook.h"
+#include "views/LogbookPageText.h"
+#include "views/TotalsText.h"
 #include "views/CLogbook.h"
 #include "views/ShownDive.h"
 
@@ -55,6 +59,14 @@ QString PageText(const CLogbook& logbook, int index) {
   return page.Texts().join(QLatin1Char(' '));
 }
 
+QStringList LogbookPageTexts(const PrintedLogbook& book, int index) {
+  test::TextRecorder page(QSize(1240, 1754));
+  QPainter painter(&page);
+  DrawLogbookPage(painter, QRectF(0, 0, 1240, 1754), book, index);
+  painter.end();
+  return page.Texts();
+}
+
 }  // namespace
 
 class DivePageTest : public QObject {
@@ -96,6 +108,49 @@ class DivePageTest : public QObject {
     } else {
       QVERIFY2(text.contains(cells), qPrintable(text));
     }
+  }
+
+  // The summary page: the diver, the period, every totals line as rq9 stats names it, the chart
+  // and the footer; then each dive's page with its footer, its own lines and the boxes to sign.
+  void theLogbookPagesSayWhatTheyHold() {
+    const CLogbook* stores[] = {&logbook_};
+    const std::vector<DiveRef> dives = MergeLogbooks(stores);
+    const PrintedLogbook book = MakePrintedLogbook(dives, {{&logbook_, QStringLiteral("mine.bin")}}, " Ana ");
+    QCOMPARE(PageCount(book), 6);
+
+    const QStringList summary = LogbookPageTexts(book, 0);
+    for (const char* text :
+         {"Dive logbook", "Diver: Ana", "Logbook: mine.bin", "Totals", "Summary \u2014 page 1 of 6"}) {
+      QVERIFY2(summary.contains(QString::fromUtf8(text)), text);
+    }
+    QVERIFY(summary.contains(QStringLiteral("Dives from ") + QString::fromStdString(PeriodText(dives))));
+    for (const auto& [name, value] : TotalsLines(book.totals)) {
+      QVERIFY2(summary.contains(QString::fromStdString(name)), name.c_str());
+      QVERIFY2(summary.contains(QString::fromStdString(value)), value.c_str());
+    }
+    QVERIFY(summary.contains(QStringLiteral("2022")));  // the chart's year
+
+    const struct {
+      int page;
+      const char* modes;
+      const char* cells;
+    } pages[] = {{1, "CC time 0:05, OC time 0:00", "Cells ok"},
+                 {3, "CC time 0:00, OC time 0:02", "Cells not judged: no closed-circuit time"},
+                 {5, "CC time 0:04, OC time 0:00", "Cell 2 weakening: "}};
+    for (const auto& p : pages) {
+      const QStringList texts = LogbookPageTexts(book, p.page);
+      const QString all = texts.join(QLatin1Char(' '));
+      QVERIFY(texts.contains(QStringLiteral("Dive %1 \u2014 mine.bin").arg(p.page)));
+      QVERIFY(texts.contains(QStringLiteral("Dive %1 \u2014 page %2 of 6").arg(p.page).arg(p.page + 1)));
+      QVERIFY2(all.contains(QString::fromUtf8(p.cells)), qPrintable(all));
+      for (const char* text : {"Buddy", "Instructor", "Certification no.", "Signature"}) {
+        QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
+      }
+      QCOMPARE(texts.count(QStringLiteral("Name")), 2);
+      QVERIFY2(texts.contains(QString::fromUtf8(p.modes)), qPrintable(all));
+    }
+    // No page past the last dive.
+    QVERIFY(LogbookPageTexts(book, 6).isEmpty());
   }
 
  private:

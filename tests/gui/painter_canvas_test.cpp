@@ -13,7 +13,7 @@
 #include "GraphDives.h"
 #include "ImageBuilder.h"
 #include "render/AppFonts.h"
-#include "app/DivePrint.h"
+#include "render/DivePage.h"
 #include "render/GraphPicture.h"
 #include "render/PainterCanvas.h"
 #include "render/WindowFont.h"
