@@ -27,6 +27,8 @@ int RunSubsurface(std::span<const std::string> words);
 int RunCells(std::span<const std::string> words);
 // Totals over logbook files.
 int RunStats(std::span<const std::string> words);
+// The logbook printed to a PDF file.
+int RunLogbook(std::span<const std::string> words);
 // The dive graph as a picture or a trace of its drawing calls.
 int RunGraph(std::span<const std::string> words);
 // The dive computer: devices, download, upload.

@@ -20,7 +20,7 @@ constexpr std::string_view kDevicesOptions =
 // The graph command's help names the default picture size.
 static_assert(GRAPH_WIDTH == 831 && GRAPH_HEIGHT == 492, "the help of rq9 graph names the default size");
 
-const std::array<Command, 12> kCommands = {{
+const std::array<Command, 13> kCommands = {{
     {"dives", "rq9 dives LOGBOOK", "list the dives of a logbook file",
      "List the dives of LOGBOOK as the dives table shows them: the header row, then one line\n"
      "per dive with its nine cells. Cells are separated by TAB, rows end with LF (UTF-8).\n"
@@ -113,6 +113,27 @@ const std::array<Command, 12> kCommands = {{
      "  --from DATE       only dives that start on DATE or later (YYYY-MM-DD)\n"
      "  --to DATE         only dives that start on DATE or earlier (YYYY-MM-DD)\n",
      RunStats},
+    {"logbook", "rq9 logbook -o FILE.pdf [--diver NAME] [--from DATE] [--to DATE] LOGBOOK...",
+     "the logbook printed to PDF, a page per dive to sign",
+     "Write the dives of the LOGBOOKs to FILE.pdf as a printed logbook on A4 pages, as the\n"
+     "window's \"Print logbook...\" prints it: a summary page (the diver's name, the period\n"
+     "from the first dive to the last, the totals as rq9 stats names them and a chart of the\n"
+     "hours in closed circuit of each year), then one page per dive in order of start time:\n"
+     "its data as the dives table shows it, the graph with its legend and markers, the\n"
+     "temperatures, ceiling, set points, gases, gradient factors, time in each mode, alerts\n"
+     "and the cells' verdicts, and boxes for the buddy's and the instructor's name,\n"
+     "certification number and signature. Every page is numbered in its footer:\n"
+     "\"Dive 49 \u2014 page 10 of 13\". Several logbooks merge as for stats: a dive found in\n"
+     "several files once. The file is written whole or not at all. Only the build of rq9\n"
+     "with Qt writes PDF files.\n"
+     "\n"
+     "Options:\n"
+     "  -o, --output FILE.pdf\n"
+     "                    the file to write (required)\n"
+     "  --diver NAME      the diver's name, printed on the summary page\n"
+     "  --from DATE       only dives that start on DATE or later (YYYY-MM-DD)\n"
+     "  --to DATE         only dives that start on DATE or earlier (YYYY-MM-DD)\n",
+     RunLogbook},
     {"devices", "rq9 devices [--simulate IMAGE]", "list the HID devices, the RQ9 marked",
      "List the present HID interfaces, one a line: a mark (\"* \" for the dive computer that\n"
      "the transfers would use, two blanks otherwise), the path, a TAB and the description\n"
@@ -217,14 +238,15 @@ int PrintHelp(std::string_view name) {
     text += kDevicesOptions;
   }
   const bool writes = command->run == RunExport || command->run == RunGraph || command->run == RunCsv ||
-                      command->run == RunUddf || command->run == RunSubsurface || command->run == RunDownload;
+                      command->run == RunUddf || command->run == RunSubsurface || command->run == RunDownload ||
+                      command->run == RunLogbook;
   const bool oneDive =
       command->run == RunProfile || command->run == RunExport || command->run == RunGraph || command->run == RunCsv;
   const bool dives = command->run == RunUddf || command->run == RunSubsurface;
   if (text.find("Options:\n") == std::string::npos) text += "\nOptions:\n";
   if (oneDive) text += kDiveOptionHelp;
   if (dives) text += kDivesOptionHelp;
-  if (writes) text += kOutputOptionHelp;
+  if (writes && command->run != RunLogbook) text += kOutputOptionHelp;  // logbook: -o only
   text += "  -h, --help        show this help\n";
   if (oneDive || dives) text += kDiveNumberRules;
   if (writes) text += kOutputRules;

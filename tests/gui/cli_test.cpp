@@ -812,6 +812,24 @@ class CliTest : public QObject {
     QTest::newRow("a word after the inputs with -o")
         << QStringList{"csv", "-o", "@o.csv", "@a.bin", "1", "stray"}
         << QByteArray("too many arguments (the output is already named by -o)");
+    // The printed logbook: -o only (every other word is a logbook), under the same rules.
+    QTest::newRow("a logbook PDF forgotten after a glob")
+        << QStringList{"logbook", "@a.bin", "@b.bin"} << QByteArray("missing the output: name it with -o FILE.pdf");
+    QTest::newRow("a logbook PDF over its input")
+        << QStringList{"logbook", "-o", "@a.bin", "@a.bin"} << QByteArray("a.bin is also an input");
+    QTest::newRow("a logbook PDF over another logbook")
+        << QStringList{"logbook", "-o", "@b.bin", "@a.bin"} << QByteArray("b.bin is a logbook image");
+    QTest::newRow("a logbook PDF over a .bin file")
+        << QStringList{"logbook", "-o", "@soft.bin", "@a.bin"}
+        << QByteArray("soft.bin is a .bin file, like logbooks and firmware");
+    QTest::newRow("a logbook PDF over a read-only file") << QStringList{"logbook", "--output", "@kept.csv", "@a.bin"}
+                                                         << QByteArray("kept.csv is read-only; nothing was written");
+    QTest::newRow("a logbook PDF through a link to its input")
+        << QStringList{"logbook", "-o", "@link.txt", "@a.bin"} << QByteArray("link.txt is also an input");
+    QTest::newRow("a logbook PDF through a link to a logbook")
+        << QStringList{"logbook", "-o", "@link.uddf", "@a.bin"} << QByteArray("link.uddf is a logbook image");
+    QTest::newRow("a logbook PDF into a folder")
+        << QStringList{"logbook", "-o", "@sub", "@a.bin"} << QByteArray("sub is a folder");
   }
   void outputs_refusedBeforeAnythingIsRead() {
     QFETCH(QStringList, args);
