@@ -86,6 +86,7 @@ MainWindow::MainWindow(rq9::DeviceLink& link, QWidget* parent)
   setWindowTitle(kProgramName);
   setAcceptDrops(true);
   AskPrinter = [this](QPrinter& printer) { return rq9::RunPrintDialog(printer, this); };
+  AskDiverName = [this](const QString& remembered) { return rq9::AskDiverNameInDialog(this, remembered); };
   setFont(rq9::WindowFont());
   setMinimumSize(800, 600);
 
@@ -191,6 +192,7 @@ void MainWindow::CreateMenu() {
   saveGraphAction_ = Named(fileMenu_->addAction("Save graph as picture..."), "saveGraphAction");
   printDiveAction_ = Named(fileMenu_->addAction("Print dive..."), "printDiveAction");
   printDiveAction_->setShortcut(QKeySequence::Print);
+  printLogbookAction_ = Named(fileMenu_->addAction("Print logbook..."), "printLogbookAction");
   Named(fileMenu_->addSeparator(), "fileMenuSeparator");
   exitAction_ = Named(fileMenu_->addAction("Exit"), "exitAction");
   // Ctrl+Q where the platform has no quit key of its own.
@@ -209,6 +211,7 @@ void MainWindow::CreateMenu() {
   aboutAction_->setShortcut(Qt::Key_F1);
   connect(saveGraphAction_, &QAction::triggered, this, &MainWindow::SaveGraphPicture);
   connect(printDiveAction_, &QAction::triggered, this, &MainWindow::PrintDive);
+  connect(printLogbookAction_, &QAction::triggered, this, &MainWindow::PrintLogbook);
 
   connect(openLogbookAction_, &QAction::triggered, this, &MainWindow::OpenLogbook);
   connect(exitAction_, &QAction::triggered, this, &MainWindow::Exit);

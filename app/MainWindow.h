@@ -85,6 +85,9 @@ class MainWindow : public QMainWindow {
 
   // Asks where to print; the print dialog unless a test sets its own answer.
   std::function<bool(QPrinter&)> AskPrinter;
+  // Asks the diver's name for the printed logbook, starting from the one given last time;
+  // nothing when the user cancels. A small dialog unless a test sets its own answer.
+  std::function<std::optional<QString>(const QString& remembered)> AskDiverName;
 
  public slots:
   void OpenLogbook();
@@ -105,6 +108,8 @@ class MainWindow : public QMainWindow {
   void ExportDiveToCsv();
   void SaveGraphPicture();
   void PrintDive();
+  // The open logbook printed, or made a PDF of: a summary page and a page per dive.
+  void PrintLogbook();
   // The download dialog's news that it saved a logbook file.
   void LogbookDownloaded(const QString& path);
 
@@ -138,6 +143,14 @@ class MainWindow : public QMainWindow {
   // ("demo-logbook dive 49.uddf"), or the logbook's name alone for every dive.
   QString ExportFileName(const QString& extension, bool everyDive = false) const;
   bool HasSelectedDive();
+  // The print dialog until it names a printer, or a PDF file that a save may write and the user
+  // would replace (refused files and a No open it again). The PDF file, empty for a printer;
+  // nothing when cancelled.
+  std::optional<QString> AskPrintTarget(QPrinter& printer);
+  // Prints with `print` on the printer, or into the PDF file through the atomic writer; warns
+  // with `failure` (or why the file could not be written) and returns false when it fails.
+  bool PrintTo(QPrinter& printer, const QString& file, const std::function<bool(QPrinter&)>& print,
+               const QString& failure);
   void CreateToolBar();
   void CreateDivesPage();
   void CreateGraphPage();
@@ -179,6 +192,7 @@ class MainWindow : public QMainWindow {
   QMenu* recentLogbooksMenu_ = nullptr;
   QAction* saveGraphAction_ = nullptr;
   QAction* printDiveAction_ = nullptr;
+  QAction* printLogbookAction_ = nullptr;
   QAction* exitAction_ = nullptr;
   QMenu* toolsMenu_ = nullptr;
   QAction* downloadLogbookAction_ = nullptr;
@@ -251,7 +265,12 @@ inline constexpr char kProgramName[] = "RQ9 manager";
 namespace rq9 {
 // The print dialog over the window; false when the user cancels.
 bool RunPrintDialog(QPrinter& printer, QWidget* owner);
+// The dialog that asks the diver's name for the printed logbook; nothing when cancelled.
+std::optional<QString> AskDiverNameInDialog(QWidget* owner, const QString& remembered);
 }  // namespace rq9
+
+// Where the settings keep the diver's name the printed logbook was last made for.
+inline constexpr char kDiverNameKey[] = "logbook/diver";
 
 // Loads the logbook file into the window's store, fills the dives table, makes row 1,
 // column 1 current and shows the "Dives Table" page. A file that cannot be read leaves the

@@ -5,6 +5,8 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
@@ -21,6 +23,8 @@
 #include "app/StatusLine.h"
 #include "files/AtomicFile.h"
 #include "render/FilePath.h"
+#include "render/PrintedLogbook.h"
+#include "views/DiveList.h"
 
 namespace {
 
@@ -40,6 +44,16 @@ namespace rq9 {
 bool RunPrintDialog(QPrinter& printer, QWidget* owner) {
   QPrintDialog dialog(&printer, owner);
   return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<QString> AskDiverNameInDialog(QWidget* owner, const QString& remembered) {
+  bool ok = false;
+  const QString name =
+      QInputDialog::getText(owner, QStringLiteral("Print logbook"),
+                            QStringLiteral("The diver's name, printed on the summary page (may be left empty):"),
+                            QLineEdit::Normal, remembered, &ok);
+  if (!ok) return std::nullopt;
+  return name;
 }
 
 }  // namespace rq9
@@ -79,55 +93,93 @@ void MainWindow::SaveGraphPicture() {
           .arg(QDir::toNativeSeparators(*path)));
 }
 
-void MainWindow::PrintDive() {
-  if (!HasSelectedDive()) return;
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QString("Dive %1").arg(shown_.SelectedDive()->DiveNumber()));
+std::optional<QString> MainWindow::AskPrintTarget(QPrinter& printer) {
   // A PDF file is a save like any other: a file no save may write is refused first, then an
   // existing one is asked about (the print dialog does not ask); either way the print dialog
   // opens again at the file, for another name.
-  QString file;
   while (true) {
-    if (!AskPrinter || !AskPrinter(printer)) return;
-    file = printer.outputFileName();
-    if (file.isEmpty()) break;
+    if (!AskPrinter || !AskPrinter(printer)) return std::nullopt;
+    const QString file = printer.outputFileName();
+    if (file.isEmpty()) return file;
     if (!MayWriteOutput(file)) continue;
     if (QFileInfo::exists(file) && !ui_->AskReplace(this, kProgramName, file)) continue;
-    break;
+    return file;
   }
-  const QString number = QString::number(shown_.SelectedDive()->DiveNumber());
+}
+
+bool MainWindow::PrintTo(QPrinter& printer, const QString& file, const std::function<bool(QPrinter&)>& print,
+                         const QString& failure) {
   if (file.isEmpty()) {
-    if (!rq9::PrintDive(printer, shown_, QFileInfo(logbookPath_).fileName())) {
-      ui_->Warn(this, kProgramName, QString("Dive %1 could not be printed.").arg(number));
-      return;
-    }
-    Say(QString("Printed dive %1").arg(number));
-    return;
+    if (print(printer)) return true;
+    ui_->Warn(this, kProgramName, failure);
+    return false;
   }
-  // The PDF file is written through the one atomic writer: the page goes to a file of its own
-  // first and then replaces the named one whole.
-  QTemporaryFile page;
-  if (!page.open()) {
-    ui_->Warn(this, kProgramName, QString("Dive %1 could not be printed.").arg(number));
-    return;
+  // The PDF file is written through the one atomic writer: the pages go to a file of their own
+  // first and then replace the named one whole.
+  QTemporaryFile pages;
+  if (!pages.open()) {
+    ui_->Warn(this, kProgramName, failure);
+    return false;
   }
-  page.close();
-  printer.setOutputFileName(page.fileName());
-  const bool printed = rq9::PrintDive(printer, shown_, QFileInfo(logbookPath_).fileName());
+  pages.close();
+  printer.setOutputFileName(pages.fileName());
+  const bool printed = print(printer);
   printer.setOutputFileName(file);
-  std::string why;
-  if (!printed || !page.open()) {
-    ui_->Warn(this, kProgramName, QString("Dive %1 could not be printed.").arg(number));
-    return;
+  if (!printed || !pages.open()) {
+    ui_->Warn(this, kProgramName, failure);
+    return false;
   }
-  const QByteArray bytes = page.readAll();
+  const QByteArray bytes = pages.readAll();
+  std::string why;
   if (!rq9::WriteFileAtomically(rq9::ToFilePath(file),
                                 {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())},
                                 &why)) {
     ui_->Warn(this, kProgramName, QString::fromStdString(why));
+    return false;
+  }
+  return true;
+}
+
+void MainWindow::PrintDive() {
+  if (!HasSelectedDive()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QString("Dive %1").arg(shown_.SelectedDive()->DiveNumber()));
+  const std::optional<QString> file = AskPrintTarget(printer);
+  if (!file) return;
+  const QString number = QString::number(shown_.SelectedDive()->DiveNumber());
+  const auto print = [this](QPrinter& p) { return rq9::PrintDive(p, shown_, QFileInfo(logbookPath_).fileName()); };
+  if (!PrintTo(printer, *file, print, QString("Dive %1 could not be printed.").arg(number))) return;
+  Say(file->isEmpty() ? QString("Printed dive %1").arg(number)
+                      : QString("Printed dive %1 to %2").arg(number, QDir::toNativeSeparators(*file)));
+}
+
+void MainWindow::PrintLogbook() {
+  if (logbookPath_.isEmpty() || Logbook_->DiveCount() == 0) {
+    ui_->Inform(this, windowTitle(),
+                logbookPath_.isEmpty() ? QStringLiteral("Open a logbook first: File, Open Logbook...")
+                                       : QString("%1 holds no dives.").arg(QFileInfo(logbookPath_).fileName()));
     return;
   }
-  Say(QString("Printed dive %1 to %2").arg(number, QDir::toNativeSeparators(file)));
+  // The diver's name for the summary page, remembered for the next logbook.
+  const QString remembered = settings_->value(kDiverNameKey).toString();
+  const std::optional<QString> diver = AskDiverName ? AskDiverName(remembered) : remembered;
+  if (!diver) return;
+  settings_->setValue(kDiverNameKey, diver->trimmed());
+  settings_->sync();
+
+  const rq9::CLogbook* stores[] = {Logbook_.get()};
+  const std::vector<rq9::DiveRef> dives = rq9::MergeLogbooks(stores);
+  const QString name = QFileInfo(logbookPath_).fileName();
+  const rq9::PrintedLogbook book = rq9::MakePrintedLogbook(dives, {{Logbook_.get(), name}}, *diver, decimalSeparator_);
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QFileInfo(logbookPath_).completeBaseName());
+  const std::optional<QString> file = AskPrintTarget(printer);
+  if (!file) return;
+  const auto print = [&book](QPrinter& p) { return rq9::PaintLogbook(p, book); };
+  if (!PrintTo(printer, *file, print, QString("The logbook %1 could not be printed.").arg(name))) return;
+  const QString pages = QString("%1 pages").arg(rq9::PageCount(book));
+  Say(file->isEmpty() ? QString("Printed the logbook %1, %2").arg(name, pages)
+                      : QString("Printed the logbook %1, %2, to %3").arg(name, pages, QDir::toNativeSeparators(*file)));
 }
 
 void MainWindow::LogbookDownloaded(const QString& path) {

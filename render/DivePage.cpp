@@ -75,8 +75,9 @@ void DrawSignatureBoxes(QPainter& painter, const QRectF& area, const QFont& body
 
 }  // namespace
 
-PageFonts::PageFonts(const QRectF& page) : unit(page.width() / GRAPH_WIDTH), body(WindowFont()) {
+PageFonts::PageFonts(const QRectF& page, Ligatures ligatures) : unit(page.width() / GRAPH_WIDTH), body(WindowFont()) {
   body.setPixelSize(std::max(1, int(11 * unit)));
+  if (ligatures == Ligatures::Left) body.setStyleStrategy(QFont::PreferNoShaping);
   title = body;
   title.setPixelSize(std::max(1, int(16 * unit)));
   title.setBold(true);
@@ -102,7 +103,7 @@ bool DrawDivePage(QPainter& painter, const QRectF& page, const ShownDive& shown,
   const DiveRef ref{&shown.Logbook(), shown.SelectedIndex()};
 
   // Text sizes follow the page: the graph's 831 pixels span the page's width.
-  const PageFonts fonts(page);
+  const PageFonts fonts(page, parts == nullptr ? Ligatures::Kept : Ligatures::Left);
   const double unit = fonts.unit;
   const QFont& body = fonts.body;
   const QFont& title = fonts.title;

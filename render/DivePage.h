@@ -34,9 +34,12 @@ bool DrawDivePage(QPainter& painter, const QRectF& page, const ShownDive& shown,
                   const LogbookPageParts* parts = nullptr);
 
 // The page's fonts: the window's font scaled so that the graph's width spans the page's; the
-// title's larger and bold. For every printed page, so that they read alike.
+// title's larger and bold. For every printed page, so that they read alike. The logbook's pages
+// set their texts letter by letter, without ligatures, so that a PDF reader finds and copies
+// "off" and "Certification" as they are spelt.
+enum class Ligatures { Kept, Left };
 struct PageFonts {
-  explicit PageFonts(const QRectF& page);
+  explicit PageFonts(const QRectF& page, Ligatures ligatures = Ligatures::Kept);
   double unit;  // page units per graph pixel
   QFont body;
   QFont title;

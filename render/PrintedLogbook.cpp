@@ -27,7 +27,7 @@ inline constexpr int kPdfResolution = 300;
 inline constexpr double kPdfMarginMm = 15;
 
 void DrawSummaryPage(QPainter& painter, const QRectF& page, const PrintedLogbook& book) {
-  const PageFonts fonts(page);
+  const PageFonts fonts(page, Ligatures::Left);
   const QFontMetricsF title(fonts.title);
   const QFontMetricsF body(fonts.body);
   QFont bold = fonts.body;

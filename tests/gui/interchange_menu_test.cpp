@@ -54,8 +54,9 @@ class InterchangeMenuTest : public QObject {
   std::unique_ptr<rq9::test::TempDir> dir_;
 
   // The print dialog answers as the save dialogs do: the next file answer, as a PDF file;
-  // cancelled when the script has run out.
+  // cancelled when the script has run out. The printed logbook's diver keeps the name offered.
   void AnswerPrintDialogFromFileAnswers() {
+    window->AskDiverName = [](const QString& remembered) { return remembered; };
     window->AskPrinter = [this](QPrinter& printer) {
       if (ui_.fileAnswers.empty() || !ui_.fileAnswers.front()) return false;
       printer.setOutputFormat(QPrinter::PdfFormat);
@@ -190,6 +191,8 @@ class InterchangeMenuTest : public QObject {
                                  << "demo-logbook dive 44.csv";
     QTest::newRow("PDF") << "printDiveAction"
                          << "";  // named in the print dialog
+    QTest::newRow("logbook PDF") << "printLogbookAction"
+                                 << "";
   }
   void everySaveAsksBeforeReplacing() {
     QFETCH(QString, save);
@@ -209,7 +212,7 @@ class InterchangeMenuTest : public QObject {
     ui_.fileAnswers = {ToQString(out)};
     ui_.replaceAnswers = {false};
     run();
-    if (save != "printDiveAction") {
+    if (!save.startsWith("print")) {
       QVERIFY(ui_.calls.front().request.confirmReplace);
       QCOMPARE(ui_.calls.front().request.fileName, suggested);
     }
@@ -250,7 +253,7 @@ class InterchangeMenuTest : public QObject {
         std::find_if(ui_.calls.begin(), ui_.calls.end(), [](const auto& c) { return c.kind == Kind::Warning; });
     QCOMPARE(warning->text, QString("That is your logbook demo-logbook.bin: choose another name."));
     // One dialog, still open after the refusal (the print dialog is asked again).
-    QCOMPARE(ui_.Count(Kind::SaveFile), save == "printDiveAction" ? 0 : 1);
+    QCOMPARE(ui_.Count(Kind::SaveFile), save.startsWith("print") ? 0 : 1);
     QVERIFY(ui_.fileAnswers.empty());
     QCOMPARE(ReadFile(logbook), ReadFile(kDemo.toStdString()));
     QVERIFY(!ReadFile(other).empty());

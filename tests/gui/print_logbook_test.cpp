@@ -1,0 +1,145 @@
+// File, "Print logbook...": the diver's name asked (and remembered), then the print dialog; a PDF
+// file named there is written through the same refusals and questions as every save, and holds
+// the summary page and a page per dive of the open logbook.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "ImageBuilder.h"
+#include "PdfText.h"
+#include "ScriptedUiSeams.h"
+#include "WindowParts.h"
+#include "app/MainWindow.h"
+#include "app/StatusLine.h"
+#include "device/DeviceLink.h"
+
+using rq9::ScriptedUiSeams;
+using rq9::test::Part;
+using Kind = rq9::ScriptedUiSeams::Kind;
+
+namespace {
+
+const QString kDemo = QStringLiteral(RQ9_SOURCE_DIR "/samples/demo-logbook.bin");
+
+QString ToQString(const std::filesystem::path& path) { return QString::fromStdU16String(path.u16string()); }
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class PrintLogbookTest : public QObject {
+  Q_OBJECT
+
+ private:
+  rq9::DeviceLink link_;
+  ScriptedUiSeams ui_;
+  std::unique_ptr<rq9::test::TempDir> dir_;
+  MainWindow* window_ = nullptr;
+  // What the window asked: the names it offered, the printers it opened.
+  QStringList offeredNames_;
+  int printDialogs_ = 0;
+
+  // The diver gives `name` (nothing: cancels); the print dialog names `pdf`.
+  void Answer(std::optional<QString> name, const QString& pdf) {
+    window_->AskDiverName = [this, name](const QString& remembered) {
+      offeredNames_ << remembered;
+      return name;
+    };
+    window_->AskPrinter = [this, pdf](QPrinter& printer) {
+      ++printDialogs_;
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      return true;
+    };
+  }
+  void Print() { Part<QAction>(*window_, "printLogbookAction")->trigger(); }
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<rq9::test::TempDir>();
+    ui_ = ScriptedUiSeams();
+    offeredNames_.clear();
+    printDialogs_ = 0;
+    window_ = new MainWindow(link_);
+    window_->SetUi(ui_);
+  }
+  void cleanup() {
+    delete window_;
+    window_ = nullptr;
+    dir_.reset();
+  }
+
+  // The demo's logbook to a PDF file: 13 pages, the summary with the diver and the closed-circuit
+  // total first, then each dive's page in time order with its number and footer; the name is
+  // offered again next time.
+  void theOpenLogbookIsPrintedToAPdfFile() {
+    OpenLogbookFile(*window_, kDemo);
+    const QString pdf = ToQString(*dir_ / "book.pdf");
+    Answer(QStringLiteral("  Ana N\u00fa\u00f1ez "), pdf);
+    Print();
+    QCOMPARE(printDialogs_, 1);
+    QCOMPARE(offeredNames_, QStringList{QString()});
+    QCOMPARE(ui_.Count(Kind::Warning), 0);
+    QVERIFY(ReadAll(pdf).startsWith("%PDF-"));
+    QCOMPARE(window_->Status().Outcome(),
+             "Printed the logbook demo-logbook.bin, 13 pages, to " + QDir::toNativeSeparators(pdf));
+
+    if (!rq9::test::CanReadPdfText())
+      QSKIP("pdftotext (poppler-utils) is not installed: the PDF's text is not checked");
+    const std::optional<QStringList> pages = rq9::test::PdfPages(pdf);
+    QVERIFY(pages);
+    QCOMPARE(pages->size(), 13);
+    QVERIFY(pages->at(0).contains(QString::fromUtf8("Diver: Ana N\u00fa\u00f1ez\n")));
+    QVERIFY(pages->at(0).contains(QStringLiteral("CC time\n")));
+    QVERIFY(pages->at(0).contains(QString::fromUtf8("Summary \u2014 page 1 of 13")));
+    for (int dive = 41; dive <= 52; ++dive) {
+      const QString& page = pages->at(dive - 40);
+      QVERIFY2(page.contains(QStringLiteral("Dive %1 \u2014 demo-logbook.bin").arg(dive)), qPrintable(page));
+      QVERIFY(page.contains(QStringLiteral("Dive %1 \u2014 page %2 of 13").arg(dive).arg(dive - 39)));
+      QVERIFY(page.contains(QStringLiteral("Signature")));
+    }
+    QVERIFY2(pages->at(4).contains(QStringLiteral("Cell 3 off:")), qPrintable(pages->at(4)));  // dive 44
+    QVERIFY(pages->at(9).contains(QStringLiteral("Cells ok")));                                // dive 49
+
+    // Next time the name given last is offered; an empty name leaves it off the page.
+    Answer(QString(), pdf);
+    ui_.replaceAnswers = {true};
+    Print();
+    QCOMPARE(offeredNames_.last(), QString::fromUtf8("Ana N\u00fa\u00f1ez"));
+    QCOMPARE(ui_.Count(Kind::Replace), 1);
+    QVERIFY(!rq9::test::PdfPages(pdf)->at(0).contains(QStringLiteral("Diver:")));
+  }
+
+  // Nothing to print: said, and no dialog opens. Cancelling the name's dialog prints nothing.
+  void nothingIsPrintedWithoutALogbookOrAName() {
+    const QString pdf = ToQString(*dir_ / "book.pdf");
+    Answer(QStringLiteral("Ana"), pdf);
+    Print();
+    QCOMPARE(ui_.Count(Kind::Information), 1);
+    QCOMPARE(ui_.calls.back().text, QStringLiteral("Open a logbook first: File, Open Logbook..."));
+
+    rq9::test::ImageBuilder empty;
+    QVERIFY(empty.WriteFile(*dir_ / "empty.bin"));
+    OpenLogbookFile(*window_, ToQString(*dir_ / "empty.bin"));
+    Print();
+    QCOMPARE(ui_.calls.back().text, QStringLiteral("empty.bin holds no dives."));
+    QCOMPARE(offeredNames_.size(), 0);
+
+    OpenLogbookFile(*window_, kDemo);
+    Answer(std::nullopt, pdf);
+    Print();
+    QCOMPARE(offeredNames_.size(), 1);
+    QCOMPARE(printDialogs_, 0);
+    QVERIFY(!QFile::exists(pdf));
+  }
+};
+
+QTEST_MAIN(PrintLogbookTest)
+#include "print_logbook_test.moc"
