@@ -17,6 +17,7 @@
 
 #include "render/FilePath.h"
 #include "ImageBuilder.h"
+#include "PdfText.h"
 #include "render/AppFonts.h"
 #include "render/GraphPicture.h"
 #include "device/MemoryMap.h"
@@ -1065,6 +1066,55 @@ class CliTest : public QObject {
       QVERIFY2(bad.err.startsWith("rq9 stats: " + refusal.message), bad.err.constData());
       QVERIFY(bad.out.isEmpty());
     }
+  }
+
+  // logbook: the demo as a PDF of 13 pages, read back as text: the summary page with the diver
+  // and the closed-circuit total rq9 stats prints, then each dive's page in time order with its
+  // number and its footer. The demo given twice is the same twelve dives; a period keeps its
+  // dives only.
+  void logbook_writesTheSummaryAndAPagePerDive() {
+    TempDir dir;
+    const QString book = In(dir, "book.pdf");
+    const Result r = Run({"logbook", "-o", book, "--diver", "Ana N\u00fa\u00f1ez", kDemo, kDemo});
+    QVERIFY2(r.status == 0, r.err.constData());
+    QVERIFY(r.out.isEmpty() && r.err.isEmpty());
+    QVERIFY(ReadAll(book).startsWith("%PDF-"));
+    const QByteArray cc = Run({"stats", kDemo}).out.split('\n')[2].split('\t')[1];
+    QCOMPARE(cc, QByteArray("10:31"));
+
+    if (!rq9::test::CanReadPdfText())
+      QSKIP("pdftotext (poppler-utils) is not installed: the PDF's text is not checked");
+    const std::optional<QStringList> pages = rq9::test::PdfPages(book);
+    QVERIFY(pages);
+    QCOMPARE(pages->size(), 13);
+    const QString& summary = pages->at(0);
+    QVERIFY(summary.contains(QString::fromUtf8("Diver: Ana N\u00fa\u00f1ez")));
+    QVERIFY(summary.contains(QStringLiteral("Dives from 2024-05-18 to 2026-03-28")));
+    QVERIFY(summary.contains(QStringLiteral("CC time\n")));
+    QVERIFY2(summary.contains(QString::fromLatin1(cc)), qPrintable(summary));
+    QVERIFY(summary.contains(QString::fromUtf8("Summary \u2014 page 1 of 13")));
+    for (int dive = 41; dive <= 52; ++dive) {
+      const QString& page = pages->at(dive - 40);
+      QVERIFY2(page.contains(QStringLiteral("Dive number: %1\n").arg(dive)), qPrintable(page));
+      QVERIFY(page.contains(QStringLiteral("Dive %1 \u2014 page %2 of 13").arg(dive).arg(dive - 39)));
+      QVERIFY(page.contains(QStringLiteral("Certification no.")));
+    }
+
+    // Without --diver no name; June 2025 is dives 47 and 48 only.
+    const QString june = In(dir, "june.pdf");
+    QCOMPARE(Run({"logbook", "--output", june, "--from", "2025-06-14", "--to", "2025-06-15", kDemo}).status, 0);
+    const std::optional<QStringList> junePages = rq9::test::PdfPages(june);
+    QVERIFY(junePages);
+    QCOMPARE(junePages->size(), 3);
+    QVERIFY(!junePages->at(0).contains(QStringLiteral("Diver:")));
+    QVERIFY(junePages->at(1).contains(QString::fromUtf8("Dive 47 \u2014 page 2 of 3")));
+    QVERIFY(junePages->at(2).contains(QString::fromUtf8("Dive 48 \u2014 page 3 of 3")));
+
+    // No dive in the period: status 1, nothing written.
+    const Result none = Run({"logbook", "-o", In(dir, "none.pdf"), "--from", "2030-01-01", kDemo});
+    QCOMPARE(none.status, 1);
+    VerifyOneLineError(none);
+    QVERIFY(!QFile::exists(In(dir, "none.pdf")));
   }
 };
 
