@@ -65,7 +65,10 @@ void DrawHoursPerYear(QPainter& painter, const QRectF& area, const LogbookTotals
   for (long long m = 0; m <= axis.top; m += axis.step) {
     tickWidth = std::max(tickWidth, metrics.horizontalAdvance(HoursText(m * 60)));
   }
-  const QRectF plot = area.adjusted(tickWidth + 2 * gap, metrics.height() + gap, -gap, -(metrics.height() + gap));
+  // The last year's text may stand out past its slot by half its width.
+  const qreal yearWidth = metrics.horizontalAdvance(QStringLiteral("0000")) + gap;
+  const QRectF plot =
+      area.adjusted(tickWidth + 2 * gap, metrics.height() + gap, -yearWidth / 2, -(metrics.height() + gap));
   if (plot.width() <= 0 || plot.height() <= 0) {
     painter.restore();
     return;
@@ -96,15 +99,15 @@ void DrawHoursPerYear(QPainter& painter, const QRectF& area, const LogbookTotals
   const int slotCount = lastYear - firstYear + 1;
   const qreal slotWidth = plot.width() / slotCount;
   const qreal barWidth = std::min(slotWidth * 0.6, metrics.height() * 4);
-  // Years are labelled every `every` slots so that their texts do not run into each other.
-  const qreal yearWidth = metrics.horizontalAdvance(QStringLiteral("0000")) + gap;
+  // Years are labelled every `every` slots so that their texts do not run into each other, the
+  // first and the last always (a label too near the last is left out).
   const int every = std::max(1, static_cast<int>(std::ceil(yearWidth / slotWidth)));
   painter.setPen(ink);
   for (int i = 0; i < slotCount; ++i) {
     const int year = firstYear + i;
     const qreal centre = plot.left() + slotWidth * (i + 0.5);
-    if (i % every == 0 || year == lastYear) {
-      const QRectF label(centre - slotWidth * every / 2, plot.bottom() + gap, slotWidth * every, metrics.height());
+    if (year == lastYear || (i % every == 0 && slotCount - 1 - i >= every)) {
+      const QRectF label(centre - yearWidth, plot.bottom() + gap, 2 * yearWidth, metrics.height());
       painter.drawText(label, Qt::AlignHCenter | Qt::AlignTop, QString::number(year));
     }
     const auto it = totals.years.find(year);

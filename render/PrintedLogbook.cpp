@@ -65,7 +65,7 @@ void DrawSummaryPage(QPainter& painter, const QRectF& page, const PrintedLogbook
   y += line;
   painter.setFont(fonts.body);
   const auto lines = TotalsLines(book.totals);
-  const double chartHeight = std::min(page.height() / 3, page.width() / 2);
+  const double chartHeight = std::min(page.height() / 3, page.width() / 2);  // at least
   const double footer = PageFooterHeight(fonts);
   const double room = page.bottom() - footer - chartHeight - 3 * line - y;
   const int rows = int(lines.size()) * line <= room ? int(lines.size()) : (int(lines.size()) + 1) / 2;
@@ -87,8 +87,8 @@ void DrawSummaryPage(QPainter& painter, const QRectF& page, const PrintedLogbook
   painter.setFont(bold);
   painter.drawText(QPointF(page.left(), y + body.ascent()), QStringLiteral("Hours in closed circuit, by year"));
   y += line;
-  const QRectF chart(page.left(), y, page.width(),
-                     std::max(line * 4, std::min(chartHeight, page.bottom() - footer - y)));
+  // The chart takes the rest of the page, above the footer.
+  const QRectF chart(page.left(), y, page.width(), std::max(line * 4, page.bottom() - footer - line - y));
   DrawHoursPerYear(painter, chart, book.totals, fonts.body);
 
   DrawPageFooter(painter, page, fonts, Text(PageFooter(std::nullopt, 1, PageCount(book))));
