@@ -377,7 +377,7 @@ void MainWindow::CreateProfilePage() {
   profileTable_ = Named(new rq9::TStringGrid(rq9::PROFILE_COLUMNS, 2, profilePage_), "profileTable");
   profileTable_->setFont(font());
   profileTable_->horizontalHeader()->setFont(font());
-  profileRowDelegate_ = new rq9::ProfileRowDelegate(profileTable_);
+  profileRowDelegate_ = new rq9::ProfileRowDelegate(profileRowKinds_, profileTable_);
   profileTable_->setItemDelegate(profileRowDelegate_);
   profileTable_->SetGridLineWidth(2);
   layout->addWidget(profileTable_);
@@ -471,7 +471,7 @@ void MainWindow::ClearReadout() {
 }
 
 void MainWindow::RefreshProfileTable() {
-  rq9::FillProfileTable(*Logbook_, shown_.SelectedDive(), profileTable_->Cells(), decimalSeparator_);
+  profileRowKinds_ = rq9::FillProfileTable(*Logbook_, shown_.SelectedDive(), profileTable_->Cells(), decimalSeparator_);
   profileTable_->Refresh();
 }
 

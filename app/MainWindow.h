@@ -16,6 +16,7 @@
 #include "dialogs/UiSeams.h"
 #include "render/PainterCanvas.h"
 #include "views/CLogbook.h"
+#include "views/ProfileTable.h"
 #include "views/ShownDive.h"
 
 class AboutBox;
@@ -229,6 +230,8 @@ class MainWindow : public QMainWindow {
 
   rq9::TStringGrid* profileTable_ = nullptr;
   rq9::ProfileRowDelegate* profileRowDelegate_ = nullptr;
+  // The kind of each row of the profile table, which its delegate colours them by.
+  std::vector<rq9::ProfileRowKind> profileRowKinds_;
   rq9::Anchors* graphAnchors_ = nullptr;
 
   LogbookDownloadDialog* downloadDialog_ = nullptr;
