@@ -29,6 +29,7 @@
 #include "app/Anchors.h"
 #include "app/GraphArea.h"
 #include "app/GraphView.h"
+#include "app/LogbookTotalsDialog.h"
 #include "app/ProfileRowDelegate.h"
 #include "app/ProgramPictures.h"
 #include "app/RecentFiles.h"
@@ -163,6 +164,7 @@ void MainWindow::CreateDialogs(rq9::DeviceLink& link) {
   // The dialogs belong to the window: they stay on top of it and are centred on it.
   downloadDialog_ = new LogbookDownloadDialog(link, this);
   aboutBox_ = new AboutBox(this);
+  totalsDialog_ = new rq9::LogbookTotalsDialog(*ui_, this);
   uploadDialog_ = new FirmwareUploadDialog(link, this);
   connect(downloadDialog_, &LogbookDownloadDialog::LogbookSaved, this, &MainWindow::OfferDownloadedLogbook);
 }
@@ -203,6 +205,9 @@ void MainWindow::CreateMenu() {
       Named(toolsMenu_->addAction("Download configuration..."), "downloadConfigurationAction");
   Named(toolsMenu_->addSeparator(), "toolsMenuSeparator");
   CreateInterchangeMenu();
+  Named(toolsMenu_->addSeparator(), "toolsRecordSeparator");
+  logbookTotalsAction_ = Named(toolsMenu_->addAction("Logbook totals..."), "logbookTotalsAction");
+  connect(logbookTotalsAction_, &QAction::triggered, this, &MainWindow::ShowLogbookTotals);
 
   helpMenu_ = Named(menuBar()->addMenu("&Help"), "helpMenu");
   aboutAction_ = Named(helpMenu_->addAction("About"), "aboutAction");
@@ -451,6 +456,12 @@ void MainWindow::DownloadLogbook() { downloadDialog_->exec(); }
 void MainWindow::UploadFirmware() { uploadDialog_->exec(); }
 
 void MainWindow::ShowAbout() { aboutBox_->exec(); }
+
+void MainWindow::ShowLogbookTotals() {
+  totalsDialog_->SetUi(*ui_);
+  totalsDialog_->ShowFor(*Logbook_, logbookPath_);
+  totalsDialog_->open();
+}
 
 void MainWindow::ShowHighlightedDive() {
   shown_.Select(divesTable_->Row() - 1);

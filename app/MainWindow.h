@@ -38,6 +38,7 @@ class Anchors;
 class DeviceLink;
 class GraphArea;
 class GraphView;
+class LogbookTotalsDialog;
 struct InterchangeExport;
 class ProfileRowDelegate;
 class RecentFiles;
@@ -62,6 +63,7 @@ class MainWindow : public QMainWindow {
   LogbookDownloadDialog& DownloadDialog() { return *downloadDialog_; }
   FirmwareUploadDialog& UploadDialog() { return *uploadDialog_; }
   AboutBox& About() { return *aboutBox_; }
+  rq9::LogbookTotalsDialog& TotalsDialog() { return *totalsDialog_; }
 
   // The decimal separator of the user's locale, for the numbers the views write.
   const std::string& DecimalSeparator() const { return decimalSeparator_; }
@@ -93,6 +95,8 @@ class MainWindow : public QMainWindow {
   void DownloadLogbook();
   void UploadFirmware();
   void ShowAbout();
+  // Tools, "Logbook totals...": the totals of the open logbook, to which the diver may add others.
+  void ShowLogbookTotals();
   // Shows the dive of the dives table's highlighted row on the graph page.
   void ShowHighlightedDive();
   void ShowPreviousDive();
@@ -184,6 +188,7 @@ class MainWindow : public QMainWindow {
   QMenu* toolsMenu_ = nullptr;
   QAction* downloadLogbookAction_ = nullptr;
   QAction* downloadConfigurationAction_ = nullptr;
+  QAction* logbookTotalsAction_ = nullptr;
   QMenu* helpMenu_ = nullptr;
   QAction* aboutAction_ = nullptr;
   // Home on the graph page: the whole dive again.
@@ -237,6 +242,7 @@ class MainWindow : public QMainWindow {
   LogbookDownloadDialog* downloadDialog_ = nullptr;
   FirmwareUploadDialog* uploadDialog_ = nullptr;
   AboutBox* aboutBox_ = nullptr;
+  rq9::LogbookTotalsDialog* totalsDialog_ = nullptr;
 
   std::string decimalSeparator_;
   // The program's settings; a throw-away file where the program has not named its maker (tests).
