@@ -10,6 +10,7 @@
 #include "ImageBuilder.h"
 #include "StoreTest.h"
 #include "views/DiveList.h"
+#include "views/LogbookCells.h"
 #include "views/NumberFormat.h"
 
 namespace rq9 {
@@ -191,6 +192,39 @@ TEST_F(CellHealthTest, ExportedDivesAreJudgedInTheirLogbooks) {
   EXPECT_EQ(VerdictWord(judged[1].cells[1].verdict), "ok");
   EXPECT_EQ(judged[2].dive.store, &store);
   EXPECT_EQ(VerdictWord(judged[2].cells[1].verdict), "weakening");
+}
+
+// The open logbook is judged once per load, in time order; a dive is found by its index in the
+// table (a copy of a dive as its twin), and the read-out's words name the cells that are not ok.
+TEST_F(CellHealthTest, TheOpenLogbookIsJudgedOncePerLoad) {
+  // The table holds dives 4, 1 and 2 and a copy of dive 2: dive 4 follows 2 in time (0.92 after
+  // 0.93), so its cell 2 is weakening.
+  Load({CellDive(CellTwoAt(120), 4), CellDive(CellTwoAt(126), 1), CellDive(CellTwoAt(121), 2),
+        CellDive(CellTwoAt(121), 2)});
+  LogbookCells cells;
+  const std::vector<DiveCells>& judged = cells.InTimeOrder(store);
+  ASSERT_EQ(judged.size(), 3u);
+  const std::uint32_t numbers[] = {1, 2, 4};
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(judged[i].dive.Record().DiveNumber(), numbers[i]);
+  EXPECT_EQ(cells.OfDive(store, 0), &judged[2]);
+  EXPECT_EQ(cells.OfDive(store, 1), &judged[0]);
+  EXPECT_EQ(cells.OfDive(store, 3), &judged[1]);
+  EXPECT_EQ(cells.OfDive(store, 4), nullptr);
+  EXPECT_EQ(cells.OfDive(store, -1), nullptr);
+  EXPECT_EQ(CellVerdictsText(*cells.OfDive(store, 0)), "cell 2 weakening");
+  EXPECT_EQ(CellVerdictsText(*cells.OfDive(store, 2)), "");
+  EXPECT_EQ(cells.Analyses(), 1);
+
+  // A new load is judged afresh. Two cells off name both; an open-circuit dive's "no data", and
+  // the cell left alone between two that are off, name none.
+  Load({CellDive(OpenCircuitCells(), 1), CellDive(CellStream().Mode(2).Cells(250, 130, 250).Samples(3), 2),
+        CellDive(CellThreeCurrentLimited(), 3)});
+  EXPECT_EQ(cells.InTimeOrder(store).size(), 3u);
+  EXPECT_EQ(cells.Analyses(), 2);
+  EXPECT_EQ(CellVerdictsText(*cells.OfDive(store, 0)), "");
+  EXPECT_EQ(CellVerdictsText(*cells.OfDive(store, 1)), "cell 1 off, cell 3 off");
+  EXPECT_EQ(CellVerdictsText(*cells.OfDive(store, 2)), "cell 3 current-limited");
+  EXPECT_EQ(cells.Analyses(), 2);
 }
 
 }  // namespace
