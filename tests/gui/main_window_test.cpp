@@ -190,7 +190,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(ActionTexts(Part<QMenu>(*window, "toolsMenu")),
              QStringList({"Download logbook...", "Download configuration...", "-", "Export dive to UDDF...",
                           "Export all dives to UDDF...", "Export dive to Subsurface...",
-                          "Export all dives to Subsurface...", "Export dive to CSV..."}));
+                          "Export all dives to Subsurface...", "Export dive to CSV...", "-", "Cell health..."}));
     QCOMPARE(ActionTexts(Part<QMenu>(*window, "helpMenu")), QStringList({"About"}));
     QCOMPARE(Part<QToolButton>(*window, "openLogbookToolButton")->toolTip(), QString("Open logbook"));
     QCOMPARE(Part<QToolButton>(*window, "downloadLogbookToolButton")->toolTip(), QString("DonwLoad logbook"));
