@@ -209,7 +209,7 @@ CellRatioChartLayout DrawCellRatioChart(QPainter& painter, const QRect& area, st
     legendWidth += kLegendSample + kLabelGap + metrics.horizontalAdvance(entryText(cell));
   }
   const int legendLeft = plot.right() + 1 - legendWidth;
-  const QString title = QStringLiteral("Each cell's reading / the others', at 1.20 bar and more");
+  const QString title = QStringLiteral("Each cell's ratio to the others at 1.20 bar and more");
   if (plot.left() + metrics.horizontalAdvance(title) + 3 * kLabelGap < legendLeft) {
     textAt(plot.left(), legendRow, title, kText);
   }
