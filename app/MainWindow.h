@@ -17,9 +17,11 @@
 #include "render/PainterCanvas.h"
 #include "views/CLogbook.h"
 #include "views/ProfileTable.h"
+#include "views/LogbookCells.h"
 #include "views/ShownDive.h"
 
 class AboutBox;
+class CellHealthDialog;
 class FirmwareUploadDialog;
 class LogbookDownloadDialog;
 class QAction;
@@ -64,6 +66,10 @@ class MainWindow : public QMainWindow {
   FirmwareUploadDialog& UploadDialog() { return *uploadDialog_; }
   AboutBox& About() { return *aboutBox_; }
   rq9::LogbookTotalsDialog& TotalsDialog() { return *totalsDialog_; }
+  CellHealthDialog& CellHealth() { return *cellHealthDialog_; }
+
+  // The open logbook's cells judged, once per load: the cell health dialog and the read-out.
+  rq9::LogbookCells& Cells() { return cells_; }
 
   // The decimal separator of the user's locale, for the numbers the views write.
   const std::string& DecimalSeparator() const { return decimalSeparator_; }
@@ -97,6 +103,11 @@ class MainWindow : public QMainWindow {
   void ShowAbout();
   // Tools, "Logbook totals...": the totals of the open logbook, to which the diver may add others.
   void ShowLogbookTotals();
+  // Tools, "Cell health...": the cells of the open logbook's dives judged, beside the window.
+  void ShowCellHealth();
+  // The dive at this index of the dives table on the graph page, with the curve of cell 1 to 3
+  // shown (0: the series as they are), as a double click in the cell health dialog asks.
+  void ShowDiveWithCell(int diveIndex, int cell);
   // Shows the dive of the dives table's highlighted row on the graph page.
   void ShowHighlightedDive();
   void ShowPreviousDive();
@@ -176,6 +187,7 @@ class MainWindow : public QMainWindow {
   rq9::PainterCanvas canvas_;
   std::unique_ptr<rq9::CLogbook> Logbook_;
   rq9::ShownDive shown_;
+  rq9::LogbookCells cells_;
   rq9::UiSeams* ui_;
 
   // Menu.
@@ -189,6 +201,7 @@ class MainWindow : public QMainWindow {
   QAction* downloadLogbookAction_ = nullptr;
   QAction* downloadConfigurationAction_ = nullptr;
   QAction* logbookTotalsAction_ = nullptr;
+  QAction* cellHealthAction_ = nullptr;
   QMenu* helpMenu_ = nullptr;
   QAction* aboutAction_ = nullptr;
   // Home on the graph page: the whole dive again.
@@ -243,6 +256,7 @@ class MainWindow : public QMainWindow {
   FirmwareUploadDialog* uploadDialog_ = nullptr;
   AboutBox* aboutBox_ = nullptr;
   rq9::LogbookTotalsDialog* totalsDialog_ = nullptr;
+  CellHealthDialog* cellHealthDialog_ = nullptr;
 
   std::string decimalSeparator_;
   // The program's settings; a throw-away file where the program has not named its maker (tests).

@@ -1,5 +1,6 @@
 // Pictures of the window as a user meets it, drawn offscreen: the three pages with a logbook
-// open and its ninth dive on the graph, the download, upload and About dialogs and the totals. Used by
+// open and its ninth dive on the graph, the download, upload and About dialogs, the totals
+// and the cell health dialog beside the window. Used by
 // scripts/record-outputs to show that a change of the code leaves what the user sees alone.
 //
 //   window_pictures LOGBOOK OUT-DIR
@@ -86,6 +87,12 @@ int main(int argc, char* argv[]) {
   if (QWidget* totals = QApplication::activeModalWidget()) {
     Save(totals, dir, "totals-dialog");
     totals->close();
+  }
+  // The cell health dialog stays open beside the window: found among the window's dialogs shown.
+  ActionNamed(&window, "Cell health...")->trigger();
+  QApplication::processEvents();
+  for (QDialog* d : window.findChildren<QDialog*>()) {
+    if (d->isVisible()) Save(d, dir, "cell-health-dialog");
   }
   return 0;
 }
