@@ -151,7 +151,9 @@ QString GraphView::MoveCursor(QWidget& area, QPoint at) {
   }
   cursorColumn_ = column;
   cursorTime_ = time;
-  QString text = QString::fromUtf8(MomentText(moments.At(time), time, shown_.DecimalSeparator()));
+  const DiveCells* cells = cells_.OfDive(shown_.Logbook(), shown_.SelectedIndex());
+  QString text = QString::fromUtf8(
+      MomentText(moments.At(time), time, shown_.DecimalSeparator(), cells ? CellVerdictsText(*cells) : std::string()));
   // What the mouse is on comes first: the read-out is cut at the window's edge.
   const QStringList marked = MarkersAt(at);
   if (!marked.isEmpty())

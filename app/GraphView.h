@@ -23,6 +23,7 @@
 #include "views/DiveMoments.h"
 #include "views/GraphMarkers.h"
 #include "views/GraphWindow.h"
+#include "views/LogbookCells.h"
 
 class QFont;
 class QPainter;
@@ -42,7 +43,9 @@ class GraphView {
   // notches take a 3-hour dive to a window of under 5 minutes.
   static constexpr double kZoomStep = 0.625;
 
-  GraphView(ShownDive& shown, PainterCanvas& canvas) : shown_(shown), canvas_(canvas) {}
+  // The read-out names the shown dive's cells that are not ok, from `cells`.
+  GraphView(ShownDive& shown, PainterCanvas& canvas, LogbookCells& cells)
+      : shown_(shown), canvas_(canvas), cells_(cells) {}
 
   // Paints the area: the graph, drawn again when it changed, then the cursor.
   void Paint(QWidget& area, const QFont& font);
@@ -51,7 +54,8 @@ class GraphView {
 
   // Puts the cursor on the sample nearest to column at.x() and returns the read-out there; empty
   // (and no cursor) when no graph is drawn. With the mouse on markers, the read-out starts with
-  // their names ("marked: gas O2 50% He 0%   ..."). Updates only the cursor's columns.
+  // their names ("marked: gas O2 50% He 0%   ..."); the cells of the dive that are not ok are
+  // named after the readings ("cell 3 off"). Updates only the cursor's columns.
   QString MoveCursor(QWidget& area, QPoint at);
   // The names of the markers drawn under a point of the area, in stream order.
   QStringList MarkersAt(QPoint at);
@@ -99,6 +103,7 @@ class GraphView {
 
   ShownDive& shown_;
   PainterCanvas& canvas_;
+  LogbookCells& cells_;
   QImage graph_;
   PaintedGraph painted_;  // what the last paint found
   std::optional<Key> drawn_;

@@ -27,8 +27,10 @@
 
 #include "app/AboutBox.h"
 #include "app/Anchors.h"
+#include "app/CellHealthDialog.h"
 #include "app/GraphArea.h"
 #include "app/GraphView.h"
+#include "app/LogbookTotalsDialog.h"
 #include "app/ProfileRowDelegate.h"
 #include "app/ProgramPictures.h"
 #include "app/RecentFiles.h"
@@ -80,7 +82,7 @@ MainWindow::MainWindow(rq9::DeviceLink& link, QWidget* parent)
       ui_(&rq9::DefaultUiSeams()),
       settings_(OpenSettings(settingsDir_)),
       recent_(std::make_unique<rq9::RecentFiles>(*settings_)),
-      graph_(std::make_unique<rq9::GraphView>(shown_, canvas_)) {
+      graph_(std::make_unique<rq9::GraphView>(shown_, canvas_, cells_)) {
   InitAppResources();
   setObjectName("mainWindow");
   setWindowTitle(kProgramName);
@@ -164,8 +166,11 @@ void MainWindow::CreateDialogs(rq9::DeviceLink& link) {
   // The dialogs belong to the window: they stay on top of it and are centred on it.
   downloadDialog_ = new LogbookDownloadDialog(link, this);
   aboutBox_ = new AboutBox(this);
+  totalsDialog_ = new rq9::LogbookTotalsDialog(*ui_, this);
   uploadDialog_ = new FirmwareUploadDialog(link, this);
+  cellHealthDialog_ = new CellHealthDialog(cells_, *Logbook_, this);
   connect(downloadDialog_, &LogbookDownloadDialog::LogbookSaved, this, &MainWindow::OfferDownloadedLogbook);
+  connect(cellHealthDialog_, &CellHealthDialog::DiveChosen, this, &MainWindow::ShowDiveWithCell);
 }
 
 void MainWindow::OfferDownloadedLogbook(const QString& path) {
@@ -205,6 +210,10 @@ void MainWindow::CreateMenu() {
       Named(toolsMenu_->addAction("Download configuration..."), "downloadConfigurationAction");
   Named(toolsMenu_->addSeparator(), "toolsMenuSeparator");
   CreateInterchangeMenu();
+  Named(toolsMenu_->addSeparator(), "toolsRecordSeparator");
+  logbookTotalsAction_ = Named(toolsMenu_->addAction("Logbook totals..."), "logbookTotalsAction");
+  connect(logbookTotalsAction_, &QAction::triggered, this, &MainWindow::ShowLogbookTotals);
+  cellHealthAction_ = Named(toolsMenu_->addAction("Cell health..."), "cellHealthAction");
 
   helpMenu_ = Named(menuBar()->addMenu("&Help"), "helpMenu");
   aboutAction_ = Named(helpMenu_->addAction("About"), "aboutAction");
@@ -216,6 +225,7 @@ void MainWindow::CreateMenu() {
   connect(openLogbookAction_, &QAction::triggered, this, &MainWindow::OpenLogbook);
   connect(exitAction_, &QAction::triggered, this, &MainWindow::Exit);
   connect(downloadLogbookAction_, &QAction::triggered, this, &MainWindow::DownloadLogbook);
+  connect(cellHealthAction_, &QAction::triggered, this, &MainWindow::ShowCellHealth);
   // "Download configuration..." has no handler: choosing it does nothing.
   connect(aboutAction_, &QAction::triggered, this, &MainWindow::ShowAbout);
 }
@@ -380,7 +390,7 @@ void MainWindow::CreateProfilePage() {
   profileTable_ = Named(new rq9::TStringGrid(rq9::PROFILE_COLUMNS, 2, profilePage_), "profileTable");
   profileTable_->setFont(font());
   profileTable_->horizontalHeader()->setFont(font());
-  profileRowDelegate_ = new rq9::ProfileRowDelegate(profileTable_);
+  profileRowDelegate_ = new rq9::ProfileRowDelegate(profileRowKinds_, profileTable_);
   profileTable_->setItemDelegate(profileRowDelegate_);
   profileTable_->SetGridLineWidth(2);
   layout->addWidget(profileTable_);
@@ -455,6 +465,35 @@ void MainWindow::UploadFirmware() { uploadDialog_->exec(); }
 
 void MainWindow::ShowAbout() { aboutBox_->exec(); }
 
+void MainWindow::ShowLogbookTotals() {
+  totalsDialog_->SetUi(*ui_);
+  totalsDialog_->ShowFor(*Logbook_, logbookPath_);
+  totalsDialog_->open();
+}
+
+void MainWindow::ShowCellHealth() {
+  cellHealthDialog_->Refresh(decimalSeparator_);
+  cellHealthDialog_->show();
+  cellHealthDialog_->raise();
+  cellHealthDialog_->activateWindow();
+}
+
+void MainWindow::ShowDiveWithCell(int diveIndex, int cell) {
+  if (diveIndex < 0 || diveIndex >= Logbook_->DiveCount()) return;
+  divesTable_->SetCurrentCell(std::max(divesTable_->Col(), 0), diveIndex + 1);
+  ShowHighlightedDive();
+  // Through the check box, as a click on it would: the box and the curve agree.
+  const std::pair<QCheckBox*, rq9::GraphSeries> cells[] = {
+      {cell1CheckBox_, rq9::C1}, {cell2CheckBox_, rq9::C2}, {cell3CheckBox_, rq9::C3}};
+  if (cell >= 1 && cell <= 3) {
+    const auto& [box, series] = cells[cell - 1];
+    if (!box->isChecked()) {
+      box->setChecked(true);
+      ShowSeries(box, series);
+    }
+  }
+}
+
 void MainWindow::ShowHighlightedDive() {
   shown_.Select(divesTable_->Row() - 1);
   SelectionChanged();
@@ -474,7 +513,7 @@ void MainWindow::ClearReadout() {
 }
 
 void MainWindow::RefreshProfileTable() {
-  rq9::FillProfileTable(*Logbook_, shown_.SelectedDive(), profileTable_->Cells(), decimalSeparator_);
+  profileRowKinds_ = rq9::FillProfileTable(*Logbook_, shown_.SelectedDive(), profileTable_->Cells(), decimalSeparator_);
   profileTable_->Refresh();
 }
 

@@ -16,9 +16,12 @@
 #include "dialogs/UiSeams.h"
 #include "render/PainterCanvas.h"
 #include "views/CLogbook.h"
+#include "views/ProfileTable.h"
+#include "views/LogbookCells.h"
 #include "views/ShownDive.h"
 
 class AboutBox;
+class CellHealthDialog;
 class FirmwareUploadDialog;
 class LogbookDownloadDialog;
 class QAction;
@@ -37,6 +40,7 @@ class Anchors;
 class DeviceLink;
 class GraphArea;
 class GraphView;
+class LogbookTotalsDialog;
 struct InterchangeExport;
 class ProfileRowDelegate;
 class RecentFiles;
@@ -61,6 +65,11 @@ class MainWindow : public QMainWindow {
   LogbookDownloadDialog& DownloadDialog() { return *downloadDialog_; }
   FirmwareUploadDialog& UploadDialog() { return *uploadDialog_; }
   AboutBox& About() { return *aboutBox_; }
+  rq9::LogbookTotalsDialog& TotalsDialog() { return *totalsDialog_; }
+  CellHealthDialog& CellHealth() { return *cellHealthDialog_; }
+
+  // The open logbook's cells judged, once per load: the cell health dialog and the read-out.
+  rq9::LogbookCells& Cells() { return cells_; }
 
   // The decimal separator of the user's locale, for the numbers the views write.
   const std::string& DecimalSeparator() const { return decimalSeparator_; }
@@ -95,6 +104,13 @@ class MainWindow : public QMainWindow {
   void DownloadLogbook();
   void UploadFirmware();
   void ShowAbout();
+  // Tools, "Logbook totals...": the totals of the open logbook, to which the diver may add others.
+  void ShowLogbookTotals();
+  // Tools, "Cell health...": the cells of the open logbook's dives judged, beside the window.
+  void ShowCellHealth();
+  // The dive at this index of the dives table on the graph page, with the curve of cell 1 to 3
+  // shown (0: the series as they are), as a double click in the cell health dialog asks.
+  void ShowDiveWithCell(int diveIndex, int cell);
   // Shows the dive of the dives table's highlighted row on the graph page.
   void ShowHighlightedDive();
   void ShowPreviousDive();
@@ -184,6 +200,7 @@ class MainWindow : public QMainWindow {
   rq9::PainterCanvas canvas_;
   std::unique_ptr<rq9::CLogbook> Logbook_;
   rq9::ShownDive shown_;
+  rq9::LogbookCells cells_;
   rq9::UiSeams* ui_;
 
   // Menu.
@@ -197,6 +214,8 @@ class MainWindow : public QMainWindow {
   QMenu* toolsMenu_ = nullptr;
   QAction* downloadLogbookAction_ = nullptr;
   QAction* downloadConfigurationAction_ = nullptr;
+  QAction* logbookTotalsAction_ = nullptr;
+  QAction* cellHealthAction_ = nullptr;
   QMenu* helpMenu_ = nullptr;
   QAction* aboutAction_ = nullptr;
   // Home on the graph page: the whole dive again.
@@ -243,11 +262,15 @@ class MainWindow : public QMainWindow {
 
   rq9::TStringGrid* profileTable_ = nullptr;
   rq9::ProfileRowDelegate* profileRowDelegate_ = nullptr;
+  // The kind of each row of the profile table, which its delegate colours them by.
+  std::vector<rq9::ProfileRowKind> profileRowKinds_;
   rq9::Anchors* graphAnchors_ = nullptr;
 
   LogbookDownloadDialog* downloadDialog_ = nullptr;
   FirmwareUploadDialog* uploadDialog_ = nullptr;
   AboutBox* aboutBox_ = nullptr;
+  rq9::LogbookTotalsDialog* totalsDialog_ = nullptr;
+  CellHealthDialog* cellHealthDialog_ = nullptr;
 
   std::string decimalSeparator_;
   // The program's settings; a throw-away file where the program has not named its maker (tests).

@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QTemporaryFile>
 
+#include "app/CellHealthDialog.h"
 #include "app/DivePrint.h"
 #include "app/GraphArea.h"
 #include "render/GraphPicture.h"
@@ -234,6 +235,8 @@ void MainWindow::SayOpened() {
 void MainWindow::LogbookOpened(const QString& path) {
   const QFileInfo file(path);
   SelectionChanged();
+  // The cell health dialog, when open, shows the logbook now open.
+  if (cellHealthDialog_->isVisible()) cellHealthDialog_->Refresh(decimalSeparator_);
   if (!file.isFile()) {
     logbookPath_.clear();
     setWindowTitle(kProgramName);

@@ -3,25 +3,12 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "views/ProfileTable.h"
-
 namespace rq9 {
-
-namespace {
-
-// The colour of the index's row from its row mark, or -1 for a row drawn as the grid draws it.
-TColor RowColour(const QModelIndex& index) {
-  const QString mark = index.siblingAtColumn(ROW_MARK_COLUMN).data(Qt::DisplayRole).toString();
-  if (mark.size() != 1) return -1;
-  const char c = mark.front().toLatin1();
-  return RowMarkColour(std::string_view(&c, 1));
-}
-
-}  // namespace
 
 void ProfileRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   QStyledItemDelegate::paint(painter, option, index);
-  const TColor colour = RowColour(index);
+  const std::size_t gridRow = std::size_t(index.row()) + 1;  // under the header row
+  const TColor colour = gridRow < kinds_.size() ? RowKindColour(kinds_[gridRow]) : -1;
   if (colour < 0) return;
   // A row with an event: white, with the text in the row's colour, selected or not.
   painter->save();

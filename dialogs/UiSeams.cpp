@@ -77,6 +77,14 @@ std::optional<QString> QtUiSeams::SaveFileName(QWidget* owner, const FileDialogR
   return RunFileDialog(owner, request, QFileDialog::AcceptSave);
 }
 
+QStringList QtUiSeams::OpenFileNames(QWidget* owner, const FileDialogRequest& request) {
+  QFileDialog dialog(owner, request.title, request.directory, request.filter);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFiles);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.selectedFiles();
+}
+
 bool QtUiSeams::OpenUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 UiSeams& DefaultUiSeams() {

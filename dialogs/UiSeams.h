@@ -46,6 +46,8 @@ class UiSeams {
   // request's refusal refuses, nor an existing one the user would not replace.
   virtual std::optional<QString> OpenFileName(QWidget* owner, const FileDialogRequest& request) = 0;
   virtual std::optional<QString> SaveFileName(QWidget* owner, const FileDialogRequest& request) = 0;
+  // Several existing files picked at once; none when the user cancels.
+  virtual QStringList OpenFileNames(QWidget* owner, const FileDialogRequest& request) = 0;
   // Asks the desktop to open the address in the user's browser; false when it cannot.
   virtual bool OpenUrl(const QUrl& url) = 0;
 };
@@ -59,6 +61,7 @@ class QtUiSeams : public UiSeams {
   bool AskReplace(QWidget* owner, const QString& title, const QString& path) override;
   std::optional<QString> OpenFileName(QWidget* owner, const FileDialogRequest& request) override;
   std::optional<QString> SaveFileName(QWidget* owner, const FileDialogRequest& request) override;
+  QStringList OpenFileNames(QWidget* owner, const FileDialogRequest& request) override;
   bool OpenUrl(const QUrl& url) override;
 };
 

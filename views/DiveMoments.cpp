@@ -74,7 +74,7 @@ const DiveMoment& DiveMoments::At(std::int32_t time) const {
   return moments_[std::size_t(std::clamp<std::int32_t>(time, 0, Count() - 1))];
 }
 
-std::string MomentText(const DiveMoment& m, std::int32_t time, std::string_view sep) {
+std::string MomentText(const DiveMoment& m, std::int32_t time, std::string_view sep, std::string_view cellVerdicts) {
   std::string text = SampleTimeText(time) + "  depth " + std::to_string(m.depth) + " m";
   if (m.ceiling >= 0) text += "  ceiling " + std::to_string(m.ceiling) + " m";
   if (m.temperature >= 0) text += "  temp " + std::to_string(m.temperature) + " \u00B0C";
@@ -84,6 +84,10 @@ std::string MomentText(const DiveMoment& m, std::int32_t time, std::string_view 
     for (const std::int16_t c : m.cells) {
       text += CellIsOn(static_cast<std::uint8_t>(c)) ? " " + Bar(c, sep) : std::string(" off");
     }
+  }
+  if (!cellVerdicts.empty()) {
+    text += "  ";
+    text += cellVerdicts;
   }
   if (m.ndl >= 0) {
     const auto byte = static_cast<std::uint8_t>(m.ndl);

@@ -65,8 +65,10 @@ inline constexpr std::int32_t ALERT_SHOWN_SAMPLES = 6;
 
 // The read-out of one moment: "62'10''  depth 21 m  ceiling 9 m  temp 11 °C  SP 1.3  cells 1.28
 // 1.31 off  TTS 14 min  O2 18% He 45%  CCR mode  alert PO2!". Values no tag has given yet are
-// left out.
-std::string MomentText(const DiveMoment& m, std::int32_t time, std::string_view decimalSeparator);
+// left out. cellVerdicts, the dive's verdicts on its cells that are not ok ("cell 3 off",
+// views/LogbookCells.h), follow the readings when not empty.
+std::string MomentText(const DiveMoment& m, std::int32_t time, std::string_view decimalSeparator,
+                       std::string_view cellVerdicts = {});
 
 // A few lines that sum up the dive's samples for a printed page: temperatures, the deepest
 // ceiling, set points and gases used, alerts with their times.

@@ -95,18 +95,19 @@ void WriteProfileHeader(StringGrid& grid) {
   for (int col = 0; col < PROFILE_COLUMNS; ++col) grid.SetCell(col, 0, AnsiToUtf8(kHeaders[col]));
 }
 
-void FillProfileTable(const CLogbook& store, const DiveRecord* dive, StringGrid& grid,
-                      std::string_view decimalSeparator) {
+std::vector<ProfileRowKind> FillProfileTable(const CLogbook& store, const DiveRecord* dive, StringGrid& grid,
+                                             std::string_view decimalSeparator) {
   grid.ClearRows(1);
   grid.SetRowCount(2);
-  if (dive == nullptr) return;
+  std::vector<ProfileRowKind> kinds(2, ProfileRowKind::Plain);
+  if (dive == nullptr) return kinds;
 
   std::uint32_t seconds = 0;
   std::uint8_t ceiling = 0;
   std::uint8_t mode = 1;
   std::uint8_t oxygen = 0;
   int row = 1;
-  std::string_view mark = " ";
+  ProfileRowKind kind = ProfileRowKind::Plain;
   // Carried from each sample row into the next.
   std::string modeText = " ";
   std::string gasText = " ";
@@ -121,6 +122,13 @@ void FillProfileTable(const CLogbook& store, const DiveRecord* dive, StringGrid&
     if (e.kind == StreamEvent::Kind::Depth) ++samples;
   });
   grid.Reserve(int(samples) + 2 + kGrowRows, 256 + samples * kTextBytesPerRow);
+  kinds.reserve(samples + 2);
+  // The row's kind, into its mark column and the list (which holds every row above it).
+  const auto closeRow = [&grid, &kinds](int at, ProfileRowKind k) {
+    grid.SetCell(ROW_MARK_COLUMN, at, RowMark(k));
+    kinds.resize(std::size_t(at), ProfileRowKind::Plain);
+    kinds.push_back(k);
+  };
 
   using K = StreamEvent::Kind;
   StreamDecoder decoder(store.ImageBytes(), *dive);
@@ -132,11 +140,11 @@ void FillProfileTable(const CLogbook& store, const DiveRecord* dive, StringGrid&
         seconds += 10;
         grid.SetCell(COL_TIME, row, Text() << seconds / 60 << ":" << seconds % 60);
         grid.SetCell(COL_DEPTH, row, Text() << depth << " m");
-        if (depth < ceiling) mark = "R";
+        if (depth < ceiling) kind = ProfileRowKind::CeilingBroken;
         // Open circuit: the partial pressure of the breathing gas replaces any cell readings.
         if (mode == 1) grid.SetCell(COL_PO2, row, po2.At(oxygen, depth));
-        grid.SetCell(ROW_MARK_COLUMN, row, mark);
-        mark = " ";
+        closeRow(row, kind);
+        kind = ProfileRowKind::Plain;
         ++row;
         if (grid.RowCount() <= row) grid.SetRowCount(row + kGrowRows);
         grid.SetCell(COL_MODE, row, modeText);
@@ -146,27 +154,27 @@ void FillProfileTable(const CLogbook& store, const DiveRecord* dive, StringGrid&
         break;
       }
       case K::Temperature:
-        mark = "G";
+        kind = ProfileRowKind::Event;
         tempText = Text() << e.value() << " 'C";
         grid.SetCell(COL_TEMP, row, tempText);
         break;
       case K::SetPoint:
-        mark = "G";
+        kind = ProfileRowKind::Event;
         setPointText = FormatGeneral(e.value() * 0.01, decimalSeparator);
         grid.SetCell(COL_SETPOINT, row, setPointText);
         break;
       case K::GradientFactors:
-        mark = "G";
+        kind = ProfileRowKind::Event;
         grid.SetCell(COL_DECO, row, Text() << "GF=" << e.gfLow() << "/" << e.gfHigh());
         break;
       case K::Gas:
-        mark = "G";
+        kind = ProfileRowKind::Event;
         oxygen = e.oxygen();
         gasText = Text() << e.oxygen() << "/" << e.helium();
         grid.SetCell(COL_GAS, row, gasText);
         break;
       case K::Mode: {
-        mark = "G";
+        kind = ProfileRowKind::Event;
         mode = e.value();
         const char* name = DiveModeName(e.value());
         // A mode without a name shows its number.
@@ -175,16 +183,16 @@ void FillProfileTable(const CLogbook& store, const DiveRecord* dive, StringGrid&
         break;
       }
       case K::Alert:
-        mark = "P";
+        kind = ProfileRowKind::Alert;
         grid.SetCell(COL_ALERT, row, AlertName(e.value()));
         break;
       case K::Ceiling:
-        mark = "B";
+        kind = ProfileRowKind::Ceiling;
         ceiling = e.value();
         grid.SetCell(COL_DECO, row, Text() << e.value() << " m");
         break;
       case K::Cells: {
-        mark = "G";
+        kind = ProfileRowKind::Event;
         std::string cells;
         for (std::uint8_t reading : e.cells()) {
           cells += CellIsOn(reading) ? FormatGeneral(reading * 0.01, decimalSeparator) : std::string("off");
@@ -194,7 +202,7 @@ void FillProfileTable(const CLogbook& store, const DiveRecord* dive, StringGrid&
         break;
       }
       case K::NdlTts:
-        mark = "G";
+        kind = ProfileRowKind::Event;
         // The value belongs to the sample before it; before the first sample there is none and
         // the value is dropped, leaving the header intact.
         if (row > 1) {
@@ -209,15 +217,40 @@ void FillProfileTable(const CLogbook& store, const DiveRecord* dive, StringGrid&
         break;
     }
   }
-  grid.SetCell(ROW_MARK_COLUMN, row, mark);
+  closeRow(row, kind);
   grid.SetRowCount(row + 1);
+  return kinds;
 }
 
-TColor RowMarkColour(std::string_view mark) {
-  if (mark == "G") return PROFILE_GREEN;
-  if (mark == "P") return PROFILE_PURPLE;
-  if (mark == "B") return PROFILE_BLUE;
-  if (mark == "R") return PROFILE_RED;
+std::string_view RowMark(ProfileRowKind kind) {
+  switch (kind) {
+    case ProfileRowKind::Plain:
+      break;
+    case ProfileRowKind::Event:
+      return "G";
+    case ProfileRowKind::Alert:
+      return "P";
+    case ProfileRowKind::Ceiling:
+      return "B";
+    case ProfileRowKind::CeilingBroken:
+      return "R";
+  }
+  return " ";
+}
+
+TColor RowKindColour(ProfileRowKind kind) {
+  switch (kind) {
+    case ProfileRowKind::Plain:
+      break;
+    case ProfileRowKind::Event:
+      return PROFILE_GREEN;
+    case ProfileRowKind::Alert:
+      return PROFILE_PURPLE;
+    case ProfileRowKind::Ceiling:
+      return PROFILE_BLUE;
+    case ProfileRowKind::CeilingBroken:
+      return PROFILE_RED;
+  }
   return -1;
 }
 

@@ -15,6 +15,7 @@
 #include "views/CLogbook.h"
 #include "render/WindowFont.h"
 #include "views/GraphLegend.h"
+#include "views/LogbookCells.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ void Run(benchmark::State& state, bool overlay) {
   ShownDive shown(*logbook);
   test::LoadShapedDive(*logbook, shown, kLargestEveryTag);
   for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) shown.SetSeriesVisible(GraphSeries(s), true);
-  GraphView view(shown, canvas);
+  LogbookCells cells;
+  GraphView view(shown, canvas, cells);
   view.Moments();  // built once per selected dive, outside the repaint
 
   QImage image(831, 492, QImage::Format_RGB32);

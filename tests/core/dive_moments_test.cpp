@@ -41,6 +41,11 @@ TEST(DiveMoments, EachSampleHoldsTheValuesInForce) {
   EXPECT_EQ(MomentText(m.At(3), 3, "."),
             "0'30''  depth 22 m  ceiling 6 m  temp 14 \u00B0C  SP 1.3  cells 1.28 off 1.31  NDL 5 min  O2 18% He 35%"
             "  CCR mode  alert PO2!");
+  // The dive's verdicts on its cells follow the readings, before a moment's cells too.
+  EXPECT_EQ(MomentText(m.At(2), 2, ".", "cell 2 off"),
+            "0'20''  depth 21 m  ceiling 6 m  temp 14 \u00B0C  SP 1.3  cells 1.28 off 1.31  cell 2 off  TTS 12 min"
+            "  O2 18% He 35%  CCR mode");
+  EXPECT_EQ(MomentText(m.At(0), 0, ".", "cell 2 off"), "0'0''  depth 10 m  cell 2 off  O2 18% He 35%  CCR mode");
   EXPECT_EQ(m.At(4).ndl, 245);
   EXPECT_NE(MomentText(m.At(4), 4, ".").find("NDL 5 min"), std::string::npos);
   // Times outside the dive are held at its ends.

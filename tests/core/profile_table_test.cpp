@@ -21,13 +21,16 @@ class ProfileFixture {
     WriteProfileHeader(grid_);
   }
   StringGrid& Fill(std::int32_t selected = 0, std::string_view separator = ".") {
-    FillProfileTable(*store_, store_->DiveAt(selected), grid_, separator);
+    kinds_ = FillProfileTable(*store_, store_->DiveAt(selected), grid_, separator);
     return grid_;
   }
+  // The row kinds the last fill gave, one per grid row.
+  const std::vector<ProfileRowKind>& Kinds() const { return kinds_; }
 
  private:
   test::LoadedStore store_;
   StringGrid grid_{PROFILE_COLUMNS, 2};
+  std::vector<ProfileRowKind> kinds_;
 };
 
 struct Cell {
@@ -52,6 +55,11 @@ TEST_P(FillTest, CellsAndRows) {
   EXPECT_EQ(grid.RowCount(), c.rows);
   for (const Cell& cell : c.cells) {
     EXPECT_EQ(grid.Cell(cell.col, cell.row), cell.text) << "cell (" << cell.col << ", " << cell.row << ")";
+  }
+  // The typed kinds, which the window colours rows by, say what the marks say, row for row.
+  ASSERT_EQ(fixture.Kinds().size(), std::size_t(grid.RowCount()));
+  for (int row = 0; row < grid.RowCount(); ++row) {
+    EXPECT_EQ(RowMark(fixture.Kinds()[std::size_t(row)]), grid.Cell(ROW_MARK_COLUMN, row)) << "row " << row;
   }
 }
 
@@ -188,13 +196,20 @@ TEST(ProfileTable, Header) {
   EXPECT_EQ(grid.Cell(9, 0), " ");
 }
 
-TEST(ProfileTable, RowMarkColours) {
+TEST(ProfileTable, RowKindsMarksAndColours) {
   const struct {
+    ProfileRowKind kind;
     std::string_view mark;
     TColor colour;
-  } cases[] = {{"G", 0x008000}, {"P", 0x800080}, {"B", 0xFF0000}, {"R", 0x0000FF},
-               {" ", -1},       {"", -1},        {"g", -1},       {"GG", -1}};
-  for (const auto& c : cases) EXPECT_EQ(RowMarkColour(c.mark), c.colour) << "'" << c.mark << "'";
+  } cases[] = {{ProfileRowKind::Plain, " ", -1},
+               {ProfileRowKind::Event, "G", 0x008000},
+               {ProfileRowKind::Alert, "P", 0x800080},
+               {ProfileRowKind::Ceiling, "B", 0xFF0000},
+               {ProfileRowKind::CeilingBroken, "R", 0x0000FF}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(RowMark(c.kind), c.mark);
+    EXPECT_EQ(RowKindColour(c.kind), c.colour) << "'" << c.mark << "'";
+  }
 }
 
 }  // namespace

@@ -187,10 +187,11 @@ class MainWindowTest : public QObject {
     QCOMPARE(Part<QAction>(*window, "exitAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     QCOMPARE(Part<QAction>(*window, "aboutAction")->shortcut(), QKeySequence(Qt::Key_F1));
     QCOMPARE(Part<QMenu>(*window, "toolsMenu")->title().remove('&'), QString("Tools"));
-    QCOMPARE(ActionTexts(Part<QMenu>(*window, "toolsMenu")),
-             QStringList({"Download logbook...", "Download configuration...", "-", "Export dive to UDDF...",
-                          "Export all dives to UDDF...", "Export dive to Subsurface...",
-                          "Export all dives to Subsurface...", "Export dive to CSV..."}));
+    QCOMPARE(
+        ActionTexts(Part<QMenu>(*window, "toolsMenu")),
+        QStringList({"Download logbook...", "Download configuration...", "-", "Export dive to UDDF...",
+                     "Export all dives to UDDF...", "Export dive to Subsurface...", "Export all dives to Subsurface...",
+                     "Export dive to CSV...", "-", "Logbook totals...", "Cell health..."}));
     QCOMPARE(ActionTexts(Part<QMenu>(*window, "helpMenu")), QStringList({"About"}));
     QCOMPARE(Part<QToolButton>(*window, "openLogbookToolButton")->toolTip(), QString("Open logbook"));
     QCOMPARE(Part<QToolButton>(*window, "downloadLogbookToolButton")->toolTip(), QString("DonwLoad logbook"));

@@ -1,10 +1,11 @@
-// The profile grid's delegate: rows with an event mark are white with the text in the row's
-// colour at (2, 5) from the cell's corner; other rows stay as the grid draws them.
+// The profile grid's delegate: rows of an event kind are white with the text in the row's
+// colour at (2, 5) from the cell's corner; plain rows stay as the grid draws them.
 #include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QTest>
+#include <vector>
 
 #include "app/ProfileRowDelegate.h"
 #include "app/StringGridView.h"
@@ -23,21 +24,24 @@ struct Drawn {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(rq9::ProfileRowKind)
+Q_DECLARE_METATYPE(std::vector<rq9::ProfileRowKind>)
+
 class ProfileRowDelegateTest : public QObject {
   Q_OBJECT
 
  private:
-  // Draws the cell (col, gridRow) of a grid whose row 1 carries the mark, as the view would.
-  Drawn Draw(const QString& mark, int col, QColor ink, bool selected) {
+  // Draws the cell (col, 1) of a grid whose rows have these kinds (the header's first), as the
+  // view would.
+  Drawn Draw(const std::vector<rq9::ProfileRowKind>& kinds, int col, QColor ink, bool selected) {
     rq9::TStringGrid grid(rq9::PROFILE_COLUMNS, 3);
     rq9::WriteProfileHeader(grid.Cells());
     grid.Cells().SetCell(0, 1, "1:10");
     grid.Cells().SetCell(8, 1, "PO2!");
-    grid.Cells().SetCell(rq9::ROW_MARK_COLUMN, 1, mark.toStdString());
     grid.Refresh();
     const QModelIndex index = grid.Model().index(0, col);  // model row 0 is grid row 1
 
-    rq9::ProfileRowDelegate delegate;
+    rq9::ProfileRowDelegate delegate(kinds);
     QStyleOptionViewItem option;
     option.initFrom(&grid);
     option.rect = kCell;
@@ -60,25 +64,27 @@ class ProfileRowDelegateTest : public QObject {
   }
 
  private slots:
-  void markedRowsAreWhiteWithColouredText_data() {
-    QTest::addColumn<QString>("mark");
+  void eventRowsAreWhiteWithColouredText_data() {
+    QTest::addColumn<rq9::ProfileRowKind>("kind");
     QTest::addColumn<int>("col");
     QTest::addColumn<bool>("selected");
     QTest::addColumn<QColor>("ink");
-    QTest::newRow("G") << "G" << 8 << false << QColor(0x00, 0x80, 0x00);
-    QTest::newRow("P") << "P" << 8 << false << QColor(0x80, 0x00, 0x80);
-    QTest::newRow("B") << "B" << 8 << false << QColor(0x00, 0x00, 0xFF);
-    QTest::newRow("R") << "R" << 8 << false << QColor(0xFF, 0x00, 0x00);
-    QTest::newRow("R current row") << "R" << 8 << true << QColor(0xFF, 0x00, 0x00);
-    QTest::newRow("G fixed column") << "G" << 0 << false << QColor(0x00, 0x80, 0x00);
-    QTest::newRow("P fixed column, current row") << "P" << 0 << true << QColor(0x80, 0x00, 0x80);
+    using K = rq9::ProfileRowKind;
+    QTest::newRow("event") << K::Event << 8 << false << QColor(0x00, 0x80, 0x00);
+    QTest::newRow("alert") << K::Alert << 8 << false << QColor(0x80, 0x00, 0x80);
+    QTest::newRow("ceiling") << K::Ceiling << 8 << false << QColor(0x00, 0x00, 0xFF);
+    QTest::newRow("ceiling broken") << K::CeilingBroken << 8 << false << QColor(0xFF, 0x00, 0x00);
+    QTest::newRow("ceiling broken, current row") << K::CeilingBroken << 8 << true << QColor(0xFF, 0x00, 0x00);
+    QTest::newRow("event, fixed column") << K::Event << 0 << false << QColor(0x00, 0x80, 0x00);
+    QTest::newRow("alert, fixed column, current row") << K::Alert << 0 << true << QColor(0x80, 0x00, 0x80);
   }
-  void markedRowsAreWhiteWithColouredText() {
-    QFETCH(QString, mark);
+  void eventRowsAreWhiteWithColouredText() {
+    QFETCH(rq9::ProfileRowKind, kind);
     QFETCH(int, col);
     QFETCH(bool, selected);
     QFETCH(QColor, ink);
-    const Drawn drawn = Draw(mark, col, ink, selected);
+    // The header row's kind is plain; only row 1's decides.
+    const Drawn drawn = Draw({rq9::ProfileRowKind::Plain, kind}, col, ink, selected);
     QCOMPARE(drawn.image.pixelColor(kCell.topLeft()), QColor(Qt::white));
     QCOMPARE(drawn.image.pixelColor(kCell.bottomRight()), QColor(Qt::white));
     QCOMPARE(drawn.image.pixelColor(kCell.right() - 1, kCell.top() + 2), QColor(Qt::white));
@@ -94,16 +100,20 @@ class ProfileRowDelegateTest : public QObject {
              qPrintable(QString::number(drawn.ink.top() - kCell.top())));
   }
 
-  void unmarkedRowsAreLeftToTheGrid_data() {
-    QTest::addColumn<QString>("mark");
-    QTest::newRow("blank") << " ";
-    QTest::newRow("empty") << "";
-    QTest::newRow("unknown") << "X";
+  void plainRowsAreLeftToTheGrid_data() {
+    using K = rq9::ProfileRowKind;
+    QTest::addColumn<std::vector<rq9::ProfileRowKind>>("kinds");
+    QTest::newRow("plain") << std::vector<K>{K::Plain, K::Plain};
+    // Only the header's kind is known (the grid was refilled shorter): the row is plain.
+    QTest::newRow("row not reached") << std::vector<K>{K::Event};
+    QTest::newRow("no kinds") << std::vector<K>{};
+    // The header row's kind and the next row's are not row 1's.
+    QTest::newRow("neighbours marked") << std::vector<K>{K::Alert, K::Plain, K::Event};
   }
-  void unmarkedRowsAreLeftToTheGrid() {
-    QFETCH(QString, mark);
+  void plainRowsAreLeftToTheGrid() {
+    QFETCH(std::vector<rq9::ProfileRowKind>, kinds);
     for (const QColor ink : {QColor(0, 0x80, 0), QColor(0x80, 0, 0x80), QColor(0, 0, 0xFF), QColor(0xFF, 0, 0)}) {
-      const Drawn drawn = Draw(mark, 8, ink, false);
+      const Drawn drawn = Draw(kinds, 8, ink, false);
       QVERIFY(drawn.ink.isEmpty());
       QCOMPARE(drawn.image.pixelColor(kCell.topLeft()), kUnder);  // the grid paints no background here
     }

@@ -36,6 +36,14 @@ std::optional<QString> ScriptedUiSeams::OpenFileName(QWidget*, const FileDialogR
   return NextFile();
 }
 
+QStringList ScriptedUiSeams::OpenFileNames(QWidget*, const FileDialogRequest& request) {
+  calls.push_back({Kind::OpenFiles, request.title, {}, request});
+  if (manyFileAnswers.empty()) return {};
+  QStringList answer = manyFileAnswers.front();
+  manyFileAnswers.pop_front();
+  return answer;
+}
+
 bool ScriptedUiSeams::AskReplace(QWidget*, const QString& title, const QString& path) {
   calls.push_back({Kind::Replace, title, path, {}});
   return TakeAnswer(replaceAnswers);

@@ -13,7 +13,7 @@ namespace rq9 {
 // and "cannot open" when the script has run out) and is recorded with what it was shown.
 class ScriptedUiSeams : public UiSeams {
  public:
-  enum class Kind { Question, Information, Warning, Replace, OpenFile, SaveFile, Url };
+  enum class Kind { Question, Information, Warning, Replace, OpenFile, SaveFile, OpenFiles, Url };
   struct Call {
     Kind kind;
     QString title;
@@ -23,6 +23,7 @@ class ScriptedUiSeams : public UiSeams {
 
   std::deque<bool> yesNoAnswers;
   std::deque<std::optional<QString>> fileAnswers;  // shared by open and save, in call order
+  std::deque<QStringList> manyFileAnswers;         // for the dialogs that pick several files
   // Answers to the question before a file is replaced (No when the script has run out). A save
   // dialog asks it, as the platform's does, when the answered file exists and the request
   // confirms; after No the dialog takes the next file answer, as a user who picks again. Before
@@ -38,6 +39,7 @@ class ScriptedUiSeams : public UiSeams {
   bool AskReplace(QWidget* owner, const QString& title, const QString& path) override;
   std::optional<QString> OpenFileName(QWidget* owner, const FileDialogRequest& request) override;
   std::optional<QString> SaveFileName(QWidget* owner, const FileDialogRequest& request) override;
+  QStringList OpenFileNames(QWidget* owner, const FileDialogRequest& request) override;
   bool OpenUrl(const QUrl& url) override;
 
   int Count(Kind kind) const;

@@ -1,5 +1,6 @@
 // Pictures of the window as a user meets it, drawn offscreen: the three pages with a logbook
-// open and its ninth dive on the graph, and the download, upload and About dialogs. Used by
+// open and its ninth dive on the graph, the download, upload and About dialogs, the totals
+// and the cell health dialog beside the window. Used by
 // scripts/record-outputs to show that a change of the code leaves what the user sees alone.
 //
 //   window_pictures LOGBOOK OUT-DIR
@@ -80,5 +81,18 @@ int main(int argc, char* argv[]) {
   ShotOfDialog(dir, "about-box", [&] { ActionNamed(&window, "About")->trigger(); });
   for (QToolButton* b : window.findChildren<QToolButton*>())
     if (b->text() == "Upload firmware") ShotOfDialog(dir, "upload-dialog", [&] { b->click(); });
+  // The totals dialog opens without blocking: shown, drawn, closed.
+  ActionNamed(&window, "Logbook totals...")->trigger();
+  QApplication::processEvents();
+  if (QWidget* totals = QApplication::activeModalWidget()) {
+    Save(totals, dir, "totals-dialog");
+    totals->close();
+  }
+  // The cell health dialog stays open beside the window: found among the window's dialogs shown.
+  ActionNamed(&window, "Cell health...")->trigger();
+  QApplication::processEvents();
+  for (QDialog* d : window.findChildren<QDialog*>()) {
+    if (d->isVisible()) Save(d, dir, "cell-health-dialog");
+  }
   return 0;
 }
