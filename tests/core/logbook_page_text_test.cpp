@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "SampleStream.h"
+#include "CellStreams.h"
 #include "StoreTest.h"
 #include "views/CalendarDate.h"
 #include "views/LogbookTotals.h"
@@ -14,7 +14,7 @@
 namespace rq9 {
 namespace {
 
-using test::SampleStream;
+using test::CellStream;
 
 // A day in device time (seconds).
 constexpr std::uint32_t kDay = 86'400;
@@ -25,7 +25,7 @@ class LogbookPageTextTest : public test::StoreTest {
     const CLogbook* stores[] = {&store};
     return MergeLogbooks(stores);
   }
-  std::vector<std::string> Lines(const SampleStream& stream) {
+  std::vector<std::string> Lines(const CellStream& stream) {
     Load({test::Dive(stream.bytes, 7, 1000 * kDay)});
     const std::vector<DiveRef> dives = Dives();
     return DiveRecordLines(dives[0], AnalyseCellsInLogbooks(dives)[0]);
@@ -56,7 +56,7 @@ TEST_F(LogbookPageTextTest, PeriodRunsFromTheFirstStartDayToTheLast) {
 
 struct RecordCase {
   const char* name;
-  SampleStream stream;
+  CellStream stream;
   std::vector<std::string> lines;
 };
 
@@ -65,29 +65,29 @@ struct RecordCase {
 TEST_F(LogbookPageTextTest, DiveRecordLinesWorkedByHand) {
   const RecordCase cases[] = {
       {"closed circuit, cells ok",
-       SampleStream().GradientFactors(30, 85).Mode(2).SetPoint(130).Cells(130, 131, 129).Samples(60),
+       CellStream().Put({TAG_GF, 30, 0, 85}).Mode(2).SetPoint(130).Cells(130, 131, 129).Samples(60),
        {"Gradient factors 30/85", "CC time 0:10, OC time 0:00", "Cells ok"}},
       // 6 samples before the mode tag in open circuit, 30 in CC, a bail-out of 24, 6 at the
       // surface counted nowhere.
       {"bail-out",
-       SampleStream()
+       CellStream()
            .Samples(6)
            .Mode(2)
-           .GradientFactors(40, 75)
+           .Put({TAG_GF, 40, 0, 75})
            .Cells(130, 130, 130)
            .Samples(30)
-           .GradientFactors(30, 85)
+           .Put({TAG_GF, 30, 0, 85})
            .Mode(1)
            .Samples(24)
-           .GradientFactors(40, 75)
+           .Put({TAG_GF, 40, 0, 75})
            .Samples(6, 0),
        {"Gradient factors 40/75, 30/85", "CC time 0:05, OC time 0:05", "Cells ok"}},
       {"gauge, no gradient factors",
-       SampleStream().Mode(4).Samples(120).Mode(3).Samples(12),
+       CellStream().Mode(4).Samples(120).Mode(3).Samples(12),
        {"Gradient factors not recorded", "CC time 0:00, OC time 0:00, gauge time 0:20, mode 3 time 0:02",
         "Cells not judged: no closed-circuit time"}},
       {"cell 3 off",
-       SampleStream().Mode(2).Cells(130, 131, 129).Samples(12).Cells(130, 131, 250).Samples(6),
+       CellStream().Mode(2).Cells(130, 131, 129).Samples(12).Cells(130, 131, 250).Samples(6),
        {"Gradient factors not recorded", "CC time 0:03, OC time 0:00",
         "Cell 3 off: 250 or more from 2:10 min in closed circuit, 1.29 bar highest."}},
   };

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ImageBuilder.h"
-#include "SampleStream.h"
+#include "CellStreams.h"
 #include "TextRecorder.h"
 #include "render/DivePage.h"
 #include "render/AppFonts.h"
@@ -16,14 +16,14 @@
 #include "views/ShownDive.h"
 
 using namespace rq9;
-using test::SampleStream;
+using test::CellStream;
 
 namespace {
 
 // Twelve samples at 0.70 bar, then twelve at 1.30 with cell 2 reading `cell2`: its ratio at
 // high partial pressure is cell2 / 130.
-SampleStream CellTwoAt(std::uint8_t cell2) {
-  return SampleStream()
+CellStream CellTwoAt(std::uint8_t cell2) {
+  return CellStream()
       .Mode(2)
       .SetPoint(70)
       .Cells(70, 70, 70)
@@ -33,19 +33,19 @@ SampleStream CellTwoAt(std::uint8_t cell2) {
       .Samples(12);
 }
 
-// The dives of one logbook, a day apart in the order given.
-const std::vector<SampleStream> kDives = {
-    SampleStream().Mode(2).SetPoint(130).Cells(130, 131, 129).Samples(30),  // 1: healthy
-    SampleStream()
+// The dives of one logbook, a day apart in the order given (CellDive).
+const std::vector<CellStream> kDives = {
+    CellStream().Mode(2).SetPoint(130).Cells(130, 131, 129).Samples(30),  // 1: healthy
+    CellStream()
         .Mode(2)
         .SetPoint(130)
         .Cells(130, 131, 129)
         .Samples(12)
         .Cells(130, 131, 250)
-        .Samples(6),                                  // 2: cell 3 off
-    SampleStream().Cells(130, 131, 250).Samples(12),  // 3: open circuit, cell 3 off: nothing judged
-    CellTwoAt(121),                                   // 4: cell 2 at 0.93, the first time
-    CellTwoAt(121),                                   // 5: and again: weakening
+        .Samples(6),                                // 2: cell 3 off
+    CellStream().Cells(130, 131, 250).Samples(12),  // 3: open circuit, cell 3 off: nothing judged
+    CellTwoAt(121),                                 // 4: cell 2 at 0.93, the first time
+    CellTwoAt(121),                                 // 5: and again: weakening
 };
 
 // The texts of the page of the dive in slot `index`, joined by spaces.
@@ -78,7 +78,7 @@ class DivePageTest : public QObject {
     test::ImageBuilder image;
     for (std::size_t i = 0; i < kDives.size(); ++i) {
       const auto number = std::uint32_t(i + 1);
-      image.AddDive(test::Dive(kDives[i].bytes, number, 400'000'000u + number * 86'400u));
+      image.AddDive(test::CellDive(kDives[i], number));
     }
     logbook_.LoadBytes(image.Bytes().data(), image.Bytes().size());
     QCOMPARE(logbook_.DiveCount(), int(kDives.size()));
