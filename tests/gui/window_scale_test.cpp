@@ -16,6 +16,8 @@
 #include "app/MainWindow.h"
 #include "app/StatusLine.h"
 #include "device/DeviceLink.h"
+#include "render/AppFonts.h"
+#include "render/WindowFont.h"
 #include "views/DiveLogFile.h"
 #include "views/DiveMoments.h"
 
@@ -44,6 +46,13 @@ class WindowScaleTest : public QObject {
   MainWindow* window_ = nullptr;
 
  private slots:
+  // The fonts the program starts with: what is measured is what the diver sees, on every
+  // platform (the headless Windows build has no font of its own but these).
+  void initTestCase() {
+    rq9::RegisterAppFonts();
+    QApplication::setFont(rq9::WindowFont());
+  }
+
   void init() {
     window_ = new MainWindow(link_);
     OpenLogbookFile(*window_, kDemo);
