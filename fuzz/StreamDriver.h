@@ -4,17 +4,24 @@
 // Besides the sanitizers it checks that the walk delivers the stream's elements back to back
 // from ProfileFirst, each starting no later than ProfileLast and lying wholly inside the image,
 // and that the profile table holds the header, one row per depth sample and a closing row,
-// with the time of the last sample in its last sample row; with no dive selected it holds the
-// header and one empty row. The dives table has a row for the dive and none after it.
+// with the time of the last sample in its last sample row, and one row kind per row, which its
+// mark column spells; with no dive selected it holds the header and one empty row. The dives
+// table has a row for the dive and none after it. The diver's totals of the dive count no more
+// time than its depth samples stand for, as much on gases as in modes; the cells' analysis
+// counts no more samples than the dive has, and its ratios and shares are numbers in range.
 // Returns nullptr when every reader held, or the rule that one of them broke.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "fuzz/DiveInput.h"
-#include "views/CLogbook.h"
 #include "logbook/ProfileStream.h"
+#include "views/CLogbook.h"
+#include "views/CellHealth.h"
+#include "views/DiveList.h"
+#include "views/LogbookTotals.h"
 #include "views/DivesTable.h"
 #include "views/ProfileTable.h"
 #include "views/StringGrid.h"
@@ -69,6 +76,34 @@ inline std::string SampleTime(std::uint32_t seconds) {
   return std::to_string(seconds / 60) + ":" + std::to_string(seconds % 60);
 }
 
+// The totals and the cells' analysis of the store's one dive, which has `depths` depth samples.
+inline const char* CheckTotalsAndCells(const CLogbook& store, std::uint32_t depths) {
+  const DiveRef one[] = {{&store, 0}};
+  const LogbookTotals totals = TotalsOf(one);
+  long long inModes = totals.closedCircuitSeconds + totals.openCircuitSeconds + totals.gaugeSeconds;
+  for (const auto& [mode, seconds] : totals.unnamedModeSeconds) inModes += seconds;
+  long long onGases = totals.unrecordedGasSeconds;
+  for (const GasTime& gas : totals.gases) onGases += gas.seconds;
+  if (inModes > 10LL * depths) return "the totals counted more time than the dive's samples stand for";
+  if (onGases != inModes) return "the totals counted other time on gases than in modes";
+  if (totals.dives != 1) return "the totals did not count the one dive";
+
+  const std::vector<DiveCells> judged = AnalyseCells(one);
+  if (judged.size() != 1) return "the cells' analysis did not judge the one dive";
+  const LoopSummary& loop = judged[0].loop;
+  if (loop.closedCircuitSamples > depths || loop.countedSamples > loop.closedCircuitSamples)
+    return "the cells' analysis counted more samples than the dive has";
+  for (const double share : {loop.ShareWithin10(), loop.ShareWithin20()}) {
+    if (!(share >= 0 && share <= 1)) return "a share of the closed-circuit time is out of range";
+  }
+  for (const CellReport& cell : judged[0].cells) {
+    if (cell.samples > loop.countedSamples) return "a cell was counted on more samples than the dive's counted ones";
+    if (cell.ratio && !(std::isfinite(*cell.ratio) && *cell.ratio >= 0))
+      return "a cell's ratio is not a number in range";
+  }
+  return nullptr;
+}
+
 inline const char* RunStreamReaders(const std::uint8_t* data, std::size_t size) {
   static CLogbook store;
   static OneDiveImage image;
@@ -81,13 +116,20 @@ inline const char* RunStreamReaders(const std::uint8_t* data, std::size_t size) 
   const std::uint32_t depths = checked.depths;
 
   WriteProfileHeader(grid);
-  FillProfileTable(store, store.DiveAt(0), grid, ",");
+  const std::vector<ProfileRowKind> kinds = FillProfileTable(store, store.DiveAt(0), grid, ",");
   if (grid.RowCount() != int(depths) + 2) return "the profile table does not have one row per depth sample";
+  if (kinds.size() != std::size_t(grid.RowCount())) return "the profile table's row kinds are not one per row";
+  for (int row = 1; row < grid.RowCount(); ++row) {
+    if (RowMark(kinds[std::size_t(row)]) != grid.Cell(ROW_MARK_COLUMN, row))
+      return "a profile row's kind and its mark disagree";
+  }
   for (int col = 0; col < PROFILE_COLUMNS; ++col) {
     if (grid.Cell(col, 0) != header.Cell(col, 0)) return "the profile fill changed the header row";
   }
   if (depths > 0 && grid.Cell(0, int(depths)) != SampleTime(depths * 10))
     return "the last sample row does not show the last sample's time";
+
+  if (const char* broken = CheckTotalsAndCells(store, depths)) return broken;
 
   FillDivesTable(store, dives, ",");
   if (dives.Cell(0, 1).empty() || !dives.Cell(0, 2).empty()) return "the dives table does not have one row per dive";
