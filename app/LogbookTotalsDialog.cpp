@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/WidgetNames.h"
 #include "dialogs/UiSeams.h"
 #include "render/FilePath.h"
 #include "render/HoursChart.h"
@@ -45,12 +46,6 @@ class HoursChartWidget : public QWidget {
  private:
   const LogbookTotals& totals_;
 };
-
-template <typename W>
-W* Named(W* widget, const char* name) {
-  widget->setObjectName(name);
-  return widget;
-}
 
 }  // namespace
 
@@ -143,9 +138,8 @@ void LogbookTotalsDialog::AddLogbooks(const QStringList& paths) {
       refused << QString("%1 is counted already.").arg(name);
     } else if (!file.isFile() || !file.isReadable()) {
       refused << QString("%1 cannot be read.").arg(name);
-    } else if (file.size() != qint64(IMAGE_SIZE)) {
-      refused << QString("%1 is %2 bytes; a logbook image is %3 bytes.")
-                     .arg(name, QLocale().toString(file.size()), QLocale().toString(qint64(IMAGE_SIZE)));
+    } else if (const std::optional<QString> wrongSize = WrongSizeForLogbook(file)) {
+      refused << *wrongSize + ".";
     } else {
       auto logbook = std::make_unique<CLogbook>();
       logbook->Load(ToFilePath(path));

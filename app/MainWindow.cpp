@@ -35,6 +35,7 @@
 #include "app/ProgramPictures.h"
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
+#include "app/WidgetNames.h"
 #include "render/FilePath.h"
 #include "render/WindowFont.h"
 #include "dialogs/LogbookDownloadDialog.h"
@@ -56,11 +57,7 @@ constexpr QSize kGraphPageDesign(837, 545);
 // Added to a header text's width to give its column's width.
 constexpr int kHeaderPadding = 12;
 
-template <typename W>
-W* Named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
+using rq9::Named;
 
 // The user's settings of the program, named after its maker; a program that has not named its
 // maker (a test) keeps them in a throw-away folder instead of the user's.

@@ -20,6 +20,7 @@
 #include "render/GraphPicture.h"
 #include "app/GraphView.h"
 #include "app/MainWindow.h"
+#include "app/WidgetNames.h"
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
 #include "files/AtomicFile.h"
@@ -168,14 +169,14 @@ void MainWindow::PrintLogbook() {
   settings_->setValue(kDiverNameKey, diver->trimmed());
   settings_->sync();
 
-  const rq9::CLogbook* stores[] = {Logbook_.get()};
-  const std::vector<rq9::DiveRef> dives = rq9::MergeLogbooks(stores);
-  const QString name = QFileInfo(logbookPath_).fileName();
-  const rq9::PrintedLogbook book = rq9::MakePrintedLogbook(dives, {{Logbook_.get(), name}}, *diver, decimalSeparator_);
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(QFileInfo(logbookPath_).completeBaseName());
   const std::optional<QString> file = AskPrintTarget(printer);
   if (!file) return;
+  const rq9::CLogbook* stores[] = {Logbook_.get()};
+  const std::vector<rq9::DiveRef> dives = rq9::MergeLogbooks(stores);
+  const QString name = QFileInfo(logbookPath_).fileName();
+  const rq9::PrintedLogbook book = rq9::MakePrintedLogbook(dives, {{Logbook_.get(), name}}, *diver, decimalSeparator_);
   const auto print = [&book](QPrinter& p) { return rq9::PaintLogbook(p, book); };
   if (!PrintTo(printer, *file, print, QString("The logbook %1 could not be printed.").arg(name))) return;
   const QString pages = QString("%1 pages").arg(rq9::PageCount(book));
@@ -216,13 +217,13 @@ bool MainWindow::OpenNamedLogbook(const QString& path) {
 bool MainWindow::RefusedAsNoLogbook(const QString& path) {
   const QFileInfo file(path);
   // A file that cannot be read is left to the loader, which opens an empty logbook.
-  if (!file.isFile() || file.size() == qint64(rq9::IMAGE_SIZE)) return false;
+  if (!file.isFile()) return false;
+  const std::optional<QString> wrongSize = rq9::WrongSizeForLogbook(file);
+  if (!wrongSize) return false;
   // Never listed as a logbook again.
   recent_->Remove(file.absoluteFilePath());
   FillRecentMenu();
-  ui_->Warn(this, kProgramName,
-            QString("%1 is %2 bytes; a logbook image is %3 bytes")
-                .arg(file.fileName(), QLocale().toString(file.size()), QLocale().toString(qint64(rq9::IMAGE_SIZE))));
+  ui_->Warn(this, kProgramName, *wrongSize);
   return true;
 }
 

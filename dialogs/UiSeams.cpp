@@ -9,6 +9,15 @@ namespace rq9 {
 
 namespace {
 
+// The platform's question before an existing file is replaced: the file dialog's own words and
+// buttons, No the default. True for Yes.
+bool AskReplaceQuestion(QWidget* owner, const QString& title, const QString& path) {
+  return QMessageBox::warning(
+             owner, title,
+             QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
+             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
 std::optional<QString> RunFileDialog(QWidget* owner, const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
   QFileDialog dialog(owner, request.title, request.directory, request.filter);
   dialog.setAcceptMode(mode);
@@ -34,11 +43,7 @@ std::optional<QString> RunFileDialog(QWidget* owner, const FileDialogRequest& re
         continue;
       }
     }
-    if (request.confirmReplace && QFileInfo::exists(path) &&
-        QMessageBox::warning(
-            &dialog, title,
-            QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+    if (request.confirmReplace && QFileInfo::exists(path) && !AskReplaceQuestion(&dialog, title, path)) {
       dialog.selectFile(path);
       continue;
     }
@@ -62,11 +67,7 @@ void QtUiSeams::Warn(QWidget* owner, const QString& title, const QString& text) 
 }
 
 bool QtUiSeams::AskReplace(QWidget* owner, const QString& title, const QString& path) {
-  // The words and the buttons of the file dialog's own question.
-  return QMessageBox::warning(
-             owner, title,
-             QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
-             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+  return AskReplaceQuestion(owner, title, path);
 }
 
 std::optional<QString> QtUiSeams::OpenFileName(QWidget* owner, const FileDialogRequest& request) {

@@ -123,10 +123,10 @@ std::vector<ProfileRowKind> FillProfileTable(const CLogbook& store, const DiveRe
   });
   grid.Reserve(int(samples) + 2 + kGrowRows, 256 + samples * kTextBytesPerRow);
   kinds.reserve(samples + 2);
-  // The row's kind, into its mark column and the list (which holds every row above it).
+  kinds.pop_back();  // row 1's kind comes with the row
+  // The row's kind, into its mark column and the list; rows are closed in order, each once.
   const auto closeRow = [&grid, &kinds](int at, ProfileRowKind k) {
     grid.SetCell(ROW_MARK_COLUMN, at, RowMark(k));
-    kinds.resize(std::size_t(at), ProfileRowKind::Plain);
     kinds.push_back(k);
   };
 

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "logbook/DeviceTime.h"
+#include "logbook/LogbookImage.h"
 #include "render/PrintedLogbook.h"
 #include "views/CLogbook.h"
 #include "views/DiveList.h"
@@ -17,13 +19,10 @@ namespace rq9 {
 namespace {
 
 constexpr int kCopies = 10;
-constexpr std::uint32_t kYear = 365u * 86'400u;  // the device's calendar has 365-day years
+constexpr std::uint32_t kYear = DEVICE_YEAR_SECONDS;
 
 void PutU32(std::uint8_t* at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) at[i] = std::uint8_t(value >> (8 * i));
-}
-std::uint32_t GetU32(const std::uint8_t* at) {
-  return std::uint32_t(at[0]) | std::uint32_t(at[1]) << 8 | std::uint32_t(at[2]) << 16 | std::uint32_t(at[3]) << 24;
 }
 
 struct Downloads {
@@ -39,11 +38,11 @@ struct Downloads {
       std::vector<std::uint8_t> image(bytes.begin(), bytes.end());
       for (std::uint32_t slot = 0; slot < SLOT_COUNT; ++slot) {
         std::uint8_t* record = image.data() + slot * DIVE_RECORD_SIZE;
-        const std::uint32_t number = GetU32(record + record_offset::DiveNumber);
+        const std::uint32_t number = ReadU32(record + record_offset::DiveNumber);
         if (number == EMPTY_SLOT) continue;
         PutU32(record + record_offset::DiveNumber, number + std::uint32_t(copy) * 12u);
         PutU32(record + record_offset::StartTime,
-               GetU32(record + record_offset::StartTime) + std::uint32_t(copy) * kYear);
+               ReadU32(record + record_offset::StartTime) + std::uint32_t(copy) * kYear);
       }
       auto store = std::make_unique<CLogbook>();
       store->LoadBytes(image.data(), image.size());

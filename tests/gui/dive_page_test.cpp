@@ -17,21 +17,9 @@
 
 using namespace rq9;
 using test::CellStream;
+using test::CellTwoAt;
 
 namespace {
-
-// Twelve samples at 0.70 bar, then twelve at 1.30 with cell 2 reading `cell2`: its ratio at
-// high partial pressure is cell2 / 130.
-CellStream CellTwoAt(std::uint8_t cell2) {
-  return CellStream()
-      .Mode(2)
-      .SetPoint(70)
-      .Cells(70, 70, 70)
-      .Samples(12)
-      .SetPoint(130)
-      .Cells(130, cell2, 130)
-      .Samples(12);
-}
 
 // The dives of one logbook, a day apart in the order given (CellDive).
 const std::vector<CellStream> kDives = {

@@ -16,6 +16,7 @@
 #include "app/LogbookTotalsDialog.h"
 #include "app/MainWindow.h"
 #include "device/DeviceLink.h"
+#include "render/FilePath.h"
 #include "logbook/LogbookImage.h"
 
 using rq9::test::Part;
@@ -24,8 +25,6 @@ using Kind = rq9::ScriptedUiSeams::Kind;
 namespace {
 
 const QString kDemo = QStringLiteral(RQ9_SOURCE_DIR "/samples/demo-logbook.bin");
-
-QString ToQString(const std::filesystem::path& path) { return QString::fromStdU16String(path.u16string()); }
 
 constexpr std::uint32_t kYear = rq9::DEVICE_YEAR_SECONDS;
 
@@ -68,7 +67,7 @@ class LogbookTotalsDialogTest : public QObject {
     for (const auto& dive : dives) builder.AddDive(dive);
     const auto path = *dir_ / name;
     builder.WriteFile(path);
-    return ToQString(path);
+    return rq9::FromFilePath(path);
   }
 
   void OpenTotals() {
@@ -142,7 +141,7 @@ class LogbookTotalsDialogTest : public QObject {
     const QString other = Logbook("other.bin", {CcDive(7, 16, 45)});
     const auto empty = *dir_ / "empty.bin";
     std::ofstream{empty};
-    Dialog().AddLogbooks({kDemo, ToQString(empty), ToQString(*dir_ / "gone.bin"), other});
+    Dialog().AddLogbooks({kDemo, rq9::FromFilePath(empty), rq9::FromFilePath(*dir_ / "gone.bin"), other});
     QCOMPARE(ui_.Count(Kind::Warning), 1);
     const QString said = ui_.calls.back().text;
     QVERIFY2(said.contains("demo-logbook.bin is counted already."), qPrintable(said));

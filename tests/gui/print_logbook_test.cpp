@@ -16,6 +16,7 @@
 #include "app/MainWindow.h"
 #include "app/StatusLine.h"
 #include "device/DeviceLink.h"
+#include "render/FilePath.h"
 
 using rq9::ScriptedUiSeams;
 using rq9::test::Part;
@@ -24,8 +25,6 @@ using Kind = rq9::ScriptedUiSeams::Kind;
 namespace {
 
 const QString kDemo = QStringLiteral(RQ9_SOURCE_DIR "/samples/demo-logbook.bin");
-
-QString ToQString(const std::filesystem::path& path) { return QString::fromStdU16String(path.u16string()); }
 
 QByteArray ReadAll(const QString& path) {
   QFile file(path);
@@ -81,7 +80,7 @@ class PrintLogbookTest : public QObject {
   // offered again next time.
   void theOpenLogbookIsPrintedToAPdfFile() {
     OpenLogbookFile(*window_, kDemo);
-    const QString pdf = ToQString(*dir_ / "book.pdf");
+    const QString pdf = rq9::FromFilePath(*dir_ / "book.pdf");
     Answer(QStringLiteral("  Ana N\u00fa\u00f1ez "), pdf);
     Print();
     QCOMPARE(printDialogs_, 1);
@@ -119,7 +118,7 @@ class PrintLogbookTest : public QObject {
 
   // Nothing to print: said, and no dialog opens. Cancelling the name's dialog prints nothing.
   void nothingIsPrintedWithoutALogbookOrAName() {
-    const QString pdf = ToQString(*dir_ / "book.pdf");
+    const QString pdf = rq9::FromFilePath(*dir_ / "book.pdf");
     Answer(QStringLiteral("Ana"), pdf);
     Print();
     QCOMPARE(ui_.Count(Kind::Information), 1);
@@ -127,7 +126,7 @@ class PrintLogbookTest : public QObject {
 
     rq9::test::ImageBuilder empty;
     QVERIFY(empty.WriteFile(*dir_ / "empty.bin"));
-    OpenLogbookFile(*window_, ToQString(*dir_ / "empty.bin"));
+    OpenLogbookFile(*window_, rq9::FromFilePath(*dir_ / "empty.bin"));
     Print();
     QCOMPARE(ui_.calls.back().text, QStringLiteral("empty.bin holds no dives."));
     QCOMPARE(offeredNames_.size(), 0);

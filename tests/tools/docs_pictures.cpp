@@ -20,6 +20,7 @@
 #include <QTest>
 #include <cstdio>
 
+#include "WindowParts.h"
 #include "app/GraphArea.h"
 #include "app/LogbookTotalsDialog.h"
 #include "app/MainWindow.h"
@@ -39,38 +40,31 @@ bool Save(const QImage& image, const QString& dir, const QString& name) {
   return false;
 }
 
-template <typename T>
-T* PartOf(QObject& owner, const char* name) {
-  T* part = owner.findChild<T*>(QString::fromLatin1(name));
-  if (part == nullptr) qFatal("no part named %s", name);
-  return part;
-}
-
 // The dive of the dives table's row (1 for the first dive) on the graph page.
 void ShowRow(MainWindow& window, int row) {
-  PartOf<rq9::TStringGrid>(window, "divesTable")->SetCurrentCell(1, row);
+  rq9::test::Part<rq9::TStringGrid>(window, "divesTable")->SetCurrentCell(1, row);
   window.ShowHighlightedDive();
   QApplication::processEvents();
 }
 
 void Check(MainWindow& window, const char* box) {
-  auto* check = PartOf<QCheckBox>(window, box);
+  auto* check = rq9::test::Part<QCheckBox>(window, box);
   if (!check->isChecked()) check->click();
 }
 
 // Moves the mouse over the graph to `at` and gives the read-out it shows.
 QString MoveTo(MainWindow& window, QPoint at) {
-  auto* area = PartOf<rq9::GraphArea>(window, "graphArea");
+  auto* area = rq9::test::Part<rq9::GraphArea>(window, "graphArea");
   QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(area->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
                    Qt::NoModifier);
   QApplication::sendEvent(area, &move);
   QApplication::processEvents();
-  return PartOf<QLabel>(window, "readoutLabel")->text();
+  return rq9::test::Part<QLabel>(window, "readoutLabel")->text();
 }
 
 // The mouse where the read-out gives the greatest depth, the first such place from the left.
 void MouseAtDeepest(MainWindow& window) {
-  auto* area = PartOf<rq9::GraphArea>(window, "graphArea");
+  auto* area = rq9::test::Part<rq9::GraphArea>(window, "graphArea");
   const QRegularExpression depth(QStringLiteral("depth (\\d+) m"));
   int bestX = 0;
   int best = -1;
@@ -86,7 +80,7 @@ void MouseAtDeepest(MainWindow& window) {
 
 // The mouse on the first marker along the top of the plot that names an alert.
 void MouseOnAlertMarker(MainWindow& window) {
-  auto* area = PartOf<rq9::GraphArea>(window, "graphArea");
+  auto* area = rq9::test::Part<rq9::GraphArea>(window, "graphArea");
   for (int y = 0; y < 30; ++y) {
     for (int x = 0; x < area->width(); ++x) {
       if (MoveTo(window, QPoint(x, y)).startsWith(QStringLiteral("marked: alert"))) return;
@@ -133,13 +127,13 @@ int main(int argc, char* argv[]) {
   // The deepest stop, at the 12 m ceiling: 94'40'' to 106'20'' (in samples of 10 seconds), without
   // the grid, the mouse at 101'30''.
   window.Shown().SetViewWindow(94 * 6 + 4, 106 * 6 + 2);
-  PartOf<QCheckBox>(window, "gridCheckBox")->click();
-  auto* area = PartOf<rq9::GraphArea>(window, "graphArea");
+  rq9::test::Part<QCheckBox>(window, "gridCheckBox")->click();
+  auto* area = rq9::test::Part<rq9::GraphArea>(window, "graphArea");
   for (int x = 0; x < area->width(); ++x) {
     if (MoveTo(window, QPoint(x, area->height() / 2)).startsWith(QStringLiteral("101'30"))) break;
   }
   saved &= Save(window.grab().toImage(), dir, "graph-zoomed-stop.png");
-  PartOf<QCheckBox>(window, "gridCheckBox")->click();
+  rq9::test::Part<QCheckBox>(window, "gridCheckBox")->click();
   window.ShowWholeDive();
 
   // The printed page, A4 at 120 pixels an inch.
