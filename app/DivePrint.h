@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "views/ShownDive.h"
+#include "graph/ShownDive.h"
 
 class QPrinter;
 

@@ -5,7 +5,7 @@
 //
 // The graph itself is always the painter's: it is drawn again whenever anything it shows has
 // changed (dive, logbook, view window, series, grid, size). The markers of alerts and gas and
-// mode changes along the top of the plot (drawn as in pictures and print, views/GraphMarkers.h),
+// mode changes along the top of the plot (drawn as in pictures and print, graph/GraphMarkers.h),
 // and the cursor, are drawn over it.
 #pragma once
 
@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "render/PainterCanvas.h"
-#include "views/ShownDive.h"
-#include "views/DiveMoments.h"
-#include "views/GraphMarkers.h"
-#include "views/GraphWindow.h"
-#include "views/LogbookCells.h"
+#include "graph/ShownDive.h"
+#include "analysis/DiveMoments.h"
+#include "graph/GraphMarkers.h"
+#include "graph/GraphWindow.h"
+#include "analysis/LogbookCells.h"
 
 class QFont;
 class QPainter;
@@ -35,7 +35,7 @@ class GraphView {
  public:
   // The cursor line's colour: apart from every series colour.
   static QColor CursorColour() { return QColor(255, 128, 0); }
-  // The markers' colours (views/GraphMarkers.h).
+  // The markers' colours (graph/GraphMarkers.h).
   static QColor MarkerColour(DiveEvent::Kind kind);
   static constexpr int kMarkerSize = MARKER_SIZE;
   static constexpr int kMarkerColumns = MARKER_COLUMNS;

@@ -25,24 +25,24 @@
 #include <filesystem>
 #include <utility>
 
-#include "app/AboutBox.h"
+#include "dialogs/AboutBox.h"
 #include "app/Anchors.h"
-#include "app/CellHealthDialog.h"
+#include "dialogs/CellHealthDialog.h"
 #include "app/GraphArea.h"
 #include "app/GraphView.h"
-#include "app/LogbookTotalsDialog.h"
+#include "dialogs/LogbookTotalsDialog.h"
 #include "app/ProfileRowDelegate.h"
 #include "app/ProgramPictures.h"
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
-#include "app/WidgetNames.h"
+#include "dialogs/WidgetNames.h"
 #include "render/FilePath.h"
 #include "render/WindowFont.h"
 #include "dialogs/LogbookDownloadDialog.h"
 #include "dialogs/FirmwareUploadDialog.h"
-#include "views/DiveText.h"
-#include "views/DivesTable.h"
-#include "views/ProfileTable.h"
+#include "interchange/DiveText.h"
+#include "tables/DivesTable.h"
+#include "tables/ProfileTable.h"
 
 static void InitAppResources() { Q_INIT_RESOURCE(resources); }
 

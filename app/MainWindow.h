@@ -15,10 +15,10 @@
 #include "app/StringGridView.h"
 #include "dialogs/UiSeams.h"
 #include "render/PainterCanvas.h"
-#include "views/CLogbook.h"
-#include "views/ProfileTable.h"
-#include "views/LogbookCells.h"
-#include "views/ShownDive.h"
+#include "logbook/CLogbook.h"
+#include "tables/ProfileTable.h"
+#include "analysis/LogbookCells.h"
+#include "graph/ShownDive.h"
 
 class AboutBox;
 class CellHealthDialog;

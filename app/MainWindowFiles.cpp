@@ -14,19 +14,19 @@
 #include <QPrinter>
 #include <QTemporaryFile>
 
-#include "app/CellHealthDialog.h"
+#include "dialogs/CellHealthDialog.h"
 #include "app/DivePrint.h"
 #include "app/GraphArea.h"
 #include "render/GraphPicture.h"
 #include "app/GraphView.h"
 #include "app/MainWindow.h"
-#include "app/WidgetNames.h"
+#include "dialogs/WidgetNames.h"
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
 #include "files/AtomicFile.h"
 #include "render/FilePath.h"
 #include "render/PrintedLogbook.h"
-#include "views/DiveList.h"
+#include "logbook/DiveList.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "app/SaveRefusal.h"
 #include "app/StatusLine.h"
 #include "render/FilePath.h"
-#include "views/CsvExport.h"
-#include "views/SubsurfaceExport.h"
-#include "views/UddfExport.h"
+#include "interchange/CsvExport.h"
+#include "interchange/SubsurfaceExport.h"
+#include "interchange/UddfExport.h"
 
 namespace rq9 {
 

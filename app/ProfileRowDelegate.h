@@ -5,7 +5,7 @@
 #include <QStyledItemDelegate>
 #include <vector>
 
-#include "views/ProfileTable.h"
+#include "tables/ProfileTable.h"
 
 namespace rq9 {
 

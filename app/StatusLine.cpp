@@ -5,7 +5,7 @@
 #include <QMainWindow>
 #include <QStatusBar>
 
-#include "views/DivesTable.h"
+#include "tables/DivesTable.h"
 
 namespace rq9 {
 

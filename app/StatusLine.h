@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "views/ShownDive.h"
+#include "graph/ShownDive.h"
 
 class QLabel;
 class QMainWindow;

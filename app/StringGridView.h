@@ -10,7 +10,7 @@
 #include <QAbstractTableModel>
 #include <QTableView>
 
-#include "views/StringGrid.h"
+#include "tables/StringGrid.h"
 
 namespace rq9 {
 

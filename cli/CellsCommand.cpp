@@ -7,9 +7,9 @@
 #include "cli/Commands.h"
 #include "cli/Common.h"
 #include "cli/DiveChoice.h"
-#include "views/CellHealth.h"
-#include "views/DivesTable.h"
-#include "views/NumberFormat.h"
+#include "analysis/CellHealth.h"
+#include "tables/DivesTable.h"
+#include "tables/NumberFormat.h"
 
 namespace rq9::cli {
 

@@ -11,9 +11,9 @@
 #include <string_view>
 
 #include "cli/Args.h"
-#include "views/CLogbook.h"
+#include "logbook/CLogbook.h"
 #include "files/SafeOutput.h"
-#include "views/RecordingCanvas.h"
+#include "graph/RecordingCanvas.h"
 
 namespace rq9::cli {
 

@@ -18,7 +18,7 @@
 #include "transfer/FirmwareUpload.h"
 #include "transfer/LogbookDownload.h"
 #include "transfer/TransferTexts.h"
-#include "views/CodePage.h"
+#include "logbook/CodePage.h"
 
 namespace rq9::cli {
 

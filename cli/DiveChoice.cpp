@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "cli/Common.h"
-#include "views/DiveLogFile.h"
+#include "interchange/DiveLogFile.h"
 
 namespace rq9::cli {
 

@@ -13,8 +13,8 @@
 
 #include "cli/Args.h"
 #include "cli/Common.h"
-#include "views/CLogbook.h"
-#include "views/DiveList.h"
+#include "logbook/CLogbook.h"
+#include "logbook/DiveList.h"
 
 namespace rq9::cli {
 

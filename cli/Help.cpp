@@ -4,7 +4,7 @@
 
 #include "cli/Commands.h"
 #include "cli/Common.h"
-#include "views/GraphSize.h"
+#include "graph/GraphSize.h"
 
 namespace rq9::cli {
 

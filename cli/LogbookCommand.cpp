@@ -10,8 +10,8 @@
 #include "cli/LogbookPdf.h"
 #include "cli/Period.h"
 #include "files/AtomicFile.h"
-#include "views/DiveList.h"
-#include "views/LogbookTotals.h"
+#include "logbook/DiveList.h"
+#include "analysis/LogbookTotals.h"
 
 namespace rq9::cli {
 

@@ -9,13 +9,13 @@
 #include "cli/Common.h"
 #include "cli/DiveChoice.h"
 #include "files/AtomicFile.h"
-#include "views/CsvExport.h"
-#include "views/DiveText.h"
-#include "views/DivesTable.h"
-#include "views/ProfileTable.h"
-#include "views/StringGrid.h"
-#include "views/SubsurfaceExport.h"
-#include "views/UddfExport.h"
+#include "interchange/CsvExport.h"
+#include "interchange/DiveText.h"
+#include "tables/DivesTable.h"
+#include "tables/ProfileTable.h"
+#include "tables/StringGrid.h"
+#include "interchange/SubsurfaceExport.h"
+#include "interchange/UddfExport.h"
 
 namespace rq9::cli {
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "views/DiveList.h"
+#include "logbook/DiveList.h"
 
 namespace rq9::cli {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "cli/Args.h"
-#include "views/LogbookTotals.h"
+#include "analysis/LogbookTotals.h"
 
 namespace rq9::cli {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "cli/Common.h"
-#include "views/GraphSize.h"
-#include "views/ShownDive.h"
+#include "graph/GraphSize.h"
+#include "graph/ShownDive.h"
 
 namespace rq9::cli {
 

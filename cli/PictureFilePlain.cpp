@@ -7,11 +7,11 @@
 #include "cli/Common.h"
 #include "cli/PictureFile.h"
 #include "files/AtomicFile.h"
-#include "views/DiveMoments.h"
-#include "views/GraphLegend.h"
-#include "views/GraphMarkers.h"
-#include "views/GraphWindow.h"
-#include "views/SvgCanvas.h"
+#include "analysis/DiveMoments.h"
+#include "graph/GraphLegend.h"
+#include "graph/GraphMarkers.h"
+#include "graph/GraphWindow.h"
+#include "graph/SvgCanvas.h"
 
 #if defined(_WIN32)
 #include <windows.h>

@@ -6,9 +6,9 @@
 #include "cli/Commands.h"
 #include "cli/Common.h"
 #include "cli/Period.h"
-#include "views/DiveList.h"
-#include "views/LogbookTotals.h"
-#include "views/TotalsText.h"
+#include "logbook/DiveList.h"
+#include "analysis/LogbookTotals.h"
+#include "analysis/TotalsText.h"
 
 namespace rq9::cli {
 

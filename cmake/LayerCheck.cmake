@@ -6,7 +6,7 @@
 # when a file includes a header of a folder whose library its own does not reach.
 include_guard(GLOBAL)
 
-set(RQ9_LAYER_TARGETS rq9_logbook rq9_files rq9_views rq9_device rq9_transfer rq9_render rq9_dialogs
+set(RQ9_LAYER_TARGETS rq9_logbook rq9_files rq9_tables rq9_analysis rq9_interchange rq9_graph rq9_device rq9_transfer rq9_render rq9_dialogs
                       rq9_app rq9-manager rq9)
 
 # The layer targets TARGET reaches: itself, what it links, and what those hand on publicly.

@@ -21,7 +21,7 @@
 #include <cstring>
 #include <vector>
 
-#include "views/CLogbook.h"
+#include "logbook/CLogbook.h"
 #include "logbook/LogbookImage.h"
 
 namespace rq9::fuzz {

@@ -16,11 +16,11 @@
 #include "fuzz/DiveInput.h"
 #include "fuzz/OutputCheck.h"
 #include "fuzz/StreamDriver.h"
-#include "views/CLogbook.h"
-#include "views/CsvExport.h"
-#include "views/DiveText.h"
-#include "views/SubsurfaceExport.h"
-#include "views/UddfExport.h"
+#include "logbook/CLogbook.h"
+#include "interchange/CsvExport.h"
+#include "interchange/DiveText.h"
+#include "interchange/SubsurfaceExport.h"
+#include "interchange/UddfExport.h"
 
 namespace rq9::fuzz {
 

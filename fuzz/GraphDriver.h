@@ -13,9 +13,9 @@
 
 #include "fuzz/DiveInput.h"
 #include "fuzz/StreamDriver.h"
-#include "views/CLogbook.h"
-#include "views/ShownDive.h"
-#include "views/RecordingCanvas.h"
+#include "logbook/CLogbook.h"
+#include "graph/ShownDive.h"
+#include "graph/RecordingCanvas.h"
 
 namespace rq9::fuzz {
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "views/CLogbook.h"
+#include "logbook/CLogbook.h"
 
 namespace rq9::fuzz {
 

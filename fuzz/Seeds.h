@@ -25,7 +25,7 @@
 #include "ImageBuilder.h"
 #include "device/GuardBytes.h"
 #include "fuzz/DiveInput.h"
-#include "views/CLogbook.h"
+#include "logbook/CLogbook.h"
 #include "logbook/LogbookImage.h"
 
 // Dives are described with designated initializers that leave the other fields at their defaults.

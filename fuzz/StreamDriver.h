@@ -18,13 +18,13 @@
 
 #include "fuzz/DiveInput.h"
 #include "logbook/ProfileStream.h"
-#include "views/CLogbook.h"
-#include "views/CellHealth.h"
-#include "views/DiveList.h"
-#include "views/LogbookTotals.h"
-#include "views/DivesTable.h"
-#include "views/ProfileTable.h"
-#include "views/StringGrid.h"
+#include "logbook/CLogbook.h"
+#include "analysis/CellHealth.h"
+#include "logbook/DiveList.h"
+#include "analysis/LogbookTotals.h"
+#include "tables/DivesTable.h"
+#include "tables/ProfileTable.h"
+#include "tables/StringGrid.h"
 
 namespace rq9::fuzz {
 

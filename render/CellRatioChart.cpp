@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "render/PainterCanvas.h"
-#include "views/DivePainter.h"
-#include "views/DivesTable.h"
+#include "graph/DivePainter.h"
+#include "tables/DivesTable.h"
 
 namespace rq9 {
 

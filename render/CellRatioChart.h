@@ -1,4 +1,4 @@
-// The chart of each oxygen cell's ratio at high partial pressure (views/CellHealth.h), dive after
+// The chart of each oxygen cell's ratio at high partial pressure (analysis/CellHealth.h), dive after
 // dive: across, the dives in time order, labelled by number; up, the ratio, from 0.80 to 1.10
 // (widened by steps of 0.05 to take a ratio outside), with dashed lines at 0.95, under which two
 // dives in a row call a cell weakening, and at 0.90, the current limit. One series per cell in
@@ -19,7 +19,7 @@
 #include <span>
 #include <vector>
 
-#include "views/CellHealth.h"
+#include "analysis/CellHealth.h"
 
 namespace rq9 {
 

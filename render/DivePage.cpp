@@ -10,14 +10,14 @@
 
 #include "render/PainterCanvas.h"
 #include "render/WindowFont.h"
-#include "views/DiveList.h"
-#include "views/DiveMoments.h"
-#include "views/DivesTable.h"
-#include "views/GraphLegend.h"
-#include "views/GraphMarkers.h"
-#include "views/GraphSize.h"
-#include "views/GraphWindow.h"
-#include "views/LogbookPageText.h"
+#include "logbook/DiveList.h"
+#include "analysis/DiveMoments.h"
+#include "tables/DivesTable.h"
+#include "graph/GraphLegend.h"
+#include "graph/GraphMarkers.h"
+#include "graph/GraphSize.h"
+#include "graph/GraphWindow.h"
+#include "analysis/LogbookPageText.h"
 
 namespace rq9 {
 

@@ -10,8 +10,8 @@
 #include <QRectF>
 #include <QString>
 
-#include "views/CellHealth.h"
-#include "views/ShownDive.h"
+#include "analysis/CellHealth.h"
+#include "graph/ShownDive.h"
 
 class QPainter;
 

@@ -15,11 +15,11 @@
 #include "files/AtomicFile.h"
 #include "render/FilePath.h"
 #include "render/WindowFont.h"
-#include "views/DiveMoments.h"
-#include "views/GraphLegend.h"
-#include "views/GraphMarkers.h"
-#include "views/GraphWindow.h"
-#include "views/SvgCanvas.h"
+#include "analysis/DiveMoments.h"
+#include "graph/GraphLegend.h"
+#include "graph/GraphMarkers.h"
+#include "graph/GraphWindow.h"
+#include "graph/SvgCanvas.h"
 
 namespace rq9 {
 

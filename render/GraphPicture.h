@@ -10,8 +10,8 @@
 #include <QString>
 #include <string>
 
-#include "views/GraphSize.h"
-#include "views/ShownDive.h"
+#include "graph/GraphSize.h"
+#include "graph/ShownDive.h"
 
 namespace rq9 {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-#include "views/TotalsText.h"
+#include "analysis/TotalsText.h"
 
 namespace rq9 {
 

@@ -14,7 +14,7 @@
 #include <QPainter>
 #include <QRectF>
 
-#include "views/LogbookTotals.h"
+#include "analysis/LogbookTotals.h"
 
 namespace rq9 {
 

@@ -29,8 +29,8 @@
 #include <optional>
 #include <vector>
 
-#include "views/Canvas.h"
-#include "views/ColumnRun.h"
+#include "graph/Canvas.h"
+#include "graph/ColumnRun.h"
 
 namespace rq9 {
 

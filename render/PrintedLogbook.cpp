@@ -11,9 +11,9 @@
 
 #include "render/DivePage.h"
 #include "render/HoursChart.h"
-#include "views/LogbookPageText.h"
-#include "views/ShownDive.h"
-#include "views/TotalsText.h"
+#include "analysis/LogbookPageText.h"
+#include "graph/ShownDive.h"
+#include "analysis/TotalsText.h"
 
 namespace rq9 {
 

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "views/CellHealth.h"
-#include "views/DiveList.h"
-#include "views/LogbookTotals.h"
+#include "analysis/CellHealth.h"
+#include "logbook/DiveList.h"
+#include "analysis/LogbookTotals.h"
 
 class QPainter;
 

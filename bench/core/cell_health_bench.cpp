@@ -8,9 +8,9 @@
 
 #include "GraphDives.h"
 #include "ImageBuilder.h"
-#include "views/CLogbook.h"
-#include "views/CellHealth.h"
-#include "views/DiveList.h"
+#include "logbook/CLogbook.h"
+#include "analysis/CellHealth.h"
+#include "logbook/DiveList.h"
 
 namespace rq9 {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "GraphDives.h"
 #include "ImageBuilder.h"
-#include "views/CLogbook.h"
-#include "views/RecordingCanvas.h"
+#include "logbook/CLogbook.h"
+#include "graph/RecordingCanvas.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "ImageBuilder.h"
-#include "views/CLogbook.h"
-#include "views/CsvExport.h"
-#include "views/SubsurfaceExport.h"
-#include "views/UddfExport.h"
+#include "logbook/CLogbook.h"
+#include "interchange/CsvExport.h"
+#include "interchange/SubsurfaceExport.h"
+#include "interchange/UddfExport.h"
 
 namespace rq9 {
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "ImageBuilder.h"
-#include "views/CLogbook.h"
+#include "logbook/CLogbook.h"
 #include "logbook/ProfileStream.h"
 
 namespace {

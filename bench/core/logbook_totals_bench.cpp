@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "ImageBuilder.h"
-#include "views/CLogbook.h"
-#include "views/DiveList.h"
-#include "views/LogbookTotals.h"
+#include "logbook/CLogbook.h"
+#include "logbook/DiveList.h"
+#include "analysis/LogbookTotals.h"
 
 namespace rq9 {
 namespace {

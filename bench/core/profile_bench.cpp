@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "ImageBuilder.h"
-#include "views/CLogbook.h"
-#include "views/DiveText.h"
-#include "views/ProfileTable.h"
-#include "views/StringGrid.h"
+#include "logbook/CLogbook.h"
+#include "interchange/DiveText.h"
+#include "tables/ProfileTable.h"
+#include "tables/StringGrid.h"
 
 namespace rq9 {
 namespace {

@@ -12,10 +12,10 @@
 #include "GraphDives.h"
 #include "app/GraphView.h"
 #include "render/PainterCanvas.h"
-#include "views/CLogbook.h"
+#include "logbook/CLogbook.h"
 #include "render/WindowFont.h"
-#include "views/GraphLegend.h"
-#include "views/LogbookCells.h"
+#include "graph/GraphLegend.h"
+#include "analysis/LogbookCells.h"
 
 namespace {
 

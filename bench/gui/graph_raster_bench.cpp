@@ -13,7 +13,7 @@
 #include "GraphDives.h"
 #include "render/PainterCanvas.h"
 #include "render/WindowFont.h"
-#include "views/CLogbook.h"
+#include "logbook/CLogbook.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "app/GraphArea.h"
 #include "app/MainWindow.h"
 #include "device/DeviceLink.h"
-#include "views/DiveMoments.h"
+#include "analysis/DiveMoments.h"
 
 namespace {
 

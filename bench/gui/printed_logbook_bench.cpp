@@ -12,8 +12,8 @@
 #include "logbook/DeviceTime.h"
 #include "logbook/LogbookImage.h"
 #include "render/PrintedLogbook.h"
-#include "views/CLogbook.h"
-#include "views/DiveList.h"
+#include "logbook/CLogbook.h"
+#include "logbook/DiveList.h"
 
 namespace rq9 {
 namespace {

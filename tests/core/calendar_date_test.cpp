@@ -1,4 +1,4 @@
-#include "views/CalendarDate.h"
+#include "logbook/CalendarDate.h"
 
 #include <gtest/gtest.h>
 

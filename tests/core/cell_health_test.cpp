@@ -1,4 +1,4 @@
-#include "views/CellHealth.h"
+#include "analysis/CellHealth.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include "CellStreams.h"
 #include "ImageBuilder.h"
 #include "StoreTest.h"
-#include "views/DiveList.h"
-#include "views/LogbookCells.h"
-#include "views/NumberFormat.h"
+#include "logbook/DiveList.h"
+#include "analysis/LogbookCells.h"
+#include "tables/NumberFormat.h"
 
 namespace rq9 {
 namespace {

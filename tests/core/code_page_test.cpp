@@ -10,7 +10,7 @@
 #include <iconv.h>
 #endif
 
-#include "views/CodePage.h"
+#include "logbook/CodePage.h"
 
 namespace rq9 {
 namespace {

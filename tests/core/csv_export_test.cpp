@@ -1,4 +1,4 @@
-#include "views/CsvExport.h"
+#include "interchange/CsvExport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include "SubsurfaceReading.h"
 #include "XmlCheck.h"
 #include "files/AtomicFile.h"
-#include "views/InterchangeSupport.h"
-#include "views/ProfileSamples.h"
+#include "interchange/InterchangeSupport.h"
+#include "logbook/SampleWalk.h"
 
 namespace rq9 {
 namespace {

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "ImageBuilder.h"
-#include "views/CLogbook.h"
-#include "views/ShownDive.h"
-#include "views/RecordingCanvas.h"
+#include "logbook/CLogbook.h"
+#include "graph/ShownDive.h"
+#include "graph/RecordingCanvas.h"
 
 namespace rq9 {
 namespace {

@@ -1,6 +1,6 @@
 // Dives of several logbook files into one export: a dive kept in several overlapping downloads
 // is written once, and the dives come in order of start time.
-#include "views/DiveList.h"
+#include "logbook/DiveList.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "ImageBuilder.h"
-#include "views/DiveMoments.h"
+#include "analysis/DiveMoments.h"
 
 namespace rq9 {
 namespace {

@@ -14,8 +14,8 @@
 
 #include "ImageBuilder.h"
 #include "LoadedStore.h"
-#include "views/CLogbook.h"
-#include "views/DiveText.h"
+#include "logbook/CLogbook.h"
+#include "interchange/DiveText.h"
 
 namespace rq9 {
 namespace {

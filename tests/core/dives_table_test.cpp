@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ImageBuilder.h"
-#include "views/CLogbook.h"
-#include "views/DivesTable.h"
+#include "logbook/CLogbook.h"
+#include "tables/DivesTable.h"
 
 namespace rq9 {
 namespace {

@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "ImageBuilder.h"
-#include "views/GraphWindow.h"
-#include "views/RecordingCanvas.h"
-#include "views/ShownDive.h"
+#include "graph/GraphWindow.h"
+#include "graph/RecordingCanvas.h"
+#include "graph/ShownDive.h"
 
 namespace rq9 {
 namespace {

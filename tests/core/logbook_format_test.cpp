@@ -11,7 +11,7 @@
 
 #include "ImageBuilder.h"
 #include "logbook/DeviceTime.h"
-#include "views/EventNames.h"
+#include "logbook/EventNames.h"
 #include "logbook/LogbookImage.h"
 #include "logbook/ProfileStream.h"
 #include "logbook/StreamEvents.h"

@@ -1,4 +1,4 @@
-#include "views/LogbookPageText.h"
+#include "analysis/LogbookPageText.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 
 #include "CellStreams.h"
 #include "StoreTest.h"
-#include "views/CalendarDate.h"
-#include "views/LogbookTotals.h"
-#include "views/TotalsText.h"
+#include "logbook/CalendarDate.h"
+#include "analysis/LogbookTotals.h"
+#include "analysis/TotalsText.h"
 
 namespace rq9 {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "ImageBuilder.h"
-#include "views/CLogbook.h"
-#include "views/ShownDive.h"
+#include "logbook/CLogbook.h"
+#include "graph/ShownDive.h"
 
 namespace rq9 {
 namespace {

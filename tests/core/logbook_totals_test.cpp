@@ -1,7 +1,7 @@
 // A diver's totals worked by hand on a small made-up pair of overlapping logbooks: a
 // closed-circuit dive with a bail-out to open circuit, a gauge dive, a dive with minutes at the
 // surface, a dive under a mode without a name, two of them held by both logbooks.
-#include "views/LogbookTotals.h"
+#include "analysis/LogbookTotals.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ImageBuilder.h"
-#include "views/TotalsText.h"
+#include "analysis/TotalsText.h"
 
 namespace rq9 {
 namespace {

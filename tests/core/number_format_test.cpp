@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "views/NumberFormat.h"
+#include "tables/NumberFormat.h"
 
 namespace rq9 {
 namespace {

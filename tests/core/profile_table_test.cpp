@@ -7,9 +7,9 @@
 
 #include "ImageBuilder.h"
 #include "LoadedStore.h"
-#include "views/CLogbook.h"
-#include "views/ProfileTable.h"
-#include "views/StringGrid.h"
+#include "logbook/CLogbook.h"
+#include "tables/ProfileTable.h"
+#include "tables/StringGrid.h"
 
 namespace rq9 {
 namespace {

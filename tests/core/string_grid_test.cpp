@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "views/StringGrid.h"
+#include "tables/StringGrid.h"
 
 namespace rq9 {
 namespace {

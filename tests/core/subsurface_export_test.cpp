@@ -1,4 +1,4 @@
-#include "views/SubsurfaceExport.h"
+#include "interchange/SubsurfaceExport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +14,14 @@
 #include "StoreTest.h"
 #include "SubsurfaceReading.h"
 #include "XmlCheck.h"
-#include "views/EventNames.h"
+#include "logbook/EventNames.h"
 #include "logbook/ProfileStream.h"
-#include "views/DiveOverview.h"
-#include "views/InterchangeSupport.h"
-#include "views/ProfileSamples.h"
-#include "views/ProfileTable.h"
-#include "views/StringGrid.h"
-#include "views/UddfExport.h"
+#include "analysis/DiveOverview.h"
+#include "interchange/InterchangeSupport.h"
+#include "logbook/SampleWalk.h"
+#include "tables/ProfileTable.h"
+#include "tables/StringGrid.h"
+#include "interchange/UddfExport.h"
 
 namespace rq9 {
 namespace {

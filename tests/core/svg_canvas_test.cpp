@@ -6,8 +6,8 @@
 #include <string>
 
 #include "GraphDives.h"
-#include "views/RecordingCanvas.h"
-#include "views/SvgCanvas.h"
+#include "graph/RecordingCanvas.h"
+#include "graph/SvgCanvas.h"
 
 namespace rq9 {
 namespace {

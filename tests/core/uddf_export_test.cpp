@@ -1,4 +1,4 @@
-#include "views/UddfExport.h"
+#include "interchange/UddfExport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@
 #include "XmlCheck.h"
 #include "logbook/ProfileStream.h"
 #include "logbook/StreamEvents.h"
-#include "views/CalendarDate.h"
-#include "views/NumberFormat.h"
-#include "views/ProfileSamples.h"
+#include "logbook/CalendarDate.h"
+#include "tables/NumberFormat.h"
+#include "logbook/SampleWalk.h"
 
 namespace rq9 {
 namespace {

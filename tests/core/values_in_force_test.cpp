@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "fuzz/DiveInput.h"
-#include "views/CLogbook.h"
-#include "views/EventNames.h"
-#include "views/DiveMoments.h"
-#include "views/NumberFormat.h"
-#include "views/ProfileTable.h"
-#include "views/StringGrid.h"
+#include "logbook/CLogbook.h"
+#include "logbook/EventNames.h"
+#include "analysis/DiveMoments.h"
+#include "tables/NumberFormat.h"
+#include "tables/ProfileTable.h"
+#include "tables/StringGrid.h"
 
 namespace rq9 {
 namespace {

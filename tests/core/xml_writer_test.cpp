@@ -1,6 +1,6 @@
 // The one XML writer: escaping that makes any text safe, element nesting and indentation, and
 // the same bytes whether the document is kept in memory or streamed in pieces.
-#include "views/XmlWriter.h"
+#include "interchange/XmlWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/AboutBox.h"
+#include "dialogs/AboutBox.h"
 #include "ScriptedUiSeams.h"
 #include "WindowParts.h"
 #include "dialogs/UiSeams.h"

@@ -18,8 +18,8 @@
 #include "CellStreams.h"
 #include "ImageBuilder.h"
 #include "WindowParts.h"
-#include "app/CellHealthDialog.h"
-#include "app/CellRatioChartView.h"
+#include "dialogs/CellHealthDialog.h"
+#include "dialogs/CellRatioChartView.h"
 #include "app/GraphView.h"
 #include "app/MainWindow.h"
 #include "app/StatusLine.h"
@@ -28,9 +28,9 @@
 #include "render/CellRatioChart.h"
 #include "render/PainterCanvas.h"
 #include "render/WindowFont.h"
-#include "views/DiveMoments.h"
-#include "views/DivesTable.h"
-#include "views/LogbookCells.h"
+#include "analysis/DiveMoments.h"
+#include "tables/DivesTable.h"
+#include "analysis/LogbookCells.h"
 
 using rq9::CellVerdict;
 using rq9::test::Part;

@@ -23,13 +23,13 @@
 #include "device/MemoryMap.h"
 #include "logbook/StreamEvents.h"
 #include "rq9/Version.h"
-#include "views/CsvExport.h"
-#include "views/DiveText.h"
-#include "views/DivesTable.h"
-#include "views/ProfileTable.h"
-#include "views/RecordingCanvas.h"
-#include "views/SubsurfaceExport.h"
-#include "views/UddfExport.h"
+#include "interchange/CsvExport.h"
+#include "interchange/DiveText.h"
+#include "tables/DivesTable.h"
+#include "tables/ProfileTable.h"
+#include "graph/RecordingCanvas.h"
+#include "interchange/SubsurfaceExport.h"
+#include "interchange/UddfExport.h"
 
 using namespace rq9;
 using rq9::test::DiveSpec;

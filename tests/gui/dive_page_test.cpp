@@ -10,10 +10,10 @@
 #include "render/DivePage.h"
 #include "render/AppFonts.h"
 #include "render/PrintedLogbook.h"
-#include "views/LogbookPageText.h"
-#include "views/TotalsText.h"
-#include "views/CLogbook.h"
-#include "views/ShownDive.h"
+#include "analysis/LogbookPageText.h"
+#include "analysis/TotalsText.h"
+#include "logbook/CLogbook.h"
+#include "graph/ShownDive.h"
 
 using namespace rq9;
 using test::CellStream;

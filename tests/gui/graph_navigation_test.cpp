@@ -25,9 +25,9 @@
 #include "render/AppFonts.h"
 #include "app/StatusLine.h"
 #include "device/DeviceLink.h"
-#include "views/DiveMoments.h"
-#include "views/GraphWindow.h"
-#include "views/RecordingCanvas.h"
+#include "analysis/DiveMoments.h"
+#include "graph/GraphWindow.h"
+#include "graph/RecordingCanvas.h"
 #include "WindowParts.h"
 
 using rq9::test::Part;

@@ -16,9 +16,9 @@
 #include "ScriptedUiSeams.h"
 #include "device/DeviceLink.h"
 #include "app/MainWindow.h"
-#include "views/CsvExport.h"
-#include "views/SubsurfaceExport.h"
-#include "views/UddfExport.h"
+#include "interchange/CsvExport.h"
+#include "interchange/SubsurfaceExport.h"
+#include "interchange/UddfExport.h"
 #include "WindowParts.h"
 
 using rq9::test::Part;

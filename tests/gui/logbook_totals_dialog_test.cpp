@@ -13,7 +13,7 @@
 #include "ImageBuilder.h"
 #include "ScriptedUiSeams.h"
 #include "WindowParts.h"
-#include "app/LogbookTotalsDialog.h"
+#include "dialogs/LogbookTotalsDialog.h"
 #include "app/MainWindow.h"
 #include "device/DeviceLink.h"
 #include "render/FilePath.h"

@@ -21,7 +21,7 @@
 
 #include "ImageBuilder.h"
 #include "ScriptedUiSeams.h"
-#include "app/AboutBox.h"
+#include "dialogs/AboutBox.h"
 #include "app/MainWindow.h"
 #include "app/GraphArea.h"
 #include "app/RecentFiles.h"
@@ -29,8 +29,8 @@
 #include "device/DeviceLink.h"
 #include "dialogs/LogbookDownloadDialog.h"
 #include "dialogs/FirmwareUploadDialog.h"
-#include "views/DivesTable.h"
-#include "views/ProfileTable.h"
+#include "tables/DivesTable.h"
+#include "tables/ProfileTable.h"
 #include "WindowParts.h"
 
 using rq9::test::Part;

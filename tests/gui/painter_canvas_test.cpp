@@ -17,11 +17,11 @@
 #include "render/GraphPicture.h"
 #include "render/PainterCanvas.h"
 #include "render/WindowFont.h"
-#include "views/CLogbook.h"
-#include "views/DiveMoments.h"
-#include "views/GraphLegend.h"
-#include "views/GraphMarkers.h"
-#include "views/RecordingCanvas.h"
+#include "logbook/CLogbook.h"
+#include "analysis/DiveMoments.h"
+#include "graph/GraphLegend.h"
+#include "graph/GraphMarkers.h"
+#include "graph/RecordingCanvas.h"
 
 using namespace rq9;
 

@@ -9,7 +9,7 @@
 
 #include "app/ProfileRowDelegate.h"
 #include "app/StringGridView.h"
-#include "views/ProfileTable.h"
+#include "tables/ProfileTable.h"
 
 namespace {
 

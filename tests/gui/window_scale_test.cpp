@@ -18,8 +18,8 @@
 #include "device/DeviceLink.h"
 #include "render/AppFonts.h"
 #include "render/WindowFont.h"
-#include "views/DiveLogFile.h"
-#include "views/DiveMoments.h"
+#include "interchange/DiveLogFile.h"
+#include "analysis/DiveMoments.h"
 
 using rq9::test::Part;
 using rq9::test::TheGraphArea;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ImageBuilder.h"
-#include "views/CLogbook.h"
-#include "views/ShownDive.h"
+#include "logbook/CLogbook.h"
+#include "graph/ShownDive.h"
 #include "logbook/LogbookImage.h"
 
 namespace rq9::test {

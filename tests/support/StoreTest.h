@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ImageBuilder.h"
-#include "views/CLogbook.h"
+#include "logbook/CLogbook.h"
 
 namespace rq9::test {
 

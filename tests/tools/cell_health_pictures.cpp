@@ -20,15 +20,15 @@
 
 #include "CellStreams.h"
 #include "ImageBuilder.h"
-#include "app/CellHealthDialog.h"
+#include "dialogs/CellHealthDialog.h"
 #include "app/GraphArea.h"
 #include "app/MainWindow.h"
 #include "device/DeviceLink.h"
 #include "render/AppFonts.h"
 #include "render/CellRatioChart.h"
 #include "render/WindowFont.h"
-#include "views/DiveMoments.h"
-#include "views/LogbookCells.h"
+#include "analysis/DiveMoments.h"
+#include "analysis/LogbookCells.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 
 #include "WindowParts.h"
 #include "app/GraphArea.h"
-#include "app/LogbookTotalsDialog.h"
+#include "dialogs/LogbookTotalsDialog.h"
 #include "app/MainWindow.h"
 #include "app/StringGridView.h"
 #include "device/DeviceLink.h"

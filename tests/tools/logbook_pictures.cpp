@@ -18,8 +18,8 @@
 
 #include "render/AppFonts.h"
 #include "render/PrintedLogbook.h"
-#include "views/CLogbook.h"
-#include "views/DiveList.h"
+#include "logbook/CLogbook.h"
+#include "logbook/DiveList.h"
 
 int main(int argc, char* argv[]) {
   QGuiApplication app(argc, argv);

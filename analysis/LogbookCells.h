@@ -1,0 +1,41 @@
+// The cell analysis of the open logbook, made once per load and kept: the logbook is read-only
+// once loaded, so its verdicts change only with the next load. The window's cells page and the
+// graph's read-out, which asks at every move of the mouse, share it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "logbook/CLogbook.h"
+#include "analysis/CellHealth.h"
+
+namespace rq9 {
+
+class LogbookCells {
+ public:
+  // Every dive of the logbook judged, in time order; a dive the logbook holds twice is listed
+  // once (logbook/DiveList.h).
+  const std::vector<DiveCells>& InTimeOrder(const CLogbook& logbook);
+  // The dive at this index of the logbook's table (from 0) as judged among its dives, or nullptr
+  // when the index holds no dive.
+  const DiveCells* OfDive(const CLogbook& logbook, int index);
+  // How many times the analysis has run.
+  int Analyses() const { return analyses_; }
+
+ private:
+  void Refresh(const CLogbook& logbook);
+
+  const CLogbook* of_ = nullptr;
+  std::uint64_t generation_ = 0;
+  std::vector<DiveCells> judged_;
+  std::vector<int> entryOfIndex_;  // the judged_ entry of each table index
+  int analyses_ = 0;
+};
+
+// The read-out's words for the cells of a dive that are not ok, "cell 3 off" or "cell 1
+// weakening, cell 3 off"; "" when every cell is ok. A dive with nothing to judge (no data) has no
+// words: it says nothing of a cell.
+std::string CellVerdictsText(const DiveCells& dive);
+
+}  // namespace rq9

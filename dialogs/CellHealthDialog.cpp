@@ -1,0 +1,172 @@
+#include "dialogs/CellHealthDialog.h"
+
+#include <QBrush>
+#include <QDialogButtonBox>
+#include <QFont>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cstddef>
+
+#include "dialogs/CellRatioChartView.h"
+#include "tables/DivesTable.h"
+
+namespace {
+
+using rq9::CellVerdict;
+
+QString Ratio(double ratio, const QString& separator) {
+  return QString::number(ratio, 'f', 2).replace(QLatin1Char('.'), separator);
+}
+
+QString Words(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// "off (0.89)"; "no data".
+QString VerdictText(const rq9::CellReport& r, const QString& separator) {
+  QString text = Words(rq9::VerdictWord(r.verdict));
+  if (r.ratio) text += QStringLiteral(" (%1)").arg(Ratio(*r.ratio, separator));
+  return text;
+}
+
+// What the verdict stands on: "Cell 3 off: ratio 0.89 at 1.20 bar and more, highest 1.27 bar, 87
+// samples counted."
+QString VerdictTip(int cell, const rq9::CellReport& r, const QString& separator) {
+  QString tip = QStringLiteral("Cell %1 %2: ").arg(cell).arg(Words(rq9::VerdictWord(r.verdict)));
+  tip += r.ratio ? QStringLiteral("ratio %1 at 1.20 bar and more, ").arg(Ratio(*r.ratio, separator))
+                 : QStringLiteral("no ratio, ");
+  if (r.highest) tip += QStringLiteral("highest %1 bar, ").arg(Ratio(*r.highest / 100.0, separator));
+  tip += QStringLiteral("%1 samples counted.").arg(r.samples);
+  return tip;
+}
+
+// "12 dives. Not ok: dive 44 cell 3 off." The cells not ok are listed up to a few.
+QString Summary(std::size_t dives, const QStringList& notOk) {
+  constexpr qsizetype kListed = 6;
+  if (dives == 0) return QStringLiteral("No dives: open a logbook first.");
+  QString text = QStringLiteral("%1 dives").arg(dives);
+  if (notOk.isEmpty()) {
+    text += QStringLiteral(", every cell ok or without data.");
+  } else {
+    text += QStringLiteral(". Not ok: ") + QStringList(notOk.mid(0, kListed)).join(QStringLiteral(", "));
+    if (notOk.size() > kListed) text += QStringLiteral(" and %1 more").arg(notOk.size() - kListed);
+    text += QLatin1Char('.');
+  }
+  return text + QStringLiteral("\nDouble-click a dive to see its graph, with the curve of the cell clicked.");
+}
+
+QTableWidgetItem* Item(const QString& text) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  return item;
+}
+
+}  // namespace
+
+QColor CellHealthDialog::VerdictBackground(CellVerdict verdict) {
+  switch (verdict) {
+    case CellVerdict::Ok:
+      return QColor(0xE6, 0xF2, 0xE8);
+    case CellVerdict::Weakening:
+      return QColor(0xFC, 0xE2, 0x9E);
+    case CellVerdict::Diverging:
+    case CellVerdict::CurrentLimited:
+      return QColor(0xF5, 0xAA, 0x6E);
+    case CellVerdict::Off:
+      return QColor(0xB8, 0x3A, 0x24);
+    case CellVerdict::NoData:
+      break;
+  }
+  return QColor(0xE0, 0xE0, 0xE0);
+}
+
+QColor CellHealthDialog::VerdictTextColour(CellVerdict verdict) {
+  switch (verdict) {
+    case CellVerdict::Off:
+      return QColor(Qt::white);
+    case CellVerdict::NoData:
+      return QColor(0x55, 0x55, 0x55);
+    default:
+      return QColor(Qt::black);
+  }
+}
+
+CellHealthDialog::CellHealthDialog(rq9::LogbookCells& cells, const rq9::CLogbook& logbook, QWidget* parent)
+    : QDialog(parent), cells_(cells), logbook_(logbook) {
+  setObjectName("cellHealthDialog");
+  setWindowTitle("Cell health");
+  auto* layout = new QVBoxLayout(this);
+
+  summaryLabel_ = new QLabel(this);
+  summaryLabel_->setObjectName("cellSummaryLabel");
+  summaryLabel_->setWordWrap(true);
+  layout->addWidget(summaryLabel_);
+
+  table_ = new QTableWidget(0, 5, this);
+  table_->setObjectName("cellTable");
+  table_->setHorizontalHeaderLabels({"Dive", "Start time", "Cell 1", "Cell 2", "Cell 3"});
+  table_->verticalHeader()->hide();
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  for (int c = kFirstCellColumn; c < kFirstCellColumn + 3; ++c) {
+    table_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
+  }
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+  layout->addWidget(table_, 3);
+
+  chart_ = new rq9::CellRatioChartView(this);
+  chart_->setObjectName("cellRatioChart");
+  layout->addWidget(chart_, 2);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  buttons->setObjectName("cellHealthButtons");
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+
+  connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+    const QTableWidgetItem* number = table_->item(row, kNumberColumn);
+    if (number == nullptr) return;
+    emit DiveChosen(number->data(Qt::UserRole).toInt(), column >= kFirstCellColumn ? column - kFirstCellColumn + 1 : 0);
+  });
+  resize(640, 640);
+}
+
+void CellHealthDialog::Refresh(const std::string& decimalSeparator) {
+  const QString separator = QString::fromStdString(decimalSeparator.empty() ? "." : decimalSeparator);
+  const std::vector<rq9::DiveCells>& dives = cells_.InTimeOrder(logbook_);
+  table_->clearContents();
+  table_->setRowCount(int(dives.size()));
+  QFont bold = table_->font();
+  bold.setBold(true);
+  QStringList notOk;
+  for (std::size_t row = 0; row < dives.size(); ++row) {
+    const rq9::DiveCells& dive = dives[row];
+    const rq9::DiveRecord& record = dive.dive.Record();
+    const int r = int(row);
+    QTableWidgetItem* number = Item(QString::fromStdString(rq9::DiveCellText(record, 0, decimalSeparator)));
+    number->setData(Qt::UserRole, dive.dive.index);
+    table_->setItem(r, kNumberColumn, number);
+    table_->setItem(r, kStartColumn, Item(QString::fromStdString(rq9::DiveCellText(record, 1, decimalSeparator))));
+    for (std::size_t c = 0; c < 3; ++c) {
+      const rq9::CellReport& report = dive.cells[c];
+      QTableWidgetItem* item = Item(VerdictText(report, separator));
+      item->setBackground(VerdictBackground(report.verdict));
+      item->setForeground(VerdictTextColour(report.verdict));
+      if (report.verdict != CellVerdict::Ok && report.verdict != CellVerdict::NoData) {
+        item->setFont(bold);
+        notOk << QStringLiteral("dive %1 cell %2 %3")
+                     .arg(number->text())
+                     .arg(c + 1)
+                     .arg(Words(rq9::VerdictWord(report.verdict)));
+      }
+      item->setToolTip(VerdictTip(int(c + 1), report, separator));
+      table_->setItem(r, kFirstCellColumn + int(c), item);
+    }
+  }
+  summaryLabel_->setText(Summary(dives.size(), notOk));
+  chart_->SetDives(rq9::ChartedDives(dives), separator);
+}

@@ -1,0 +1,58 @@
+#include "graph/GraphLegend.h"
+
+#include <array>
+
+namespace rq9 {
+
+namespace {
+
+constexpr int kSwatch = 18;    // length of the line before each name
+constexpr int kSwatchGap = 4;  // between the line and the name
+constexpr int kEntryGap = 14;  // between two entries
+
+// The order of the window's check boxes.
+constexpr std::array<GraphSeries, GRAPH_SERIES_COUNT> kOrder = {Depth, Ceil, Temp, SP, C1, C2, C3};
+
+}  // namespace
+
+std::string SeriesLegendText(GraphSeries series) {
+  switch (series) {
+    case Depth:
+      return "Depth (m)";
+    case Ceil:
+      return "Deco Ceiling (m)";
+    case Temp:
+      return "Temp (\u00B0C)";
+    case SP:
+      return "Set Point (bar)";
+    case C1:
+      return "Cell 1 (bar)";
+    case C2:
+      return "Cell 2 (bar)";
+    case C3:
+      return "Cell 3 (bar)";
+  }
+  return std::string();
+}
+
+int DrawGraphLegend(const GraphSettings& settings, Canvas& canvas, int left, int top, int right, int textHeight,
+                    const TextWidth& textWidth) {
+  int x = left;
+  const int middle = top + textHeight / 2;
+  for (const GraphSeries series : kOrder) {
+    if (!settings.Visible(series)) continue;
+    const std::string text = SeriesLegendText(series);
+    const int width = kSwatch + kSwatchGap + textWidth(text);
+    if (x + width > right) break;
+    canvas.SetPenColour(settings.Colour(series));
+    canvas.SetPenWidth(settings.PenWidth(series));
+    canvas.MoveTo(x, middle);
+    canvas.LineTo(x + kSwatch, middle);
+    canvas.SetFontColour(settings.Colour(series));
+    canvas.TextOut(x + kSwatch + kSwatchGap, top, text);
+    x += width + kEntryGap;
+  }
+  return x;
+}
+
+}  // namespace rq9

@@ -1,0 +1,61 @@
+#include "logbook/DiveList.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <utility>
+
+namespace rq9 {
+
+namespace {
+
+// The stream's bytes as the walk can reach them: clipped to the image, empty when reversed.
+std::pair<const std::uint8_t*, std::size_t> StreamBytes(const DiveRef& dive) {
+  const DiveRecord& r = dive.Record();
+  const std::uint32_t first = r.ProfileFirst();
+  if (first >= IMAGE_SIZE || r.ProfileLast() < first) return {nullptr, 0};
+  const std::uint32_t last = std::min(r.ProfileLast(), IMAGE_SIZE - 1);
+  return {dive.Image() + first, std::size_t{last} - first + 1};
+}
+
+}  // namespace
+
+std::vector<DiveRef> DivesAt(const CLogbook& store, std::span<const int> indices) {
+  std::vector<DiveRef> out;
+  std::vector<bool> seen(static_cast<std::size_t>(std::max(store.DiveCount(), 0)), false);
+  for (const int i : indices) {
+    if (i < 0 || i >= store.DiveCount() || seen[static_cast<std::size_t>(i)]) continue;
+    seen[static_cast<std::size_t>(i)] = true;
+    out.push_back(DiveRef{&store, i});
+  }
+  return out;
+}
+
+bool SameDive(const DiveRef& a, const DiveRef& b) {
+  const DiveRecord& ra = a.Record();
+  const DiveRecord& rb = b.Record();
+  if (ra.DiveNumber() != rb.DiveNumber() || ra.StartTime() != rb.StartTime()) return false;
+  const auto [pa, na] = StreamBytes(a);
+  const auto [pb, nb] = StreamBytes(b);
+  return na == nb && (na == 0 || std::memcmp(pa, pb, na) == 0);
+}
+
+std::vector<DiveRef> MergeLogbooks(std::span<const CLogbook* const> stores) {
+  std::vector<DiveRef> out;
+  std::map<std::pair<std::uint32_t, std::uint32_t>, std::vector<std::size_t>> byKey;
+  for (const CLogbook* store : stores) {
+    for (int i = 0; i < store->DiveCount(); ++i) {
+      const DiveRef dive{store, i};
+      auto& same = byKey[{dive.Record().DiveNumber(), dive.Record().StartTime()}];
+      const bool known = std::any_of(same.begin(), same.end(), [&](std::size_t k) { return SameDive(out[k], dive); });
+      if (known) continue;
+      same.push_back(out.size());
+      out.push_back(dive);
+    }
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const DiveRef& a, const DiveRef& b) { return a.Record().StartTime() < b.Record().StartTime(); });
+  return out;
+}
+
+}  // namespace rq9
