@@ -17,10 +17,8 @@ namespace {
 // mode, set point and cell readings in force there.
 template <typename F>
 void ForEachLoopSample(const DiveRef& dive, F&& f) {
-  std::uint8_t mode = MODE_OPEN_CIRCUIT;
   ForEachSample(dive.Image(), dive.Record(), [&](const ProfileSample& s) {
-    if (s.diveMode) mode = *s.diveMode;
-    f(LoopSample{mode == MODE_CLOSED_CIRCUIT, s.setPoint, s.cells});
+    f(LoopSample{s.mode == MODE_CLOSED_CIRCUIT, s.setPoint, s.cells});
   });
 }
 

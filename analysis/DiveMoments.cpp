@@ -31,7 +31,7 @@ void DiveMoments::Build(const std::uint8_t* image, const DiveRecord& dive) {
   // printed summary give each value to the sample the profile table and the exports give it
   // to. The tags after the last depth sample still make events, at the time past the last
   // moment.
-  std::int16_t oxygen = -1, helium = -1, mode = -1, alert = -1;
+  std::int16_t oxygen = -1, helium = -1, alert = -1;
   std::int32_t alertTime = 0;
   ForEachSample(
       image, dive,
@@ -44,10 +44,7 @@ void DiveMoments::Build(const std::uint8_t* image, const DiveRecord& dive) {
           helium = s.gasSwitch->helium;
           oxygen = s.gasSwitch->oxygen;
         }
-        if (s.diveMode) {
-          if (mode >= 0 && mode != *s.diveMode) events_.push_back({time, DiveEvent::Kind::Mode, ModeText(*s.diveMode)});
-          mode = *s.diveMode;
-        }
+        if (s.modeChanged) events_.push_back({time, DiveEvent::Kind::Mode, ModeText(*s.mode)});
         for (const std::uint8_t code : s.alerts) {
           alert = code;
           alertTime = time;
@@ -63,7 +60,7 @@ void DiveMoments::Build(const std::uint8_t* image, const DiveRecord& dive) {
         if (s.ndlByte) m.ndl = *s.ndlByte;
         m.oxygen = oxygen;
         m.helium = helium;
-        m.mode = mode;
+        if (s.mode) m.mode = *s.mode;
         m.alert = alert;
         m.alertTime = alertTime;
       },

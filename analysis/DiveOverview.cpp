@@ -16,12 +16,11 @@ int DiveOverview::GasIndex(const GasMix& gas) const {
 
 DiveOverview OverviewOf(const DiveRef& dive) {
   DiveOverview o;
-  std::uint8_t mode = MODE_OPEN_CIRCUIT;
   ForEachSample(
       dive.Image(), dive.Record(),
       [&](const ProfileSample& s) {
         ++o.samples;
-        if (s.diveMode) mode = *s.diveMode;
+        const std::uint8_t mode = s.mode.value_or(MODE_OPEN_CIRCUIT);
         if (mode == MODE_CLOSED_CIRCUIT) o.closedCircuit = true;
         if (s.gasSwitch && o.GasIndex(*s.gasSwitch) < 0) o.gases.push_back(GasUse{*s.gasSwitch, mode});
         if ((s.arrived & ARRIVED_GRADIENT_FACTORS) && s.gradientFactors &&

@@ -18,7 +18,7 @@ inline constexpr std::uint8_t LEAST_COUNTED_DEPTH = 1;  // metres
 struct TotalsSample {
   std::uint8_t depth = 0;
   bool afterLast = false;                             // the tags after the last depth sample: no time of its own
-  std::optional<std::uint8_t> diveMode;               // a mode tag arrived with this sample
+  std::uint8_t mode = MODE_OPEN_CIRCUIT;              // in force (open circuit until the stream names one)
   std::optional<GasMix> gasSwitch;                    // a gas tag arrived with this sample
   const std::vector<std::uint8_t>* alerts = nullptr;  // alert codes that arrived with it
 };
@@ -30,7 +30,7 @@ void ForEachTotalsSample(const DiveRef& dive, F&& f) {
   ForEachSample(
       dive.Image(), dive.Record(),
       [&](const ProfileSample& s) {
-        f(TotalsSample{s.depth, s.afterLast, s.diveMode, s.gasSwitch, &s.alerts});
+        f(TotalsSample{s.depth, s.afterLast, s.mode.value_or(MODE_OPEN_CIRCUIT), s.gasSwitch, &s.alerts});
       },
       TrailingTags::Apart);
 }
@@ -58,15 +58,13 @@ struct DiveSampleTotals {
 
 DiveSampleTotals SampleTotals(const DiveRef& dive) {
   DiveSampleTotals t;
-  std::uint8_t mode = MODE_OPEN_CIRCUIT;
   std::optional<GasMix> gas;
   ForEachTotalsSample(dive, [&](const TotalsSample& s) {
     for (const std::uint8_t code : *s.alerts) ++t.alerts[AlertKind(code)];
     if (s.afterLast) return;
-    if (s.diveMode) mode = *s.diveMode;
     if (s.gasSwitch) gas = *s.gasSwitch;
     if (s.depth < LEAST_COUNTED_DEPTH) return;
-    switch (mode) {
+    switch (s.mode) {
       case MODE_CLOSED_CIRCUIT:
         t.closedCircuit += SAMPLE_SECONDS;
         break;
@@ -77,7 +75,7 @@ DiveSampleTotals SampleTotals(const DiveRef& dive) {
         t.gauge += SAMPLE_SECONDS;
         break;
       default:
-        t.unnamedModes[mode] += SAMPLE_SECONDS;
+        t.unnamedModes[s.mode] += SAMPLE_SECONDS;
         break;
     }
     if (gas) {

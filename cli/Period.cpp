@@ -3,8 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "cli/Common.h"
-
 namespace rq9::cli {
 
 namespace {
@@ -15,8 +13,8 @@ int DaysInMonth(int year, int month) {
   return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
-// "2025-06-14" (month and day may have one digit); nothing for any other text or a day the
-// calendar does not have.
+}  // namespace
+
 std::optional<CalendarDay> ParseDay(std::string_view text) {
   const auto dash1 = text.find('-');
   const auto dash2 = dash1 == std::string_view::npos ? dash1 : text.find('-', dash1 + 1);
@@ -31,21 +29,18 @@ std::optional<CalendarDay> ParseDay(std::string_view text) {
   return CalendarDay{int(*year), int(*month), int(*day)};
 }
 
-}  // namespace
-
-std::optional<int> ReadPeriod(std::string_view command, const CommandLine& line, Period& period) {
+std::optional<std::string> ReadPeriod(const CommandLine& line, Period& period) {
   for (const auto& [name, day] :
        {std::pair<const char*, std::optional<CalendarDay>*>{"from", &period.from}, {"to", &period.to}}) {
     if (auto text = line.Last(name)) {
       *day = ParseDay(*text);
       if (!*day) {
-        return UsageError(command, std::string("--") + name + " '" + *text +
-                                       "' is not a date: give it as YYYY-MM-DD, e.g. 2025-06-14");
+        return std::string("--") + name + " '" + *text + "' is not a date: give it as YYYY-MM-DD, e.g. 2025-06-14";
       }
     }
   }
   if (period.from && period.to && *period.to < *period.from) {
-    return UsageError(command, "--to must not be earlier than --from");
+    return "--to must not be earlier than --from";
   }
   return std::nullopt;
 }

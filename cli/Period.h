@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "cli/Args.h"
@@ -14,9 +15,13 @@ struct Period {
   std::optional<CalendarDay> to;
 };
 
-// The period the command line gives (either end may be open). A date that is not YYYY-MM-DD of a
-// day the calendar has, or a --to before --from, is reported as a usage error, whose exit
-// status is returned.
-std::optional<int> ReadPeriod(std::string_view command, const CommandLine& line, Period& period);
+// "2025-06-14" (month and day may have one digit); nothing for any other text or a day the
+// calendar does not have.
+std::optional<CalendarDay> ParseDay(std::string_view text);
+
+// The period the command line gives (either end may be open); nothing when it gives one. A date
+// that is not YYYY-MM-DD of a day the calendar has, or a --to before --from, is returned in
+// words, for the command to report as a usage error.
+std::optional<std::string> ReadPeriod(const CommandLine& line, Period& period);
 
 }  // namespace rq9::cli

@@ -17,7 +17,7 @@ int RunStats(std::span<const std::string> words) {
   CommandLine line;
   if (auto done = ParseFor("stats", words, kOptions, 1, SIZE_MAX, line)) return *done;
   Period period;
-  if (auto refused = ReadPeriod("stats", line, period)) return *refused;
+  if (auto problem = ReadPeriod(line, period)) return UsageError("stats", *problem);
 
   std::string error;
   const auto logbooks = OpenLogbooks(line.positional, &error);

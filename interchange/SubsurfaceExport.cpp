@@ -74,24 +74,25 @@ struct Event {
 };
 
 // The events of the dive in stream order, and the mode it starts in. A cell that is recorded off
-// where it was not off before (on, or not yet recorded) gives a "cell N off" event.
+// where it was not off before (on, or not yet recorded) gives a "cell N off" event. Subsurface
+// knows open and closed circuit only: the document stays in the last of them it was given while
+// the dive is in gauge or an unnamed mode, and a mode change is written only where the document's
+// mode becomes another.
 std::vector<Event> CollectEvents(const DiveRef& dive, std::uint8_t& startMode) {
   std::vector<Event> events;
-  std::uint8_t mode = MODE_OPEN_CIRCUIT;
-  bool first = true;
+  std::uint8_t documentMode = MODE_OPEN_CIRCUIT;
   std::array<bool, 3> cellOff{};
   ForEachSample(
       dive.Image(), dive.Record(),
       [&](const ProfileSample& s) {
-        if (s.diveMode && ModeName(*s.diveMode)) {
-          if (first) {
-            startMode = *s.diveMode;
-          } else if (*s.diveMode != mode) {
-            events.push_back(Event{s.seconds, Event::Kind::Mode, *s.diveMode});
+        if ((s.arrived & ARRIVED_MODE) && ModeName(*s.mode)) {
+          if (s.number == 1) {
+            startMode = *s.mode;
+          } else if (*s.mode != documentMode) {
+            events.push_back(Event{s.seconds, Event::Kind::Mode, *s.mode});
           }
-          mode = *s.diveMode;
+          documentMode = *s.mode;
         }
-        first = false;
         if (s.gasSwitch) events.push_back(Event{s.seconds, Event::Kind::Gas, 0, *s.gasSwitch});
         for (const std::uint8_t code : s.alerts) events.push_back(Event{s.seconds, Event::Kind::Alert, code});
         if ((s.arrived & ARRIVED_CELLS) && s.cells) {

@@ -142,8 +142,8 @@ void WriteWaypoint(XmlWriter& x, const ProfileSample& s, bool last, bool ceiling
     x.Close();
   }
   if ((s.arrived & ARRIVED_TEMPERATURE) && s.temperature) x.Leaf("temperature", Kelvin(*s.temperature), 2);
-  if (s.diveMode) {
-    if (const char* mode = UddfDiveMode(*s.diveMode)) {
+  if ((s.arrived & ARRIVED_MODE) && s.mode) {
+    if (const char* mode = UddfDiveMode(*s.mode)) {
       x.Open("divemode");
       x.Attribute("type", mode);
       x.Close();

@@ -5,11 +5,12 @@
 // The k-th depth sample (from 1) is stamped k × 10 seconds, as in the profile table and the text
 // export. Tags met between two samples belong to the next sample, except the NDL/TTS value, which the device
 // writes after the sample it was computed for and so belongs to the sample before it (one
-// before the first sample goes to the first). Temperature, set point, cells, ceiling and the
-// NDL/TTS value and the gradient factors stay in force until the stream changes them; gas
-// switches, dive-mode changes and alerts are events of the one sample they arrive at. `arrived`
-// tells which of the values in force the stream gave at this very sample, for formats that write
-// a value only where it was recorded. Tags after the last sample have no sample of their own:
+// before the first sample goes to the first). Temperature, set point, cells, ceiling, the
+// NDL/TTS value, the gradient factors and the dive mode stay in force until the stream changes
+// them; gas switches and alerts are events of the one sample they arrive at. `arrived` tells
+// which of the values in force the stream gave at this very sample, for formats that write a
+// value only where it was recorded; `modeChanged` tells where the dive mode became another than
+// the one in force at the sample before. Tags after the last sample have no sample of their own:
 // the CSV export drops them; the dive-log exports (TrailingTags::JoinLast) give them to the last
 // sample, so that nothing the stream recorded is lost; the graph's events (TrailingTags::Apart)
 // take them as one more sample past the last, marked `afterLast`, which holds no depth sample.
@@ -39,6 +40,7 @@ enum SampleValue : std::uint8_t {
   ARRIVED_CEILING = 8,
   ARRIVED_NDL = 16,
   ARRIVED_GRADIENT_FACTORS = 32,
+  ARRIVED_MODE = 64,
 };
 
 struct ProfileSample {
@@ -53,12 +55,15 @@ struct ProfileSample {
   std::optional<std::uint8_t> ceiling;                         // metres
   std::optional<std::uint8_t> ndlByte;                         // the raw NDL/TTS byte
   std::optional<std::array<std::uint8_t, 2>> gradientFactors;  // low, high, percent
+  std::optional<std::uint8_t> mode;                            // dive-mode code (1 OC, 2 CCR, 4 gauge)
   std::uint8_t arrived = 0;                                    // SampleValue bits
+  // A mode tag arrived here that differs from the mode in force at the sample before (the first
+  // mode of a dive is no change; a repeated tag of the same mode is none either).
+  bool modeChanged = false;
   bool afterLast = false;  // the tags after the last depth sample (TrailingTags::Apart)
 
   // Arrived with this sample.
   std::optional<GasMix> gasSwitch;
-  std::optional<std::uint8_t> diveMode;
   std::vector<std::uint8_t> alerts;  // alert codes, in stream order
 
   // The no-decompression limit or the time to surface in minutes, when the value in force is one.
@@ -74,8 +79,12 @@ void ForEachSample(const std::uint8_t* image, const DiveRecord& dive, F&& f,
                    TrailingTags trailing = TrailingTags::Drop) {
   ProfileSample pending;  // the last depth sample seen, handed out once the next one is met
   bool havePending = false;
-  ProfileSample next;  // what the next depth sample collects
+  ProfileSample next;                             // what the next depth sample collects
+  std::optional<std::uint8_t> modeBeforePending;  // the mode in force at the depth sample before `pending`
   std::uint32_t count = 0;
+  const auto modeChangedAt = [](const ProfileSample& s, const std::optional<std::uint8_t>& before) {
+    return (s.arrived & ARRIVED_MODE) && before && s.mode != before;
+  };
   DecodeStream(image, dive, [&](const StreamEvent& e) {
     using K = StreamEvent::Kind;
     switch (e.kind) {
@@ -85,10 +94,12 @@ void ForEachSample(const std::uint8_t* image, const DiveRecord& dive, F&& f,
         next.seconds = count * 10;
         next.depth = e.depth();
         if (havePending) next.ndlByte = pending.ndlByte;
+        next.modeChanged = modeChangedAt(next, pending.mode);
+        modeBeforePending = pending.mode;
         pending = next;
         havePending = true;
         next.gasSwitch.reset();
-        next.diveMode.reset();
+        next.modeChanged = false;
         next.alerts.clear();
         next.arrived = 0;
         break;
@@ -108,7 +119,8 @@ void ForEachSample(const std::uint8_t* image, const DiveRecord& dive, F&& f,
         next.gasSwitch = GasMix{e.helium(), e.oxygen()};
         break;
       case K::Mode:
-        next.diveMode = e.value();
+        next.mode = e.value();
+        next.arrived |= ARRIVED_MODE;
         break;
       case K::Alert:
         next.alerts.push_back(e.value());
@@ -141,13 +153,15 @@ void ForEachSample(const std::uint8_t* image, const DiveRecord& dive, F&& f,
     if (next.arrived & ARRIVED_CELLS) pending.cells = next.cells;
     if (next.arrived & ARRIVED_CEILING) pending.ceiling = next.ceiling;
     if (next.arrived & ARRIVED_GRADIENT_FACTORS) pending.gradientFactors = next.gradientFactors;
+    if (next.arrived & ARRIVED_MODE) pending.mode = next.mode;
     pending.arrived |= next.arrived;
+    pending.modeChanged = modeChangedAt(pending, modeBeforePending);
     if (next.gasSwitch) pending.gasSwitch = next.gasSwitch;
-    if (next.diveMode) pending.diveMode = next.diveMode;
     pending.alerts.insert(pending.alerts.end(), next.alerts.begin(), next.alerts.end());
   }
   f(static_cast<const ProfileSample&>(pending));
-  if (trailing == TrailingTags::Apart && (next.arrived || next.gasSwitch || next.diveMode || !next.alerts.empty())) {
+  if (trailing == TrailingTags::Apart && (next.arrived || next.gasSwitch || !next.alerts.empty())) {
+    next.modeChanged = modeChangedAt(next, pending.mode);
     next.number = count + 1;
     next.seconds = next.number * 10;
     next.depth = pending.depth;

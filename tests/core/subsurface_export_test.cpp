@@ -327,8 +327,8 @@ TEST_F(SubsurfaceExportTest, DemoReadsBackExactly) {
           alertsRead.push_back(ev.name);
       }
       if (e.gasSwitch) gas = e.gasSwitch;
-      if (e.diveMode == MODE_OPEN_CIRCUIT) expectedMode = "OC";
-      if (e.diveMode == MODE_CLOSED_CIRCUIT) expectedMode = "CCR";
+      if (e.mode == MODE_OPEN_CIRCUIT) expectedMode = "OC";
+      if (e.mode == MODE_CLOSED_CIRCUIT) expectedMode = "CCR";
       std::vector<std::string> alerts;
       for (const std::uint8_t code : e.alerts) alerts.push_back(AlertName(code));
 

@@ -1007,7 +1007,8 @@ class CliTest : public QObject {
 
   // stats: the demo logbook given twice is its twelve dives once; the closed-circuit time is
   // the demo's depth samples of 1 m or more in CCR mode, 10 s each, counted here straight from
-  // the stream bytes; --from and --to choose dives by their start day, both ends inclusive.
+  // the stream bytes; --from and --to choose dives by their start day, both ends inclusive (the
+  // dates they take and the problems they report: period_test).
   void stats_totalsTheMergedDives() {
     Store demo(kDemo);
     long long ccSeconds = 0;
@@ -1042,7 +1043,6 @@ class CliTest : public QObject {
     QCOMPARE(june.status, 0);
     QVERIFY(june.out.startsWith("dives\t2\ndive time\t1:21\nCC time\t"));
     QVERIFY(!june.out.contains("\nOC time\t0:00\n"));
-    QVERIFY(june.out.startsWith(Run({"stats", kDemo, "--from", "2025-06-14", "--to", "2025-6-15"}).out));
     QVERIFY(Run({"stats", kDemo, "--from", "2025-06-16", "--to", "2025-09-05"}).out.startsWith("dives\t0\n"));
     QVERIFY(Run({"stats", kDemo, "--to", "2024-05-18"}).out.startsWith("dives\t1\n"));
 
@@ -1055,7 +1055,6 @@ class CliTest : public QObject {
       QByteArray message;
     } refusals[] = {
         {{"stats", kDemo, "--from", "2025-02-30"}, "--from '2025-02-30' is not a date: give it as YYYY-MM-DD"},
-        {{"stats", kDemo, "--to", "14/6/2025"}, "--to '14/6/2025' is not a date: give it as YYYY-MM-DD"},
         {{"stats", kDemo, "--from", "2025-06-15", "--to", "2025-06-14"}, "--to must not be earlier than --from"},
         {{"stats"}, "missing arguments"},
     };

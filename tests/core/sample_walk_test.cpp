@@ -1,7 +1,8 @@
-// The values in force that the exports' sample walk gives the read-out, the graph's markers and
-// the printed summary (DiveMoments) held against the profile table, which reads the same decoded
-// events but carries its texts from row to row by its own rules: on every demo dive and on every
-// per-dive input of the fuzz corpora.
+// The sample walk (ForEachSample): the dive mode in force at each sample, where its tag arrived
+// and where it changed, whatever the trailing tags' rule; and the values in force that the walk
+// gives the read-out, the graph's markers and the printed summary (DiveMoments) held against the
+// profile table, which reads the same decoded events but carries its texts from row to row by its
+// own rules: on every demo dive and on every per-dive input of the fuzz corpora.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "ImageBuilder.h"
 #include "fuzz/DiveInput.h"
 #include "logbook/CLogbook.h"
 #include "logbook/EventNames.h"
+#include "logbook/SampleWalk.h"
 #include "analysis/DiveMoments.h"
 #include "tables/NumberFormat.h"
 #include "tables/ProfileTable.h"
@@ -21,6 +24,60 @@
 
 namespace rq9 {
 namespace {
+
+// The dive mode as the walk hands it out, one word per sample: the mode in force ("-" before any),
+// "+" where its tag arrived, "!" where it changed; ">" before the sample of the tags after the
+// last depth sample (TrailingTags::Apart).
+std::string ModeWalk(const std::vector<std::uint8_t>& stream, TrailingTags trailing) {
+  test::ImageBuilder b;
+  b.AddDive(test::Dive(stream));
+  const std::vector<std::uint8_t> image = b.Bytes();
+  std::string out;
+  ForEachSample(
+      image.data(), DiveRecord(image.data()),
+      [&](const ProfileSample& s) {
+        if (!out.empty()) out += ' ';
+        if (s.afterLast) out += '>';
+        out += s.mode ? std::to_string(*s.mode) : "-";
+        if (s.arrived & ARRIVED_MODE) out += '+';
+        if (s.modeChanged) out += '!';
+      },
+      trailing);
+  return out;
+}
+
+constexpr std::uint8_t OC = 1, CCR = 2, M = TAG_DIVEMODE;
+
+TEST(SampleWalk, GivesTheDiveModeInForceAndWhereItChanged) {
+  using T = TrailingTags;
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> stream;
+    T trailing;
+    const char* walk;
+  } cases[] = {
+      {"no mode recorded", {10, 11}, T::Drop, "- -"},
+      {"a mode before the first sample is the first sample's", {M, CCR, 10, 11}, T::Drop, "2+ 2"},
+      {"the first mode mid-dive is no change", {10, M, CCR, 11, 12}, T::Drop, "- 2+ 2"},
+      {"a change mid-dive", {M, OC, 10, 11, M, CCR, 12, 13}, T::Drop, "1+ 1 2+! 2"},
+      {"an unnamed mode is a mode", {M, OC, 10, M, 3, 11}, T::Drop, "1+ 3+!"},
+      {"a repeated equal mode tag arrives but changes nothing", {M, CCR, 10, M, CCR, 11}, T::Drop, "2+ 2+"},
+      {"of two tags between samples the last counts", {M, OC, 10, M, CCR, M, OC, 11}, T::Drop, "1+ 1+"},
+      {"tags after the last sample dropped", {M, OC, 10, 11, M, CCR}, T::Drop, "1+ 1"},
+      {"tags after the last sample joined to it", {M, OC, 10, 11, M, CCR}, T::JoinLast, "1+ 2+!"},
+      {"tags after the last sample apart", {M, OC, 10, 11, M, CCR}, T::Apart, "1+ 1 >2+!"},
+      {"an equal trailing mode joined", {M, OC, 10, 11, M, OC}, T::JoinLast, "1+ 1+"},
+      {"an equal trailing mode apart", {M, OC, 10, 11, M, OC}, T::Apart, "1+ 1 >1+"},
+      // Joined, the last sample's mode is held against the sample before it: a change at the
+      // last sample undone after it is no change.
+      {"a change undone after the last sample, joined", {M, OC, 10, M, CCR, 11, M, OC}, T::JoinLast, "1+ 1+"},
+      {"a change undone after the last sample, apart", {M, OC, 10, M, CCR, 11, M, OC}, T::Apart, "1+ 2+! >1+!"},
+      {"a one-sample dive, the first mode joined", {M, CCR, 10, M, OC}, T::JoinLast, "1+"},
+      {"no trailing sample without trailing tags", {M, OC, 10}, T::Apart, "1+"},
+      {"a mode without any sample", {M, CCR}, T::Apart, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ModeWalk(c.stream, c.trailing), c.walk) << c.what;
+}
 
 // The profile table's columns compared here.
 constexpr int kTime = 0, kDepth = 1, kDeco = 2, kGas = 3, kMode = 4, kSetPoint = 6, kTemp = 7;
@@ -78,7 +135,7 @@ int HoldAgainstTable(const CLogbook& store, std::int32_t dive, const std::string
   return ndlRows;
 }
 
-TEST(ValuesInForce, EveryDemoDiveAgreesWithItsProfileTable) {
+TEST(SampleWalk, EveryDemoDiveAgreesWithItsProfileTable) {
   CLogbook store;
   store.Load(std::filesystem::path(RQ9_SOURCE_DIR) / "samples" / "demo-logbook.bin");
   ASSERT_GT(store.DiveCount(), 0) << "samples/demo-logbook.bin is missing";
@@ -91,7 +148,7 @@ TEST(ValuesInForce, EveryDemoDiveAgreesWithItsProfileTable) {
 }
 
 // The per-dive fuzz targets read one dive built from a header and stream bytes (fuzz/DiveInput.h).
-TEST(ValuesInForce, EveryFuzzCorpusDiveAgreesWithItsProfileTable) {
+TEST(SampleWalk, EveryFuzzCorpusDiveAgreesWithItsProfileTable) {
   const std::filesystem::path corpora = std::filesystem::path(RQ9_SOURCE_DIR) / "fuzz" / "corpus";
   ASSERT_TRUE(std::filesystem::is_directory(corpora)) << corpora;
   CLogbook store;

@@ -27,7 +27,7 @@ int RunLogbook(std::span<const std::string> words) {
   if (outputs.front().empty()) return UsageError("logbook", "-o needs a file name");
   const OutputArg out{outputs.front(), false};
   Period period;
-  if (auto refused = ReadPeriod("logbook", line, period)) return *refused;
+  if (auto problem = ReadPeriod(line, period)) return UsageError("logbook", *problem);
   if (auto refused = RefuseOutput("logbook", out, line.positional)) return *refused;
 
   std::string error;
