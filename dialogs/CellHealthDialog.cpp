@@ -150,7 +150,7 @@ void CellHealthDialog::Refresh(const std::string& decimalSeparator) {
     QTableWidgetItem* number = Item(QString::fromStdString(rq9::DiveCellText(record, 0, decimalSeparator)));
     number->setData(Qt::UserRole, dive.dive.index);
     table_->setItem(r, kNumberColumn, number);
-    table_->setItem(r, kStartColumn, Item(QString::fromStdString(rq9::DiveCellText(record, 1, decimalSeparator))));
+    table_->setItem(r, kStartColumn, Item(QString::fromStdString(rq9::DiveStartText(record))));
     for (std::size_t c = 0; c < 3; ++c) {
       const rq9::CellReport& report = dive.cells[c];
       QTableWidgetItem* item = Item(VerdictText(report, separator));
