@@ -25,6 +25,7 @@
 #include "app/StatusLine.h"
 #include "files/AtomicFile.h"
 #include "render/FilePath.h"
+#include "render/PageLayout.h"
 #include "render/PrintedLogbook.h"
 #include "logbook/DiveList.h"
 
@@ -98,7 +99,9 @@ void MainWindow::SaveGraphPicture() {
 std::optional<QString> MainWindow::AskPrintTarget(QPrinter& printer) {
   // A PDF file is a save like any other: a file no save may write is refused first, then an
   // existing one is asked about (the print dialog does not ask); either way the print dialog
-  // opens again at the file, for another name.
+  // opens again at the file, for another name. The dialog opens on the one page layout of every
+  // print, whatever margins the printer gives by default.
+  rq9::UsePrintMargins(printer);
   while (true) {
     if (!AskPrinter || !AskPrinter(printer)) return std::nullopt;
     const QString file = printer.outputFileName();

@@ -21,7 +21,8 @@ QString Cell(const DiveRecord& dive, int col) { return QString::fromUtf8(DiveCel
 QString SelectedDiveText(const ShownDive& shown) {
   const DiveRecord* dive = shown.SelectedDive();
   if (dive == nullptr) return QString();
-  return QString("Dive %1   %2   %3 m   %4 min").arg(Cell(*dive, 0), Cell(*dive, 1), Cell(*dive, 2), Cell(*dive, 3));
+  const QString start = QString::fromUtf8(DiveStartText(*dive)).simplified();
+  return QString("Dive %1   %2   %3 m   %4 min").arg(Cell(*dive, 0), start, Cell(*dive, 2), Cell(*dive, 3));
 }
 
 QString ExportedDiveText(std::uint32_t diveNumber, const QString& path) {

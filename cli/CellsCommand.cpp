@@ -25,7 +25,7 @@ std::string TwoDecimals(double value, std::string_view separator) {
 void AppendLines(std::string& out, const DiveCells& dive, std::string_view separator) {
   const DiveRecord& record = dive.dive.Record();
   const std::string number = DiveCellText(record, 0);
-  const std::string start = DiveCellText(record, 1);
+  const std::string start = DiveStartText(record);
   for (std::size_t c = 0; c < 3; ++c) {
     const CellReport& r = dive.cells[c];
     out += number + '\t' + start + '\t' + FormatInteger(static_cast<long long>(c + 1)) + '\t';

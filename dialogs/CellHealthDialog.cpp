@@ -5,8 +5,10 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QStringList>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cstddef>
@@ -56,6 +58,31 @@ QString Summary(std::size_t dives, const QStringList& notOk) {
   }
   return text + QStringLiteral("\nDouble-click a dive to see its graph, with the curve of the cell clicked.");
 }
+
+// The selected row keeps each verdict's colours: its cells are drawn as they are and the row is
+// framed in the highlight colour, where the plain highlight would paint a red "off" blue.
+class FramedSelection : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem unselected(option);
+    unselected.state &= ~QStyle::State_Selected;
+    QStyledItemDelegate::paint(painter, unselected, index);
+    if (!(option.state & QStyle::State_Selected)) return;
+    constexpr int kWidth = 2;
+    const QRect r = option.rect;
+    const QColor frame = option.palette.color(QPalette::Highlight);
+    painter->save();
+    painter->fillRect(QRect(r.left(), r.top(), r.width(), kWidth), frame);
+    painter->fillRect(QRect(r.left(), r.bottom() - kWidth + 1, r.width(), kWidth), frame);
+    if (index.column() == 0) painter->fillRect(QRect(r.left(), r.top(), kWidth, r.height()), frame);
+    if (index.column() == index.model()->columnCount(index.parent()) - 1) {
+      painter->fillRect(QRect(r.right() - kWidth + 1, r.top(), kWidth, r.height()), frame);
+    }
+    painter->restore();
+  }
+};
 
 QTableWidgetItem* Item(const QString& text) {
   auto* item = new QTableWidgetItem(text);
@@ -111,6 +138,7 @@ CellHealthDialog::CellHealthDialog(rq9::LogbookCells& cells, const rq9::CLogbook
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setItemDelegate(new FramedSelection(table_));
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   for (int c = kFirstCellColumn; c < kFirstCellColumn + 3; ++c) {
     table_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
@@ -150,7 +178,7 @@ void CellHealthDialog::Refresh(const std::string& decimalSeparator) {
     QTableWidgetItem* number = Item(QString::fromStdString(rq9::DiveCellText(record, 0, decimalSeparator)));
     number->setData(Qt::UserRole, dive.dive.index);
     table_->setItem(r, kNumberColumn, number);
-    table_->setItem(r, kStartColumn, Item(QString::fromStdString(rq9::DiveCellText(record, 1, decimalSeparator))));
+    table_->setItem(r, kStartColumn, Item(QString::fromStdString(rq9::DiveStartText(record))));
     for (std::size_t c = 0; c < 3; ++c) {
       const rq9::CellReport& report = dive.cells[c];
       QTableWidgetItem* item = Item(VerdictText(report, separator));

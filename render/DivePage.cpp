@@ -30,7 +30,7 @@ QStringList HeaderLines(const DiveRecord& dive, const std::string& sep) {
   for (int col = 0; col < DIVES_COLUMNS; ++col) {
     // Column 0's header is the numero sign in the table's code page.
     const QString name = col == 0 ? QStringLiteral("Dive number") : Text(std::string(kDivesHeader[col])).simplified();
-    QString value = Text(DiveCellText(dive, col, sep)).simplified();
+    QString value = Text(col == 1 ? DiveStartText(dive) : DiveCellText(dive, col, sep)).simplified();
     if (value.isEmpty()) value = QStringLiteral("-");
     lines << name + ": " + value;
   }

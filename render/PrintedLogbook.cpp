@@ -11,6 +11,7 @@
 
 #include "render/DivePage.h"
 #include "render/HoursChart.h"
+#include "render/PageLayout.h"
 #include "analysis/LogbookPageText.h"
 #include "graph/ShownDive.h"
 #include "analysis/TotalsText.h"
@@ -24,7 +25,6 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 // The PDF's resolution: the page painters scale to any; 300 dots an inch keeps the graph's
 // hairlines fine.
 inline constexpr int kPdfResolution = 300;
-inline constexpr double kPdfMarginMm = 15;
 
 void DrawSummaryPage(QPainter& painter, const QRectF& page, const PrintedLogbook& book) {
   const PageFonts fonts(page, Ligatures::Left);
@@ -148,9 +148,8 @@ QByteArray LogbookPdf(const PrintedLogbook& book) {
   {
     QPdfWriter pdf(&buffer);
     pdf.setResolution(kPdfResolution);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                  QMarginsF(kPdfMarginMm, kPdfMarginMm, kPdfMarginMm, kPdfMarginMm),
-                                  QPageLayout::Millimeter));
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    UsePrintMargins(pdf);
     pdf.setTitle(book.diver.isEmpty() ? QStringLiteral("Dive logbook") : "Dive logbook of " + book.diver);
     pdf.setCreator(QStringLiteral("RQ9 manager"));
     painted = PaintLogbook(pdf, book);

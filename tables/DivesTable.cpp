@@ -18,7 +18,8 @@ void AppendNumber(std::string& out, Int value) {
   if (ec == std::errc()) out.append(buf, end);
 }
 
-std::string StartTimeText(DeviceTime seconds) {
+// "18/5/2024    9:40"; the dives table writes the minute with as many digits as it has ("14:5").
+std::string StartTimeText(DeviceTime seconds, bool twoDigitMinute) {
   DeviceDate date;
   DecodeDeviceTime(seconds, date);
   std::string out;
@@ -30,11 +31,14 @@ std::string StartTimeText(DeviceTime seconds) {
   out += "    ";
   AppendNumber(out, unsigned(date.hour));
   out += ':';
+  if (twoDigitMinute && date.minute < 10) out += '0';
   AppendNumber(out, unsigned(date.minute));
   return out;
 }
 
 }  // namespace
+
+std::string DiveStartText(const DiveRecord& dive) { return StartTimeText(dive.StartTime(), true); }
 
 void WriteDivesHeader(StringGrid& grid) {
   for (int c = 0; c < DIVES_COLUMNS; ++c) grid.SetCell(c, 0, AnsiToUtf8(kDivesHeader[std::size_t(c)]));
@@ -47,7 +51,7 @@ std::string DiveCellText(const DiveRecord& dive, int col, std::string_view decim
       AppendNumber(out, dive.DiveNumber());
       break;
     case 1:
-      out = StartTimeText(dive.StartTime());
+      out = StartTimeText(dive.StartTime(), false);
       break;
     case 2:
       out = "  ";

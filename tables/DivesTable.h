@@ -34,6 +34,10 @@ void WriteDivesHeader(StringGrid& grid);
 // of fixed-point values of 10,000 and more.
 std::string DiveCellText(const DiveRecord& dive, int col, std::string_view decimalSeparator = ".");
 
+// The dive's start as every text beyond the dives table writes it: the table's column 1 with the
+// minute in two digits, "3/8/2024    14:05", so that a page to sign never reads 14:5 for 14:05.
+std::string DiveStartText(const DiveRecord& dive);
+
 // Empties every row below the header, writes dive i into row i + 1 and makes row 1, column 1
 // the current cell.
 void FillDivesTable(const CLogbook& store, StringGrid& grid, std::string_view decimalSeparator = ".");

@@ -77,6 +77,28 @@ TEST_F(CellHealthTest, EachFaultGivesItsVerdict) {
        {"-", "-", "-"},
        {130, 100, 130},
        {5, 5, 5}},
+      // Three samples apart in a row make a divergence (two do not, above).
+      {"three apart",
+       CellStream().Mode(2).Cells(130, 155, 130).Samples(3).Cells(130, 130, 130).Samples(3),
+       {V::Ok, V::Diverging, V::Ok},
+       {"1.00", "1.10", "1.00"},
+       {130, 155, 130},
+       {6, 6, 6}},
+      // A reference of exactly 1.20 bar counts for the ratio, on exactly 6 samples.
+      {"ratio at 1.20 bar",
+       CellStream().Mode(2).Cells(120, 121, 119).Samples(6),
+       {V::Ok, V::Ok, V::Ok},
+       {"1.00", "1.01", "0.99"},
+       {120, 121, 119},
+       {6, 6, 6}},
+      // Below 1.00 bar a cell may be 0.10 bar off however small 10 % of the reference is: 0.09 bar
+      // at 0.70 bar for three samples is no divergence.
+      {"within the floor at low partial pressure",
+       CellStream().Mode(2).Cells(70, 79, 70).Samples(3),
+       {V::Ok, V::Ok, V::Ok},
+       {"-", "-", "-"},
+       {70, 79, 70},
+       {3, 3, 3}},
       {"closed circuit without readings",
        CellStream().Mode(2).SetPoint(130).Samples(6),
        {V::NoData, V::NoData, V::NoData},

@@ -91,6 +91,29 @@ TEST(DivesTableTest, EveryColumnFollowsItsTextRule) {
   }
 }
 
+// The texts beyond the table write the start's minute in two digits; the table keeps its own form.
+TEST(DivesTableTest, StartTextBeyondTheTableHasTwoDigitMinutes) {
+  const struct {
+    std::uint32_t start;
+    const char* table;
+    const char* beyond;
+  } cases[] = {
+      {0, "0/1/2010    0:0", "0/1/2010    0:00"},
+      {5 * 60, "0/1/2010    0:5", "0/1/2010    0:05"},
+      {14 * 3600 + 5 * 60, "0/1/2010    14:5", "0/1/2010    14:05"},
+      {123456789, "29/11/2013    21:33", "29/11/2013    21:33"},
+  };
+  for (const auto& c : cases) {
+    ImageBuilder image;
+    image.AddDive(Dive([&](DiveSpec& d) { d.startTime = c.start; }));
+    CLogbook store;
+    Load(store, image);
+    ASSERT_EQ(store.DiveCount(), 1);
+    EXPECT_EQ(DiveCellText(*store.DiveAt(0), 1), c.table);
+    EXPECT_EQ(DiveStartText(*store.DiveAt(0)), c.beyond);
+  }
+}
+
 TEST(DivesTableTest, ExponentFormUsesTheGivenSeparator) {
   ImageBuilder image;
   image.AddDive(Dive([](DiveSpec& d) { d.cnsPercent = 12345.0f; }));

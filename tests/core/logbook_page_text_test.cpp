@@ -86,6 +86,13 @@ TEST_F(LogbookPageTextTest, DiveRecordLinesWorkedByHand) {
        CellStream().Mode(4).Samples(120).Mode(3).Samples(12),
        {"Gradient factors not recorded", "CC time 0:00, OC time 0:00, gauge time 0:20, mode 3 time 0:02",
         "Cells not judged: no closed-circuit time"}},
+      // Closed-circuit time without two cells on at once: no sample is counted, yet the page
+      // names what the cells did rather than saying there was no closed-circuit time.
+      {"closed circuit, one cell on",
+       CellStream().Mode(2).SetPoint(130).Cells(130, 250, 250).Samples(12),
+       {"Gradient factors not recorded", "CC time 0:02, OC time 0:00",
+        "Cell 2 off: 250 or more from 0:10 min in closed circuit. Cell 3 off: 250 or more from 0:10 min in "
+        "closed circuit. Cell 1 no data: no closed-circuit sample with two cells on."}},
       {"cell 3 off",
        CellStream().Mode(2).Cells(130, 131, 129).Samples(12).Cells(130, 131, 250).Samples(6),
        {"Gradient factors not recorded", "CC time 0:03, OC time 0:00",

@@ -386,7 +386,7 @@ class MainWindowTest : public QObject {
     window->ShowHighlightedDive();
     QCOMPARE(window->Status().Dive(), QString("Dive 49   6/9/2025 7:45   45 m   194 min"));
     QTest::mouseClick(Part<QPushButton>(*window, "nextDiveButton"), Qt::LeftButton);
-    QCOMPARE(window->Status().Dive(), QString("Dive 50   7/9/2025 10:0   33 m   40 min"));
+    QCOMPARE(window->Status().Dive(), QString("Dive 50   7/9/2025 10:00   33 m   40 min"));
     // On every page.
     ThePages(*window)->setCurrentIndex(2);
     QVERIFY(window->statusBar()->isVisible());
