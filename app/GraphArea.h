@@ -1,4 +1,4 @@
-// The graph area: a plain surface whose paint and mouse events go to the window's handlers.
+// The graph area: a plain surface whose paint and mouse events go to the graph page's handlers.
 #pragma once
 
 #include <QWidget>

@@ -33,12 +33,8 @@ struct InterchangeExport {
   ExportResult (*write)(const CLogbook& store, std::span<const int> diveIndices, const std::filesystem::path& path);
 };
 
-}  // namespace rq9
-
 namespace {
 
-using rq9::CLogbook;
-using rq9::ExportResult;
 using Path = std::filesystem::path;
 
 constexpr const char* kUddfFilter = "UDDF dive log (*.uddf)";
@@ -74,9 +70,9 @@ const rq9::InterchangeExport& EntryOf(void (MainWindow::*slot)()) {
 
 }  // namespace
 
-void MainWindow::CreateInterchangeMenu() {
+void MainWindow::CreateInterchangeMenu(QMenu& tools) {
   for (const rq9::InterchangeExport& e : kExports) {
-    QAction* action = toolsMenu_->addAction(e.text);
+    QAction* action = tools.addAction(e.text);
     action->setObjectName(e.objectName);
     connect(action, &QAction::triggered, this, e.slot);
   }
@@ -163,3 +159,5 @@ void MainWindow::ExportAllDivesToUddf() { ExportInterchange(EntryOf(&MainWindow:
 void MainWindow::ExportDiveToSubsurface() { ExportInterchange(EntryOf(&MainWindow::ExportDiveToSubsurface)); }
 void MainWindow::ExportAllDivesToSubsurface() { ExportInterchange(EntryOf(&MainWindow::ExportAllDivesToSubsurface)); }
 void MainWindow::ExportDiveToCsv() { ExportInterchange(EntryOf(&MainWindow::ExportDiveToCsv)); }
+
+}  // namespace rq9

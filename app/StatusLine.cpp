@@ -44,8 +44,6 @@ void StatusLine::Say(const QString& text) { window_.statusBar()->showMessage(tex
 
 void StatusLine::ShowDive(const ShownDive& shown) { dive_->setText(SelectedDiveText(shown)); }
 
-void StatusLine::ShowReadout(const QString& text) { readout_.setText(text); }
-
 QString StatusLine::Outcome() const { return window_.statusBar()->currentMessage(); }
 QString StatusLine::Readout() const { return readout_.text(); }
 QString StatusLine::Dive() const { return dive_->text(); }

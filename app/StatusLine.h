@@ -23,16 +23,14 @@ QString ExportedDivesText(std::size_t diveCount, const QString& path);
 
 class StatusLine {
  public:
-  // Adds its label to the window's status bar; `readout` is the graph's read-out line.
+  // Adds its label to the window's status bar; `readout` is the graph page's read-out line, which
+  // the page writes.
   StatusLine(QMainWindow& window, QLabel& readout);
 
   // Shows what happened, until the next outcome. Every outcome goes through here.
   void Say(const QString& text);
   // The selected dive's text, refreshed from the store.
   void ShowDive(const ShownDive& shown);
-  // The graph's read-out under the mouse; empty clears it.
-  void ShowReadout(const QString& text);
-
   QString Outcome() const;
   QString Readout() const;
   QString Dive() const;

@@ -71,7 +71,7 @@ void StringGridModel::Reload() {
   endResetModel();
 }
 
-TStringGrid::TStringGrid(int colCount, int rowCount, QWidget* parent)
+StringGridView::StringGridView(int colCount, int rowCount, QWidget* parent)
     : QTableView(parent), cells_(colCount, rowCount), model_(cells_, this) {
   setModel(&model_);
   auto* style = new GridStyle;
@@ -107,7 +107,7 @@ TStringGrid::TStringGrid(int colCount, int rowCount, QWidget* parent)
   });
 }
 
-void TStringGrid::Refresh() {
+void StringGridView::Refresh() {
   const int col = cells_.CurrentCol();
   const int row = cells_.CurrentRow();
   model_.Reload();
@@ -115,7 +115,7 @@ void TStringGrid::Refresh() {
   SetCurrentCell(col, row);
 }
 
-void TStringGrid::ApplyColWidths() {
+void StringGridView::ApplyColWidths() {
   for (int c = 0; c < cells_.ColCount(); ++c) {
     const int width = cells_.ColWidth(c);
     setColumnHidden(c, width <= 0);
@@ -123,7 +123,7 @@ void TStringGrid::ApplyColWidths() {
   }
 }
 
-void TStringGrid::FitColWidthsToHeader(int extra) {
+void StringGridView::FitColWidthsToHeader(int extra) {
   const QFontMetrics metrics(font());
   for (int c = 0; c < cells_.ColCount(); ++c) {
     const std::string_view text = cells_.Cell(c, 0);
@@ -132,7 +132,7 @@ void TStringGrid::FitColWidthsToHeader(int extra) {
   ApplyColWidths();
 }
 
-void TStringGrid::FitColWidthToTexts(int col, int extra) {
+void StringGridView::FitColWidthToTexts(int col, int extra) {
   const QFontMetrics metrics(font());
   int widest = 0;
   for (int r = 0; r < cells_.RowCount(); ++r)
@@ -141,7 +141,7 @@ void TStringGrid::FitColWidthToTexts(int col, int extra) {
   ApplyColWidths();
 }
 
-void TStringGrid::SetCurrentCell(int col, int row) {
+void StringGridView::SetCurrentCell(int col, int row) {
   cells_.SetCurrentCell(col, row);
   const QModelIndex index = model_.index(row - cells_.FixedRows(), col);
   if (index.isValid()) {
@@ -157,7 +157,7 @@ void TStringGrid::SetCurrentCell(int col, int row) {
 
 namespace rq9 {
 
-void TStringGrid::paintEvent(QPaintEvent* event) {
+void StringGridView::paintEvent(QPaintEvent* event) {
   QTableView::paintEvent(event);
   if (gridLineWidth_ <= 1 || !showGrid() || model_.rowCount() == 0) return;
   QStyleOptionViewItem option;

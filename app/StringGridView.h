@@ -33,10 +33,10 @@ class StringGridModel : public QAbstractTableModel {
   StringGrid& cells_;
 };
 
-class TStringGrid : public QTableView {
+class StringGridView : public QTableView {
   Q_OBJECT
  public:
-  TStringGrid(int colCount, int rowCount, QWidget* parent = nullptr);
+  StringGridView(int colCount, int rowCount, QWidget* parent = nullptr);
 
   StringGrid& Cells() { return cells_; }
   const StringGrid& Cells() const { return cells_; }

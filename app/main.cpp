@@ -52,7 +52,7 @@ int main(int argc, char* argv[]) {
 #endif
     rq9::RegisterAppFonts();
     QApplication::setFont(rq9::WindowFont());
-    MainWindow window(link);
+    rq9::MainWindow window(link);
     // Centred on the desktop.
     const QRect desktop = window.screen()->availableGeometry();
     window.move(desktop.center() - QPoint(window.width() / 2, window.height() / 2));

@@ -9,6 +9,8 @@
 #include "render/WindowFont.h"
 #include "dialogs/UiSeams.h"
 
+namespace rq9 {
+
 const char* const AboutBox::kMakerAddress = "http://www.tessaron-comp.example/rq9";
 
 namespace {
@@ -25,15 +27,15 @@ QLabel* CentredLabel(QWidget* parent, const char* name, const QString& text, int
 }  // namespace
 
 AboutBox::AboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ui_(&rq9::DefaultUiSeams()) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ui_(&DefaultUiSeams()) {
   setObjectName("aboutBox");
   setWindowTitle("About");
-  setFont(rq9::WindowFont());
+  setFont(WindowFont());
   setFixedSize(324, 139);
   setModal(true);
 
-  versionLabel_ = CentredLabel(this, "versionLabel",
-                               QStringLiteral("RQ9 manager ver. ") + QLatin1String(rq9::kVersionShort), 14, 18);
+  versionLabel_ =
+      CentredLabel(this, "versionLabel", QStringLiteral("RQ9 manager ver. ") + QLatin1String(kVersionShort), 14, 18);
   QFont bold = font();
   bold.setBold(true);
   versionLabel_->setFont(bold);
@@ -76,3 +78,5 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
   }
   return QDialog::eventFilter(watched, event);
 }
+
+}  // namespace rq9

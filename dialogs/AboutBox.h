@@ -7,15 +7,15 @@ class QLabel;
 class QPushButton;
 
 namespace rq9 {
+
 class UiSeams;
-}
 
 class AboutBox : public QDialog {
   Q_OBJECT
  public:
   explicit AboutBox(QWidget* parent = nullptr);
 
-  void SetUi(rq9::UiSeams& ui) { ui_ = &ui; }
+  void SetUi(UiSeams& ui) { ui_ = &ui; }
 
   static const char* const kMakerAddress;
 
@@ -31,5 +31,7 @@ class AboutBox : public QDialog {
   QLabel* makerLinkLabel_ = nullptr;
   QLabel* creditLabel_ = nullptr;
   QPushButton* okButton_ = nullptr;
-  rq9::UiSeams* ui_;
+  UiSeams* ui_;
 };
+
+}  // namespace rq9

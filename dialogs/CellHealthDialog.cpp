@@ -16,9 +16,9 @@
 #include "dialogs/CellRatioChartView.h"
 #include "tables/DivesTable.h"
 
-namespace {
+namespace rq9 {
 
-using rq9::CellVerdict;
+namespace {
 
 QString Ratio(double ratio, const QString& separator) {
   return QString::number(ratio, 'f', 2).replace(QLatin1Char('.'), separator);
@@ -27,16 +27,16 @@ QString Ratio(double ratio, const QString& separator) {
 QString Words(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // "off (0.89)"; "no data".
-QString VerdictText(const rq9::CellReport& r, const QString& separator) {
-  QString text = Words(rq9::VerdictWord(r.verdict));
+QString VerdictText(const CellReport& r, const QString& separator) {
+  QString text = Words(VerdictWord(r.verdict));
   if (r.ratio) text += QStringLiteral(" (%1)").arg(Ratio(*r.ratio, separator));
   return text;
 }
 
 // What the verdict stands on: "Cell 3 off: ratio 0.89 at 1.20 bar and more, highest 1.27 bar, 87
 // samples counted."
-QString VerdictTip(int cell, const rq9::CellReport& r, const QString& separator) {
-  QString tip = QStringLiteral("Cell %1 %2: ").arg(cell).arg(Words(rq9::VerdictWord(r.verdict)));
+QString VerdictTip(int cell, const CellReport& r, const QString& separator) {
+  QString tip = QStringLiteral("Cell %1 %2: ").arg(cell).arg(Words(VerdictWord(r.verdict)));
   tip += r.ratio ? QStringLiteral("ratio %1 at 1.20 bar and more, ").arg(Ratio(*r.ratio, separator))
                  : QStringLiteral("no ratio, ");
   if (r.highest) tip += QStringLiteral("highest %1 bar, ").arg(Ratio(*r.highest / 100.0, separator));
@@ -120,7 +120,7 @@ QColor CellHealthDialog::VerdictTextColour(CellVerdict verdict) {
   }
 }
 
-CellHealthDialog::CellHealthDialog(rq9::LogbookCells& cells, const rq9::CLogbook& logbook, QWidget* parent)
+CellHealthDialog::CellHealthDialog(LogbookCells& cells, const CLogbook& logbook, QWidget* parent)
     : QDialog(parent), cells_(cells), logbook_(logbook) {
   setObjectName("cellHealthDialog");
   setWindowTitle("Cell health");
@@ -146,7 +146,7 @@ CellHealthDialog::CellHealthDialog(rq9::LogbookCells& cells, const rq9::CLogbook
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
   layout->addWidget(table_, 3);
 
-  chart_ = new rq9::CellRatioChartView(this);
+  chart_ = new CellRatioChartView(this);
   chart_->setObjectName("cellRatioChart");
   layout->addWidget(chart_, 2);
 
@@ -165,22 +165,22 @@ CellHealthDialog::CellHealthDialog(rq9::LogbookCells& cells, const rq9::CLogbook
 
 void CellHealthDialog::Refresh(const std::string& decimalSeparator) {
   const QString separator = QString::fromStdString(decimalSeparator.empty() ? "." : decimalSeparator);
-  const std::vector<rq9::DiveCells>& dives = cells_.InTimeOrder(logbook_);
+  const std::vector<DiveCells>& dives = cells_.InTimeOrder(logbook_);
   table_->clearContents();
   table_->setRowCount(int(dives.size()));
   QFont bold = table_->font();
   bold.setBold(true);
   QStringList notOk;
   for (std::size_t row = 0; row < dives.size(); ++row) {
-    const rq9::DiveCells& dive = dives[row];
-    const rq9::DiveRecord& record = dive.dive.Record();
+    const DiveCells& dive = dives[row];
+    const DiveRecord& record = dive.dive.Record();
     const int r = int(row);
-    QTableWidgetItem* number = Item(QString::fromStdString(rq9::DiveCellText(record, 0, decimalSeparator)));
+    QTableWidgetItem* number = Item(QString::fromStdString(DiveCellText(record, 0, decimalSeparator)));
     number->setData(Qt::UserRole, dive.dive.index);
     table_->setItem(r, kNumberColumn, number);
-    table_->setItem(r, kStartColumn, Item(QString::fromStdString(rq9::DiveStartText(record))));
+    table_->setItem(r, kStartColumn, Item(QString::fromStdString(DiveStartText(record))));
     for (std::size_t c = 0; c < 3; ++c) {
-      const rq9::CellReport& report = dive.cells[c];
+      const CellReport& report = dive.cells[c];
       QTableWidgetItem* item = Item(VerdictText(report, separator));
       item->setBackground(VerdictBackground(report.verdict));
       item->setForeground(VerdictTextColour(report.verdict));
@@ -189,12 +189,14 @@ void CellHealthDialog::Refresh(const std::string& decimalSeparator) {
         notOk << QStringLiteral("dive %1 cell %2 %3")
                      .arg(number->text())
                      .arg(c + 1)
-                     .arg(Words(rq9::VerdictWord(report.verdict)));
+                     .arg(Words(VerdictWord(report.verdict)));
       }
       item->setToolTip(VerdictTip(int(c + 1), report, separator));
       table_->setItem(r, kFirstCellColumn + int(c), item);
     }
   }
   summaryLabel_->setText(Summary(dives.size(), notOk));
-  chart_->SetDives(rq9::ChartedDives(dives), separator);
+  chart_->SetDives(ChartedDives(dives), separator);
 }
+
+}  // namespace rq9

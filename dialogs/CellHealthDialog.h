@@ -17,14 +17,14 @@ class QLabel;
 class QTableWidget;
 
 namespace rq9 {
+
 class CellRatioChartView;
-}
 
 class CellHealthDialog : public QDialog {
   Q_OBJECT
  public:
   // Reads the logbook's analysis from `cells`; both must outlive the dialog.
-  CellHealthDialog(rq9::LogbookCells& cells, const rq9::CLogbook& logbook, QWidget* parent = nullptr);
+  CellHealthDialog(LogbookCells& cells, const CLogbook& logbook, QWidget* parent = nullptr);
 
   // Fills the table and the chart from the logbook as it is loaded now, ratios written with
   // this decimal separator.
@@ -38,8 +38,8 @@ class CellHealthDialog : public QDialog {
   // A verdict's colours in the table: a light background for ok, warmer and darker the worse the
   // verdict (amber, orange, red), grey for no data; the word is always written, in bold when not
   // ok, so colour is never the only sign.
-  static QColor VerdictBackground(rq9::CellVerdict verdict);
-  static QColor VerdictTextColour(rq9::CellVerdict verdict);
+  static QColor VerdictBackground(CellVerdict verdict);
+  static QColor VerdictTextColour(CellVerdict verdict);
 
  signals:
   // A double click on a dive's row: the dive's index in the logbook's table, and the cell (1 to
@@ -47,9 +47,11 @@ class CellHealthDialog : public QDialog {
   void DiveChosen(int diveIndex, int cell);
 
  private:
-  rq9::LogbookCells& cells_;
-  const rq9::CLogbook& logbook_;
+  LogbookCells& cells_;
+  const CLogbook& logbook_;
   QLabel* summaryLabel_ = nullptr;
   QTableWidget* table_ = nullptr;
-  rq9::CellRatioChartView* chart_ = nullptr;
+  CellRatioChartView* chart_ = nullptr;
 };
+
+}  // namespace rq9

@@ -10,13 +10,11 @@
 #include "dialogs/TransferWidgets.h"
 #include "render/FilePath.h"
 
-using rq9::FirmwareUpload;
-
-namespace transfer_text = rq9::transfer_text;
+namespace rq9 {
 
 namespace {
 
-// The texts of this dialog alone; TTransferDialog has those both dialogs show.
+// The texts of this dialog alone; TransferDialog has those both dialogs show.
 const QString kTextSelectFile = QString::fromUtf8(transfer_text::kSelectFile);
 const QString kTextStart = QString::fromUtf8(transfer_text::kStartUpload);
 const QString kTextUploading = QString::fromUtf8(transfer_text::kUploading);
@@ -38,16 +36,16 @@ QString RefusalText(FirmwareUpload::LoadResult result) {
 
 }  // namespace
 
-FirmwareUploadDialog::FirmwareUploadDialog(rq9::DeviceLink& link, QWidget* parent)
-    : TTransferDialog(parent, {.objectName = "firmwareUploadDialog",
-                               .caption = QStringLiteral("UpLoad Soft"),
-                               .pathLabel = QStringLiteral("From file :"),
-                               .pathLabelWidth = 60,
-                               .startName = "ButtonStartUpload",
-                               .progressName = "ProgressBarUploading",
-                               .statusGeometry = QRect(8, 105, 249, 32),
-                               .statusColour = Qt::red,
-                               .statusGrows = false}),
+FirmwareUploadDialog::FirmwareUploadDialog(DeviceLink& link, QWidget* parent)
+    : TransferDialog(parent, {.objectName = "firmwareUploadDialog",
+                              .caption = QStringLiteral("UpLoad Soft"),
+                              .pathLabel = QStringLiteral("From file :"),
+                              .pathLabelWidth = 60,
+                              .startName = "ButtonStartUpload",
+                              .progressName = "ProgressBarUploading",
+                              .statusGeometry = QRect(8, 105, 249, 32),
+                              .statusColour = Qt::red,
+                              .statusGrows = false}),
       ButtonStartUpload(StartButton()),
       ProgressBarUploading(Progress()),
       upload_(std::make_unique<FirmwareUpload>(link)) {
@@ -67,13 +65,13 @@ FirmwareUploadDialog::FirmwareUploadDialog(rq9::DeviceLink& link, QWidget* paren
 }
 
 void FirmwareUploadDialog::FormShow() {
-  ShowSearching(1, rq9::UPLOAD_BLOCK_SIZE);
+  ShowSearching(1, UPLOAD_BLOCK_SIZE);
   ButtonExit->setFocus();  // first in the tab order that takes the focus
   LoadFileDialog.directory = QDir::currentPath();
   // The path box shows the file loaded last time, or the folder the picker opens in; either
   // way no file is loaded until one is chosen again. A file that was refused is not shown.
   refusal_.clear();
-  EditLogPath->setText(LoadFileDialog.fileName.isEmpty() ? rq9::JoinPathForDisplay(LoadFileDialog.directory, QString())
+  EditLogPath->setText(LoadFileDialog.fileName.isEmpty() ? JoinPathForDisplay(LoadFileDialog.directory, QString())
                                                          : QDir::toNativeSeparators(LoadFileDialog.fileName));
   upload_->Reset();
   Timer->start();
@@ -87,7 +85,7 @@ void FirmwareUploadDialog::ButtonSelectPathClick() {
   EditLogPath->setText(QDir::toNativeSeparators(LoadFileDialog.fileName));
   // A file that is empty, too long or unreadable loads nothing: the start button then asks for
   // a file again, and the instruction line says why until another file is chosen.
-  const FirmwareUpload::LoadResult result = upload_->Load(rq9::ToFilePath(LoadFileDialog.fileName));
+  const FirmwareUpload::LoadResult result = upload_->Load(ToFilePath(LoadFileDialog.fileName));
   refusal_ = RefusalText(result);
   if (result == FirmwareUpload::LoadResult::Loaded) {
     ProgressBarUploading->setMaximum(upload_->SoftSize());
@@ -134,3 +132,5 @@ void FirmwareUploadDialog::TimerTimer() {
       break;
   }
 }
+
+}  // namespace rq9

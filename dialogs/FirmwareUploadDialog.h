@@ -9,18 +9,20 @@
 #include "transfer/FirmwareUpload.h"
 #include "dialogs/TransferDialog.h"
 
-class FirmwareUploadDialog : public TTransferDialog {
+namespace rq9 {
+
+class FirmwareUploadDialog : public TransferDialog {
   Q_OBJECT
  public:
   // Uploads over `link`, which must outlive the dialog.
-  explicit FirmwareUploadDialog(rq9::DeviceLink& link, QWidget* parent = nullptr);
+  explicit FirmwareUploadDialog(DeviceLink& link, QWidget* parent = nullptr);
 
   QPushButton* ButtonStartUpload = nullptr;
-  rq9::TProgressBar* ProgressBarUploading = nullptr;
+  ProgressBar* ProgressBarUploading = nullptr;
   // The file dialog's settings: its folder and the file it last gave (a full path).
-  rq9::FileDialogRequest LoadFileDialog;
+  FileDialogRequest LoadFileDialog;
 
-  const rq9::FirmwareUpload& Upload() const { return *upload_; }
+  const FirmwareUpload& Upload() const { return *upload_; }
 
  public slots:
   void FormShow() override;
@@ -32,7 +34,9 @@ class FirmwareUploadDialog : public TTransferDialog {
   void StopTransfer() override { upload_->Stop(); }
 
  private:
-  std::unique_ptr<rq9::FirmwareUpload> upload_;
+  std::unique_ptr<FirmwareUpload> upload_;
   // Why the file chosen last was not loaded; empty when it was, or none was chosen.
   QString refusal_;
 };
+
+}  // namespace rq9

@@ -12,9 +12,7 @@
 #include "files/SafeOutput.h"
 #include "render/FilePath.h"
 
-using rq9::LogbookDownload;
-
-namespace transfer_text = rq9::transfer_text;
+namespace rq9 {
 
 const QString LogbookDownloadDialog::kTextWriteFailed = QString::fromUtf8(transfer_text::kWriteFailed);
 
@@ -26,16 +24,16 @@ const QString kDefaultFileName = QStringLiteral("logbook.bin");
 
 }  // namespace
 
-LogbookDownloadDialog::LogbookDownloadDialog(rq9::DeviceLink& link, QWidget* parent)
-    : TTransferDialog(parent, {.objectName = "logbookDownloadDialog",
-                               .caption = QStringLiteral("Downloading logbook"),
-                               .pathLabel = QStringLiteral("Save file path:"),
-                               .pathLabelWidth = 83,
-                               .startName = "ButtonStartDownload",
-                               .progressName = "ProgressBarDownloading",
-                               .statusGeometry = QRect(8, 105, 225, 16),
-                               .statusColour = Qt::black,
-                               .statusGrows = true}),
+LogbookDownloadDialog::LogbookDownloadDialog(DeviceLink& link, QWidget* parent)
+    : TransferDialog(parent, {.objectName = "logbookDownloadDialog",
+                              .caption = QStringLiteral("Downloading logbook"),
+                              .pathLabel = QStringLiteral("Save file path:"),
+                              .pathLabelWidth = 83,
+                              .startName = "ButtonStartDownload",
+                              .progressName = "ProgressBarDownloading",
+                              .statusGeometry = QRect(8, 105, 225, 16),
+                              .statusColour = Qt::black,
+                              .statusGrows = true}),
       ButtonStartDownload(StartButton()),
       ProgressBarDownloading(Progress()),
       download_(link) {
@@ -58,10 +56,10 @@ QString LogbookDownloadDialog::TargetPath() const {
 }
 
 void LogbookDownloadDialog::FormShow() {
-  ShowSearching(static_cast<int>(rq9::IMAGE_SIZE), rq9::DOWNLOAD_BLOCK_SIZE);
+  ShowSearching(static_cast<int>(IMAGE_SIZE), DOWNLOAD_BLOCK_SIZE);
   SaveFileDialog.directory = QDir::currentPath();
   SaveFileDialog.fileName = kDefaultFileName;
-  EditLogPath->setText(rq9::JoinPathForDisplay(SaveFileDialog.directory, SaveFileDialog.fileName));
+  EditLogPath->setText(JoinPathForDisplay(SaveFileDialog.directory, SaveFileDialog.fileName));
   download_.Reset();
   Timer->start();
 }
@@ -77,7 +75,7 @@ void LogbookDownloadDialog::ButtonStartDownloadClick() {
   const QString path = TargetPath();
   // A target that can never be replaced (a folder, a read-only file) is found now, before the
   // first request, rather than after 2,400 blocks.
-  if (rq9::OutputRefusal(rq9::ToFilePath(path), {.inputs = {}, .writesLogbook = true})) {
+  if (OutputRefusal(ToFilePath(path), {.inputs = {}, .writesLogbook = true})) {
     BeginTransfer(kTextDownloading);
     EndTransfer(kTextError, kTextWriteFailed);
     return;
@@ -116,7 +114,7 @@ void LogbookDownloadDialog::TimerTimer() {
 
 void LogbookDownloadDialog::Finish() {
   const QString path = TargetPath();
-  if (!download_.Save(rq9::ToFilePath(path))) {
+  if (!download_.Save(ToFilePath(path))) {
     // Nothing was written and an existing file stays as it was: nothing to open.
     EndTransfer(kTextError, kTextWriteFailed);
     return;
@@ -124,3 +122,5 @@ void LogbookDownloadDialog::Finish() {
   EndTransfer(kTextDone, kTextDisconnect);
   emit LogbookSaved(path);
 }
+
+}  // namespace rq9

@@ -9,25 +9,27 @@
 #include "transfer/LogbookDownload.h"
 #include "dialogs/TransferDialog.h"
 
-class LogbookDownloadDialog : public TTransferDialog {
+namespace rq9 {
+
+class LogbookDownloadDialog : public TransferDialog {
   Q_OBJECT
  public:
   // Downloads over `link`, which must outlive the dialog.
-  explicit LogbookDownloadDialog(rq9::DeviceLink& link, QWidget* parent = nullptr);
+  explicit LogbookDownloadDialog(DeviceLink& link, QWidget* parent = nullptr);
 
   // Shown when the logbook file cannot be written.
   static const QString kTextWriteFailed;
 
   QPushButton* ButtonStartDownload = nullptr;
-  rq9::TProgressBar* ProgressBarDownloading = nullptr;
+  ProgressBar* ProgressBarDownloading = nullptr;
   // The save-file dialog's settings: its folder and its current file name (a full path once
   // the user picked one).
-  rq9::FileDialogRequest SaveFileDialog;
+  FileDialogRequest SaveFileDialog;
 
   // The file the download is written to: the save-file dialog's current file name, taken in
   // its folder.
   QString TargetPath() const;
-  const rq9::LogbookDownload& Download() const { return download_; }
+  const LogbookDownload& Download() const { return download_; }
 
  signals:
   // The whole logbook was downloaded and written to `path`; the dialog is still open.
@@ -46,5 +48,7 @@ class LogbookDownloadDialog : public TTransferDialog {
  private:
   void Finish();
 
-  rq9::LogbookDownload download_;
+  LogbookDownload download_;
 };
+
+}  // namespace rq9

@@ -9,33 +9,31 @@
 #include "transfer/TransferTexts.h"
 #include "dialogs/TransferWidgets.h"
 
-using rq9::Place;
+namespace rq9 {
 
-namespace transfer_text = rq9::transfer_text;
+const QString TransferDialog::kTextChecking = QString::fromUtf8(transfer_text::kChecking);
+const QString TransferDialog::kTextDone = QString::fromUtf8(transfer_text::kDone);
+const QString TransferDialog::kTextError = QString::fromUtf8(transfer_text::kError);
+const QString TransferDialog::kTextConnect = QString::fromUtf8(transfer_text::kConnect);
+const QString TransferDialog::kTextAttention = QString::fromUtf8(transfer_text::kAttention);
+const QString TransferDialog::kTextDisconnect = QString::fromUtf8(transfer_text::kDisconnect);
 
-const QString TTransferDialog::kTextChecking = QString::fromUtf8(transfer_text::kChecking);
-const QString TTransferDialog::kTextDone = QString::fromUtf8(transfer_text::kDone);
-const QString TTransferDialog::kTextError = QString::fromUtf8(transfer_text::kError);
-const QString TTransferDialog::kTextConnect = QString::fromUtf8(transfer_text::kConnect);
-const QString TTransferDialog::kTextAttention = QString::fromUtf8(transfer_text::kAttention);
-const QString TTransferDialog::kTextDisconnect = QString::fromUtf8(transfer_text::kDisconnect);
-
-TTransferDialog::TTransferDialog(QWidget* parent, const Look& look)
-    : QDialog(parent), statusGrows_(look.statusGrows), ui_(&rq9::DefaultUiSeams()) {
+TransferDialog::TransferDialog(QWidget* parent, const Look& look)
+    : QDialog(parent), statusGrows_(look.statusGrows), ui_(&DefaultUiSeams()) {
   setObjectName(look.objectName);
-  rq9::SetUpTransferDialog(*this, look.caption);
+  SetUpTransferDialog(*this, look.caption);
 
   Label1 = Place(new QLabel(look.pathLabel, this), "Label1", 8, 8, look.pathLabelWidth, 16);
-  Label1->setFont(rq9::LabelFont());
+  Label1->setFont(LabelFont());
   EditLogPath = Place(new QLineEdit(this), "EditLogPath", 97, 8, 250, 21);
   EditLogPath->setReadOnly(true);
   ButtonSelectPath = Place(new QPushButton(QStringLiteral("..."), this), "ButtonSelectPath", 353, 8, 26, 21);
   start_ = Place(new QPushButton(this), look.startName, 8, 35, 371, 25);
   start_->setEnabled(false);
-  progress_ = Place(new rq9::TProgressBar(this), look.progressName, 8, 66, 371, 33);
+  progress_ = Place(new ProgressBar(this), look.progressName, 8, 66, 371, 33);
   const QRect status = look.statusGeometry;
   Label2 = Place(new QLabel(this), "Label2", status.x(), status.y(), status.width(), status.height());
-  Label2->setFont(rq9::LabelFont());
+  Label2->setFont(LabelFont());
   QPalette palette = Label2->palette();
   palette.setColor(QPalette::WindowText, look.statusColour);
   Label2->setPalette(palette);
@@ -47,18 +45,18 @@ TTransferDialog::TTransferDialog(QWidget* parent, const Look& look)
   Timer->setInterval(1);
   Timer->setTimerType(Qt::PreciseTimer);
 
-  connect(ButtonSelectPath, &QPushButton::clicked, this, &TTransferDialog::ButtonSelectPathClick);
+  connect(ButtonSelectPath, &QPushButton::clicked, this, &TransferDialog::ButtonSelectPathClick);
   connect(ButtonExit, &QPushButton::clicked, this, &QDialog::accept);
-  connect(Timer, &QTimer::timeout, this, &TTransferDialog::TimerTimer);
+  connect(Timer, &QTimer::timeout, this, &TransferDialog::TimerTimer);
 }
 
-void TTransferDialog::SetStatus(const QString& caption, const QString& label) {
+void TransferDialog::SetStatus(const QString& caption, const QString& label) {
   start_->setText(caption);
   Label2->setText(label);
   if (statusGrows_) Label2->adjustSize();
 }
 
-void TTransferDialog::ShowSearching(int progressMaximum, int progressStep) {
+void TransferDialog::ShowSearching(int progressMaximum, int progressStep) {
   ButtonSelectPath->setEnabled(true);
   start_->setEnabled(false);
   ButtonExit->setEnabled(true);
@@ -68,39 +66,41 @@ void TTransferDialog::ShowSearching(int progressMaximum, int progressStep) {
   progress_->setValue(0);
 }
 
-void TTransferDialog::ShowNotFound() {
+void TransferDialog::ShowNotFound() {
   SetStatus(kTextChecking, kTextConnect);
   start_->setEnabled(false);
 }
 
-void TTransferDialog::BeginTransfer(const QString& caption) {
+void TransferDialog::BeginTransfer(const QString& caption) {
   ButtonSelectPath->setEnabled(false);
   start_->setEnabled(false);
   ButtonExit->setEnabled(false);
   SetStatus(caption, kTextAttention);
 }
 
-void TTransferDialog::EndTransfer(const QString& caption, const QString& label) {
+void TransferDialog::EndTransfer(const QString& caption, const QString& label) {
   SetStatus(caption, label);
   ButtonExit->setEnabled(true);
   FormClose();
 }
 
-void TTransferDialog::FormClose() {
+void TransferDialog::FormClose() {
   Timer->stop();
   StopTransfer();
 }
 
-void TTransferDialog::reject() {
+void TransferDialog::reject() {
   if (ButtonExit->isEnabled()) QDialog::reject();
 }
 
-void TTransferDialog::done(int result) {
+void TransferDialog::done(int result) {
   FormClose();
   QDialog::done(result);
 }
 
-void TTransferDialog::showEvent(QShowEvent* event) {
+void TransferDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) FormShow();
 }
+
+}  // namespace rq9

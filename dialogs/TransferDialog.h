@@ -18,10 +18,10 @@ class QPushButton;
 class QTimer;
 
 namespace rq9 {
-class TProgressBar;
-}
 
-class TTransferDialog : public QDialog {
+class ProgressBar;
+
+class TransferDialog : public QDialog {
   Q_OBJECT
  public:
   // The status and instruction texts both dialogs show.
@@ -33,7 +33,7 @@ class TTransferDialog : public QDialog {
   static const QString kTextDisconnect;  // pull the cable, press two buttons
 
   // Where message boxes and the file picker go (the real ones unless a test sets its own).
-  void SetUi(rq9::UiSeams& ui) { ui_ = &ui; }
+  void SetUi(UiSeams& ui) { ui_ = &ui; }
 
   QLabel* Label1 = nullptr;
   QLineEdit* EditLogPath = nullptr;
@@ -71,11 +71,11 @@ class TTransferDialog : public QDialog {
     QColor statusColour;       // Label2's text colour
     bool statusGrows;          // Label2 grows with its text
   };
-  TTransferDialog(QWidget* parent, const Look& look);
+  TransferDialog(QWidget* parent, const Look& look);
 
-  rq9::UiSeams& Ui() const { return *ui_; }
+  UiSeams& Ui() const { return *ui_; }
   QPushButton* StartButton() const { return start_; }
-  rq9::TProgressBar* Progress() const { return progress_; }
+  ProgressBar* Progress() const { return progress_; }
 
   // The start button's caption and the label under the progress bar.
   void SetStatus(const QString& caption, const QString& label);
@@ -97,7 +97,9 @@ class TTransferDialog : public QDialog {
 
  private:
   QPushButton* start_ = nullptr;
-  rq9::TProgressBar* progress_ = nullptr;
+  ProgressBar* progress_ = nullptr;
   bool statusGrows_ = false;
-  rq9::UiSeams* ui_;
+  UiSeams* ui_;
 };
+
+}  // namespace rq9

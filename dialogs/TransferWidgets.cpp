@@ -22,9 +22,9 @@ QFont LabelFont() {
   return font;
 }
 
-TProgressBar::TProgressBar(QWidget* parent) : QProgressBar(parent) { setTextVisible(false); }
+ProgressBar::ProgressBar(QWidget* parent) : QProgressBar(parent) { setTextVisible(false); }
 
-void TProgressBar::StepIt() {
+void ProgressBar::StepIt() {
   // QProgressBar ignores a value outside its range; a last step that overshoots fills the bar.
   setValue(std::min(value() + step_, maximum()));
 }

@@ -18,10 +18,10 @@ void SetUpTransferDialog(QDialog& dialog, const QString& caption);
 QFont LabelFont();
 
 // A progress bar with a step: each StepIt moves it on by the step, never past its maximum.
-class TProgressBar : public QProgressBar {
+class ProgressBar : public QProgressBar {
   Q_OBJECT
  public:
-  explicit TProgressBar(QWidget* parent = nullptr);
+  explicit ProgressBar(QWidget* parent = nullptr);
   void SetStep(int step) { step_ = step; }
   int Step() const { return step_; }
   void StepIt();

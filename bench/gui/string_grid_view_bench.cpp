@@ -25,7 +25,7 @@ void Fill(rq9::StringGrid& cells, int rows) {
 
 // Showing what the store holds after a refill: the model reset and the view's bookkeeping.
 void BM_Refresh(benchmark::State& state) {
-  rq9::TStringGrid grid(kColumns, 2);
+  rq9::StringGridView grid(kColumns, 2);
   grid.resize(837, 520);
   Fill(grid.Cells(), int(state.range(0)));
   for (auto _ : state) {
@@ -38,7 +38,7 @@ BENCHMARK(BM_Refresh)->Arg(102)->Arg(286000)->Unit(benchmark::kMicrosecond);
 
 // Painting one screenful of the grid scrolled to the end.
 void BM_PaintScreenful(benchmark::State& state) {
-  rq9::TStringGrid grid(kColumns, 2);
+  rq9::StringGridView grid(kColumns, 2);
   grid.resize(837, 520);
   Fill(grid.Cells(), int(state.range(0)));
   grid.Refresh();

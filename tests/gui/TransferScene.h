@@ -100,7 +100,7 @@ struct TransferScene {
 // The frame and the controls both dialogs place alike: a fixed 387 x 143 client area without
 // a close box, the path label in the 13-pixel font, the read-only path box, the start button,
 // the progress bar and "Return" at their places, and the 1 ms precise timer.
-inline void VerifyFrame(const TTransferDialog& form, const QWidget* start, const QWidget* progress) {
+inline void VerifyFrame(const TransferDialog& form, const QWidget* start, const QWidget* progress) {
   QCOMPARE(form.size(), QSize(387, 143));
   QVERIFY(!(form.windowFlags() & Qt::WindowCloseButtonHint));
   QCOMPARE(form.Label1->font().pixelSize(), 13);
@@ -118,7 +118,7 @@ inline void VerifyFrame(const TTransferDialog& form, const QWidget* start, const
 }
 
 // Which of "...", the start button and "Return" are enabled.
-inline void VerifyButtons(const TTransferDialog& form, const QPushButton* start, bool select, bool startEnabled,
+inline void VerifyButtons(const TransferDialog& form, const QPushButton* start, bool select, bool startEnabled,
                           bool exit) {
   QCOMPARE(form.ButtonSelectPath->isEnabled(), select);
   QCOMPARE(start->isEnabled(), startEnabled);

@@ -10,6 +10,7 @@
 #include "WindowParts.h"
 #include "dialogs/UiSeams.h"
 
+using rq9::AboutBox;
 using rq9::ScriptedUiSeams;
 using rq9::test::Part;
 

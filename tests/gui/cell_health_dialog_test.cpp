@@ -32,7 +32,9 @@
 #include "tables/DivesTable.h"
 #include "analysis/LogbookCells.h"
 
+using rq9::CellHealthDialog;
 using rq9::CellVerdict;
+using rq9::MainWindow;
 using rq9::test::Part;
 using rq9::test::TheDivesTable;
 using rq9::test::TheGraphArea;
@@ -153,11 +155,11 @@ class CellHealthDialogTest : public QObject {
   // them, dive 44's cell 3 off and every other cell ok, each with its ratio; the dialog stays
   // beside the window.
   void theDemoShowsDive44Cell3Off() {
-    OpenLogbookFile(*window, kDemo);
+    window->OpenLogbook(kDemo);
     OpenCellHealth();
     QVERIFY(!Dialog()->isModal());
     QCOMPARE(Table()->rowCount(), 12);
-    const rq9::TStringGrid& dives = *TheDivesTable(*window);
+    const rq9::StringGridView& dives = *TheDivesTable(*window);
     for (int row = 0; row < 12; ++row) {
       // The demo's table is in time order.
       QCOMPARE(Table()->item(row, 0)->text(), dives.model()->index(row, 0).data().toString());
@@ -239,7 +241,7 @@ class CellHealthDialogTest : public QObject {
   // row and the 0.90 line two thirds down; dive 44's cell 3 (0.89) is marked at its row, in its
   // curve's colour, and nowhere above 0.95 in that column.
   void theChartPlacesTheLinesAndRatios() {
-    OpenLogbookFile(*window, kDemo);
+    window->OpenLogbook(kDemo);
     OpenCellHealth();
     const QImage image = Chart()->grab().toImage();
     const rq9::CellRatioChartLayout layout = Chart()->Layout();
@@ -290,7 +292,7 @@ class CellHealthDialogTest : public QObject {
   // A double click on a dive's cell shows that dive's graph with the cell's curve, through its
   // check box; the other series stay as they were. On the number, the series stay as they are.
   void aDoubleClickShowsTheDiveWithTheCell() {
-    OpenLogbookFile(*window, kDemo);
+    window->OpenLogbook(kDemo);
     OpenCellHealth();
     QSignalSpy chosen(Dialog(), &CellHealthDialog::DiveChosen);
     auto* cell3 = Part<QCheckBox>(*window, "cell3CheckBox");
@@ -335,7 +337,7 @@ class CellHealthDialogTest : public QObject {
   // read-out of a dive whose cells are ok as it was; the analysis runs once for the open logbook,
   // however the mouse moves, and again after the next load.
   void theReadoutNamesTheCellsNotOk() {
-    OpenLogbookFile(*window, kDemo);
+    window->OpenLogbook(kDemo);
     OpenCellHealth();
     DoubleClick(Table(), kCellOffDive, 4);
     QTRY_COMPARE(window->Shown().SelectedIndex(), kCellOffDive);
@@ -372,7 +374,7 @@ class CellHealthDialogTest : public QObject {
 
   // With its verdicts the demo's every read-out still fits the read-out's line whole.
   void theLongestReadoutWithVerdictsFits() {
-    OpenLogbookFile(*window, kDemo);
+    window->OpenLogbook(kDemo);
     ThePages(*window)->setCurrentIndex(1);
     auto* line = Part<QLabel>(*window, "readoutLabel");
     const QFontMetrics metrics = line->fontMetrics();
@@ -398,10 +400,10 @@ class CellHealthDialogTest : public QObject {
     QVERIFY(Part<QLabel>(*Dialog(), "cellSummaryLabel")->text().startsWith("No dives"));
     rq9::test::TempDir dir;
     QVERIFY(EveryVerdict().WriteFile(dir / "cells.bin"));
-    OpenLogbookFile(*window, QString::fromStdString((dir / "cells.bin").string()));
+    window->OpenLogbook(QString::fromStdString((dir / "cells.bin").string()));
     QCOMPARE(Table()->rowCount(), 7);
     QCOMPARE(Chart()->Dives().size(), std::size_t(7));
-    OpenLogbookFile(*window, kDemo);
+    window->OpenLogbook(kDemo);
     QCOMPARE(Table()->rowCount(), 12);
   }
 };

@@ -16,6 +16,7 @@
 #include "dialogs/TransferWidgets.h"
 #include "WindowParts.h"
 
+using rq9::MainWindow;
 using rq9::test::Part;
 using rq9::test::TheDivesTable;
 namespace {

@@ -30,6 +30,7 @@
 #include "graph/RecordingCanvas.h"
 #include "WindowParts.h"
 
+using rq9::MainWindow;
 using rq9::test::Part;
 using rq9::test::TheDivesTable;
 using rq9::test::TheGraphArea;
@@ -70,7 +71,7 @@ constexpr int kBailOutDive = 6;   // dive 47: bail-out to open circuit, a switch
 
 // Opens the demo logbook and shows one of its dives on the graph page, painted.
 void ShowDemoDive(int index) {
-  OpenLogbookFile(*window, kDemo);
+  window->OpenLogbook(kDemo);
   TheDivesTable(*window)->SetCurrentCell(1, index + 1);
   window->ShowHighlightedDive();
   QVERIFY(TheGraphArea(*window)->isVisible());

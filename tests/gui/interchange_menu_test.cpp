@@ -21,6 +21,7 @@
 #include "interchange/UddfExport.h"
 #include "WindowParts.h"
 
+using rq9::MainWindow;
 using rq9::test::Part;
 namespace {
 // The window under test, made afresh for each test (or for the whole run).
@@ -72,7 +73,7 @@ class InterchangeMenuTest : public QObject {
     ui_ = ScriptedUiSeams();
     window = new MainWindow(link_);
     window->SetUi(ui_);
-    OpenLogbookFile(*window, kDemo);
+    window->OpenLogbook(kDemo);
   }
 
   void cleanup() {
@@ -155,7 +156,7 @@ class InterchangeMenuTest : public QObject {
     Part<QAction>(*window, "exportDiveUddfAction")->trigger();
     Part<QAction>(*window, "exportDiveSubsurfaceAction")->trigger();
     Part<QAction>(*window, "exportDiveCsvAction")->trigger();
-    OpenLogbookFile(*window, ToQString(*dir_ / "missing.bin"));
+    window->OpenLogbook(ToQString(*dir_ / "missing.bin"));
     Part<QAction>(*window, "exportAllUddfAction")->trigger();
     Part<QAction>(*window, "exportAllSubsurfaceAction")->trigger();
     QCOMPARE(ui_.Count(Kind::Information), 5);
@@ -236,7 +237,7 @@ class InterchangeMenuTest : public QObject {
     QFETCH(QString, save);
     const auto logbook = *dir_ / "demo-logbook.bin";
     std::filesystem::copy_file(kDemo.toStdString(), logbook);
-    OpenLogbookFile(*window, ToQString(logbook));
+    window->OpenLogbook(ToQString(logbook));
     window->Shown().Select(3);
     const auto other = *dir_ / (save == "saveGraphAction" ? "other.png" : "other.out");
     AnswerPrintDialogFromFileAnswers();
@@ -271,7 +272,7 @@ class InterchangeMenuTest : public QObject {
     // Windows lets only a privileged user make symbolic links: there the link's case goes.
     std::error_code linkError;
     std::filesystem::create_symlink("open.bin", *dir_ / "link.csv", linkError);
-    OpenLogbookFile(*window, ToQString(logbook));
+    window->OpenLogbook(ToQString(logbook));
     window->Shown().Select(0);
     const std::pair<const char*, const char*> cases[] = {
         {"link.csv", "link.csv is your logbook open.bin by another name: choose another name."},

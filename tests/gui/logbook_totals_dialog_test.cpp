@@ -19,6 +19,7 @@
 #include "render/FilePath.h"
 #include "logbook/LogbookImage.h"
 
+using rq9::MainWindow;
 using rq9::test::Part;
 using Kind = rq9::ScriptedUiSeams::Kind;
 
@@ -90,7 +91,7 @@ class LogbookTotalsDialogTest : public QObject {
 
   // The dialog counts what `rq9 stats` counts for the same logbook, line for line.
   void showsTheOpenLogbooksTotals() {
-    OpenLogbookFile(*window_, kDemo);
+    window_->OpenLogbook(kDemo);
     OpenTotals();
     QCOMPARE(Files().count(), 1);
     QCOMPARE(Table().item(0, 0)->text(), QString("dives"));
@@ -111,7 +112,7 @@ class LogbookTotalsDialogTest : public QObject {
   void addedLogbooksMergeAndLeave() {
     const QString older = Logbook("older.bin", {CcDive(1, 14, 60), CcDive(2, 15, 30)});
     const QString newer = Logbook("newer.bin", {CcDive(2, 15, 30), CcDive(3, 15, 90)});
-    OpenLogbookFile(*window_, older);
+    window_->OpenLogbook(older);
     OpenTotals();
     QCOMPARE(Value(Table(), "dives"), QString("2"));
 
@@ -136,7 +137,7 @@ class LogbookTotalsDialogTest : public QObject {
   // A file counted already, one of the wrong size and one that is not there are each said, in
   // one warning, and the others are added.
   void refusedFilesAreSaidAndLeftOut() {
-    OpenLogbookFile(*window_, kDemo);
+    window_->OpenLogbook(kDemo);
     OpenTotals();
     const QString other = Logbook("other.bin", {CcDive(7, 16, 45)});
     const auto empty = *dir_ / "empty.bin";
@@ -159,7 +160,7 @@ class LogbookTotalsDialogTest : public QObject {
     QCOMPARE(Part<QLabel>(Dialog(), "totalsSummary")->text(), QString("No logbook: open one, or add logbooks."));
     // Reopened with a logbook, it counts that logbook alone.
     Dialog().reject();
-    OpenLogbookFile(*window_, kDemo);
+    window_->OpenLogbook(kDemo);
     OpenTotals();
     QCOMPARE(Files().count(), 1);
     QCOMPARE(Value(Table(), "dives"), QString("12"));
@@ -167,7 +168,7 @@ class LogbookTotalsDialogTest : public QObject {
 
   // The chart follows the totals: a logbook of another year changes it.
   void theChartFollowsTheTotals() {
-    OpenLogbookFile(*window_, Logbook("one.bin", {CcDive(1, 14, 60)}));
+    window_->OpenLogbook(Logbook("one.bin", {CcDive(1, 14, 60)}));
     OpenTotals();
     auto* chart = Part<QWidget>(Dialog(), "hoursChart");
     QVERIFY(chart->height() > 0);

@@ -33,6 +33,7 @@
 #include "tables/ProfileTable.h"
 #include "WindowParts.h"
 
+using rq9::MainWindow;
 using rq9::test::Part;
 using rq9::test::TheDivesTable;
 using rq9::test::TheGraphArea;
@@ -54,7 +55,7 @@ const QString kDemo = QStringLiteral(RQ9_SOURCE_DIR "/samples/demo-logbook.bin")
 
 // What the dives table shows in a cell (grid coordinates: row 0 is the header row).
 QString Shown(const MainWindow& form, int col, int row) {
-  const rq9::TStringGrid& grid = *Part<rq9::TStringGrid>(form, "divesTable");
+  const rq9::StringGridView& grid = *Part<rq9::StringGridView>(form, "divesTable");
   if (row == 0) return grid.model()->headerData(col, Qt::Horizontal).toString();
   return grid.model()->index(row - 1, col).data().toString();
 }
@@ -174,8 +175,8 @@ class MainWindowTest : public QObject {
     const QFontMetrics metrics(window->font());
     for (int c = 0; c < rq9::DIVES_COLUMNS; ++c)
       QCOMPARE(TheDivesTable(*window)->columnWidth(c), metrics.horizontalAdvance(Shown(*window, c, 0)) + 12);
-    QVERIFY(Part<rq9::TStringGrid>(*window, "profileTable")->isColumnHidden(rq9::ROW_MARK_COLUMN));
-    QCOMPARE(Part<rq9::TStringGrid>(*window, "profileTable")->model()->columnCount(), rq9::PROFILE_COLUMNS);
+    QVERIFY(Part<rq9::StringGridView>(*window, "profileTable")->isColumnHidden(rq9::ROW_MARK_COLUMN));
+    QCOMPARE(Part<rq9::StringGridView>(*window, "profileTable")->model()->columnCount(), rq9::PROFILE_COLUMNS);
   }
 
   void menuAndToolBarAreWired() {
@@ -247,7 +248,7 @@ class MainWindowTest : public QObject {
 
   void openingTheDemoLogbookListsItsDives() {
     ThePages(*window)->setCurrentIndex(2);
-    OpenLogbookFile(*window, kDemo);
+    window->OpenLogbook(kDemo);
     QCOMPARE(ThePages(*window)->currentIndex(), 0);
     QCOMPARE(window->Logbook().DiveCount(), 12);
     QCOMPARE(Shown(*window, 0, 1), QString("41"));
@@ -277,16 +278,16 @@ class MainWindowTest : public QObject {
     // A logbook of fewer dives leaves nothing of the first one.
     ImageBuilder one;
     one.AddDive(Dive([](DiveSpec& d) { d.number = 100; }));
-    OpenLogbookFile(*window, WriteImage("one.bin", one));
+    window->OpenLogbook(WriteImage("one.bin", one));
     QCOMPARE(Shown(*window, 0, 1), QString("100"));
     QVERIFY(RowEmpty(*window, 2));
     QVERIFY(RowEmpty(*window, 3));
 
     // A file that cannot be read empties the table, keeping the header.
-    OpenLogbookFile(*window, HandWorkedLogbook());
+    window->OpenLogbook(HandWorkedLogbook());
     TheDivesTable(*window)->SetCurrentCell(4, 3);
     ThePages(*window)->setCurrentIndex(1);
-    OpenLogbookFile(*window, QDir(QString::fromStdU16String(dir_->Path().u16string())).filePath("missing.bin"));
+    window->OpenLogbook(QDir(QString::fromStdU16String(dir_->Path().u16string())).filePath("missing.bin"));
     for (int r = 1; r < rq9::DIVES_ROWS; ++r) QVERIFY(RowEmpty(*window, r));
     QCOMPARE(Shown(*window, 1, 0), QString(" Dive Start Time   "));
     QCOMPARE(TheDivesTable(*window)->Row(), 1);
@@ -297,13 +298,12 @@ class MainWindowTest : public QObject {
   void aFileNameInAnyScriptOpens() {
     ImageBuilder image;
     image.AddDive(Dive([](DiveSpec& d) { d.number = 31; }));
-    OpenLogbookFile(*window,
-                    WriteImage(QString::fromUtf8("\u0436\u0443\u0440\u043d\u0430\u043b \u6f5c\u6c34.bin"), image));
+    window->OpenLogbook(WriteImage(QString::fromUtf8("\u0436\u0443\u0440\u043d\u0430\u043b \u6f5c\u6c34.bin"), image));
     QCOMPARE(Shown(*window, 0, 1), QString("31"));
   }
 
   void cancellingTheOpenDialogChangesNothing() {
-    OpenLogbookFile(*window, HandWorkedLogbook());
+    window->OpenLogbook(HandWorkedLogbook());
     window->Shown().Select(1);
     ThePages(*window)->setCurrentIndex(1);
     ui_.fileAnswers = {std::nullopt};
@@ -315,7 +315,7 @@ class MainWindowTest : public QObject {
   }
 
   void doubleClickSelectsTheRowsDiveAndOpensTheGraph() {
-    OpenLogbookFile(*window, HandWorkedLogbook());
+    window->OpenLogbook(HandWorkedLogbook());
     struct Case {
       int row;
       int selected;
@@ -335,7 +335,7 @@ class MainWindowTest : public QObject {
   }
 
   void theProfilePageIsRebuiltAtEveryShowing() {
-    OpenLogbookFile(*window, kDemo);
+    window->OpenLogbook(kDemo);
     for (const int dive : {0, 5, 20 /* no dive: header and one empty row */}) {
       window->Shown().Select(dive);
       rq9::StringGrid expected(rq9::PROFILE_COLUMNS, 2);
@@ -343,7 +343,7 @@ class MainWindowTest : public QObject {
       rq9::FillProfileTable(window->Logbook(), window->Shown().SelectedDive(), expected, window->DecimalSeparator());
 
       ThePages(*window)->setCurrentIndex(2);
-      QAbstractItemModel* model = Part<rq9::TStringGrid>(*window, "profileTable")->model();
+      QAbstractItemModel* model = Part<rq9::StringGridView>(*window, "profileTable")->model();
       QCOMPARE(model->rowCount(), expected.RowCount() - 1);
       for (int r = 0; r < std::min(model->rowCount(), 5); ++r)
         for (int c = 0; c < rq9::PROFILE_COLUMNS; ++c)
@@ -353,7 +353,7 @@ class MainWindowTest : public QObject {
   }
 
   void exportAsksForLogbookTxtInTheWorkingFolderAndReportsAFileItCannotCreate() {
-    OpenLogbookFile(*window, kDemo);
+    window->OpenLogbook(kDemo);
     window->Shown().Select(0);
     const QString good = QDir(QString::fromStdU16String(dir_->Path().u16string())).filePath("dive.txt");
     const QString bad = QDir(QString::fromStdU16String(dir_->Path().u16string())).filePath("no-such-folder/dive.txt");
@@ -378,7 +378,7 @@ class MainWindowTest : public QObject {
   }
 
   void theTitleNamesTheFileAndTheStatusBarTheSelectedDive() {
-    OpenLogbookFile(*window, kDemo);
+    window->OpenLogbook(kDemo);
     QCOMPARE(window->windowTitle(), QString::fromUtf8("demo-logbook.bin \u2014 RQ9 manager"));
     QCOMPARE(Warnings(), 0);
     QCOMPARE(window->Status().Dive(), QString());
@@ -391,14 +391,14 @@ class MainWindowTest : public QObject {
     ThePages(*window)->setCurrentIndex(2);
     QVERIFY(window->statusBar()->isVisible());
     // A file that cannot be read: the title goes back to the program's name.
-    OpenLogbookFile(*window, DirPath("missing.bin"));
+    window->OpenLogbook(DirPath("missing.bin"));
     QCOMPARE(window->windowTitle(), QString("RQ9 manager"));
     QCOMPARE(window->Status().Dive(), QString());
   }
 
   // Arrow keys and a single click only highlight a row; Enter opens its dive like a double click.
   void enterOpensTheHighlightedDive() {
-    OpenLogbookFile(*window, kDemo);
+    window->OpenLogbook(kDemo);
     const QModelIndex row2 = TheDivesTable(*window)->model()->index(1, 1);
     QTest::mouseClick(TheDivesTable(*window)->viewport(), Qt::LeftButton, {},
                       TheDivesTable(*window)->visualRect(row2).center());
@@ -424,7 +424,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(ui_.Count(ScriptedUiSeams::Kind::SaveFile), 0);
     QCOMPARE(ui_.Count(ScriptedUiSeams::Kind::Information), 1);
 
-    OpenLogbookFile(*window, kDemo);
+    window->OpenLogbook(kDemo);
     TheDivesTable(*window)->SetCurrentCell(1, 9);
     window->ShowHighlightedDive();
     const QString text = DirPath("dive.txt");
@@ -664,7 +664,7 @@ class MainWindowTest : public QObject {
     for (const int n : numbers) image.AddDive(Dive([n](DiveSpec& d) { d.number = std::uint32_t(n); }));
     QList<int> before;
     for (int c = 0; c < rq9::DIVES_COLUMNS; ++c) before << TheDivesTable(*window)->columnWidth(c);
-    OpenLogbookFile(*window, WriteImage("numbers.bin", image));
+    window->OpenLogbook(WriteImage("numbers.bin", image));
     const QFontMetrics metrics(TheDivesTable(*window)->font());
     int widest = metrics.horizontalAdvance(Shown(*window, 0, 0));
     for (int r = 1; r <= int(numbers.size()); ++r) {
@@ -689,10 +689,10 @@ class MainWindowTest : public QObject {
 
   // The profile grid's lines are 2 pixels wide, the dives table's 1.
   void theProfileGridsLinesAreTwoPixelsWide() {
-    OpenLogbookFile(*window, kDemo);
+    window->OpenLogbook(kDemo);
     window->Shown().Select(0);
     ThePages(*window)->setCurrentIndex(2);
-    rq9::TStringGrid& grid = *Part<rq9::TStringGrid>(*window, "profileTable");
+    rq9::StringGridView& grid = *Part<rq9::StringGridView>(*window, "profileTable");
     const QImage shown = grid.viewport()->grab().toImage();
     QStyleOptionViewItem option;
     const QColor line = QColor::fromRgba(QRgb(grid.style()->styleHint(QStyle::SH_Table_GridLineColor, &option, &grid)));

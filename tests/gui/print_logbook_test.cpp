@@ -18,6 +18,7 @@
 #include "device/DeviceLink.h"
 #include "render/FilePath.h"
 
+using rq9::MainWindow;
 using rq9::ScriptedUiSeams;
 using rq9::test::Part;
 using Kind = rq9::ScriptedUiSeams::Kind;
@@ -79,7 +80,7 @@ class PrintLogbookTest : public QObject {
   // total first, then each dive's page in time order with its number and footer; the name is
   // offered again next time.
   void theOpenLogbookIsPrintedToAPdfFile() {
-    OpenLogbookFile(*window_, kDemo);
+    window_->OpenLogbook(kDemo);
     const QString pdf = rq9::FromFilePath(*dir_ / "book.pdf");
     Answer(QStringLiteral("  Ana N\u00fa\u00f1ez "), pdf);
     Print();
@@ -126,12 +127,12 @@ class PrintLogbookTest : public QObject {
 
     rq9::test::ImageBuilder empty;
     QVERIFY(empty.WriteFile(*dir_ / "empty.bin"));
-    OpenLogbookFile(*window_, rq9::FromFilePath(*dir_ / "empty.bin"));
+    window_->OpenLogbook(rq9::FromFilePath(*dir_ / "empty.bin"));
     Print();
     QCOMPARE(ui_.calls.back().text, QStringLiteral("empty.bin holds no dives."));
     QCOMPARE(offeredNames_.size(), 0);
 
-    OpenLogbookFile(*window_, kDemo);
+    window_->OpenLogbook(kDemo);
     Answer(std::nullopt, pdf);
     Print();
     QCOMPARE(offeredNames_.size(), 1);

@@ -34,7 +34,7 @@ class ProfileRowDelegateTest : public QObject {
   // Draws the cell (col, 1) of a grid whose rows have these kinds (the header's first), as the
   // view would.
   Drawn Draw(const std::vector<rq9::ProfileRowKind>& kinds, int col, QColor ink, bool selected) {
-    rq9::TStringGrid grid(rq9::PROFILE_COLUMNS, 3);
+    rq9::StringGridView grid(rq9::PROFILE_COLUMNS, 3);
     rq9::WriteProfileHeader(grid.Cells());
     grid.Cells().SetCell(0, 1, "1:10");
     grid.Cells().SetCell(8, 1, "PO2!");

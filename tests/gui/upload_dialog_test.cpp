@@ -14,6 +14,8 @@
 #include "dialogs/TransferWidgets.h"
 #include "dialogs/FirmwareUploadDialog.h"
 
+using rq9::MainWindow;
+
 namespace {
 // The window under test, made afresh for each test (or for the whole run).
 MainWindow* window = nullptr;

@@ -21,6 +21,7 @@
 #include "interchange/DiveLogFile.h"
 #include "analysis/DiveMoments.h"
 
+using rq9::MainWindow;
 using rq9::test::Part;
 using rq9::test::TheGraphArea;
 using rq9::test::ThePages;
@@ -55,7 +56,7 @@ class WindowScaleTest : public QObject {
 
   void init() {
     window_ = new MainWindow(link_);
-    OpenLogbookFile(*window_, kDemo);
+    window_->OpenLogbook(kDemo);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_));
     QCOMPARE(window_->devicePixelRatio(), Scale());

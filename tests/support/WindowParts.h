@@ -23,7 +23,7 @@ T* Part(const QObject& owner, const char* name) {
 
 // The main window's parts most tests reach for.
 inline QTabWidget* ThePages(const QObject& window) { return Part<QTabWidget>(window, "pages"); }
-inline TStringGrid* TheDivesTable(const QObject& window) { return Part<TStringGrid>(window, "divesTable"); }
+inline StringGridView* TheDivesTable(const QObject& window) { return Part<StringGridView>(window, "divesTable"); }
 inline GraphArea* TheGraphArea(const QObject& window) { return Part<GraphArea>(window, "graphArea"); }
 
 }  // namespace rq9::test

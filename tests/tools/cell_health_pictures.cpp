@@ -30,6 +30,8 @@
 #include "analysis/DiveMoments.h"
 #include "analysis/LogbookCells.h"
 
+using rq9::MainWindow;
+
 namespace {
 
 // Kept small for the documentation: a palette of 256 colours, compressed hardest.

@@ -22,6 +22,7 @@
 
 #include "WindowParts.h"
 #include "app/GraphArea.h"
+#include "app/GraphPage.h"
 #include "dialogs/LogbookTotalsDialog.h"
 #include "app/MainWindow.h"
 #include "app/StringGridView.h"
@@ -29,6 +30,8 @@
 #include "render/AppFonts.h"
 #include "render/DivePage.h"
 #include "render/WindowFont.h"
+
+using rq9::MainWindow;
 
 namespace {
 
@@ -42,7 +45,7 @@ bool Save(const QImage& image, const QString& dir, const QString& name) {
 
 // The dive of the dives table's row (1 for the first dive) on the graph page.
 void ShowRow(MainWindow& window, int row) {
-  rq9::test::Part<rq9::TStringGrid>(window, "divesTable")->SetCurrentCell(1, row);
+  rq9::test::Part<rq9::StringGridView>(window, "divesTable")->SetCurrentCell(1, row);
   window.ShowHighlightedDive();
   QApplication::processEvents();
 }
@@ -134,7 +137,7 @@ int main(int argc, char* argv[]) {
   }
   saved &= Save(window.grab().toImage(), dir, "graph-zoomed-stop.png");
   rq9::test::Part<QCheckBox>(window, "gridCheckBox")->click();
-  window.ShowWholeDive();
+  rq9::test::Part<rq9::GraphPage>(window, "graphPage")->ShowWholeDive();
 
   // The printed page, A4 at 120 pixels an inch.
   {

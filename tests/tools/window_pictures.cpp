@@ -23,6 +23,8 @@
 #include "render/AppFonts.h"
 #include "render/WindowFont.h"
 
+using rq9::MainWindow;
+
 namespace {
 
 void Save(QWidget* widget, const QString& dir, const QString& name) { widget->grab().save(dir + "/" + name + ".png"); }
