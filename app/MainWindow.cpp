@@ -365,9 +365,10 @@ void MainWindow::CreateGraphPage() {
   connect(nextDiveButton_, &QPushButton::clicked, this, &MainWindow::ShowNextDive);
   connect(exportDataButton_, &QPushButton::clicked, this, &MainWindow::ExportDiveText);
   const std::pair<QCheckBox*, rq9::GraphSeries> seriesBoxes[] = {
-      {depthCheckBox_, rq9::Depth}, {temperatureCheckBox_, rq9::Temp}, {ceilingCheckBox_, rq9::Ceil},
-      {cell1CheckBox_, rq9::C1},    {cell2CheckBox_, rq9::C2},         {cell3CheckBox_, rq9::C3},
-      {setPointCheckBox_, rq9::SP},
+      {depthCheckBox_, rq9::GraphSeries::Depth},  {temperatureCheckBox_, rq9::GraphSeries::Temp},
+      {ceilingCheckBox_, rq9::GraphSeries::Ceil}, {cell1CheckBox_, rq9::GraphSeries::C1},
+      {cell2CheckBox_, rq9::GraphSeries::C2},     {cell3CheckBox_, rq9::GraphSeries::C3},
+      {setPointCheckBox_, rq9::GraphSeries::SP},
   };
   // Each box and its series by name: clang 14 does not capture structured bindings.
   for (const auto& entry : seriesBoxes) {
@@ -408,10 +409,13 @@ void MainWindow::SetUpLegend() {
     rq9::GraphSeries series;
   };
   const Entry entries[] = {
-      {depthCheckBox_, depthLabel_, rq9::Depth},    {temperatureCheckBox_, temperatureLabel_, rq9::Temp},
-      {ceilingCheckBox_, ceilingLabel_, rq9::Ceil}, {setPointCheckBox_, setPointLabel_, rq9::SP},
-      {cell1CheckBox_, cell1Label_, rq9::C1},       {cell2CheckBox_, cell2Label_, rq9::C2},
-      {cell3CheckBox_, cell3Label_, rq9::C3},
+      {depthCheckBox_, depthLabel_, rq9::GraphSeries::Depth},
+      {temperatureCheckBox_, temperatureLabel_, rq9::GraphSeries::Temp},
+      {ceilingCheckBox_, ceilingLabel_, rq9::GraphSeries::Ceil},
+      {setPointCheckBox_, setPointLabel_, rq9::GraphSeries::SP},
+      {cell1CheckBox_, cell1Label_, rq9::GraphSeries::C1},
+      {cell2CheckBox_, cell2Label_, rq9::GraphSeries::C2},
+      {cell3CheckBox_, cell3Label_, rq9::GraphSeries::C3},
   };
   for (const Entry& e : entries) {
     e.box->setChecked(shown_.SeriesVisible(e.series));
@@ -480,8 +484,9 @@ void MainWindow::ShowDiveWithCell(int diveIndex, int cell) {
   divesTable_->SetCurrentCell(std::max(divesTable_->Col(), 0), diveIndex + 1);
   ShowHighlightedDive();
   // Through the check box, as a click on it would: the box and the curve agree.
-  const std::pair<QCheckBox*, rq9::GraphSeries> cells[] = {
-      {cell1CheckBox_, rq9::C1}, {cell2CheckBox_, rq9::C2}, {cell3CheckBox_, rq9::C3}};
+  const std::pair<QCheckBox*, rq9::GraphSeries> cells[] = {{cell1CheckBox_, rq9::GraphSeries::C1},
+                                                           {cell2CheckBox_, rq9::GraphSeries::C2},
+                                                           {cell3CheckBox_, rq9::GraphSeries::C3}};
   if (cell >= 1 && cell <= 3) {
     const auto& [box, series] = cells[cell - 1];
     if (!box->isChecked()) {

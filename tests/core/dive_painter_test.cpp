@@ -21,6 +21,7 @@ namespace {
 
 using test::DiveSpec;
 using test::ImageBuilder;
+using enum GraphSeries;
 
 constexpr TColor kTeal = 0x808000;
 
@@ -200,9 +201,9 @@ TEST(DivePainter, HostileStreamsStayInsideTheImage) {
   for (const DiveSpec& d : cases) {
     Graph g(d);
     g.Paint();
-    for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) {
-      EXPECT_LT(g.painted.ranges[std::size_t(s)].lastPosition, IMAGE_SIZE);
-      EXPECT_LE(g.painted.ranges[std::size_t(s)].firstPosition, g.painted.ranges[std::size_t(s)].lastPosition);
+    for (const GraphSeries s : ALL_GRAPH_SERIES) {
+      EXPECT_LT(g.painted.Range(s).lastPosition, IMAGE_SIZE);
+      EXPECT_LE(g.painted.Range(s).firstPosition, g.painted.Range(s).lastPosition);
     }
     EXPECT_FALSE(g.canvas.Lines().empty());
   }
@@ -525,7 +526,7 @@ TEST(DivePainter, RecorderTraceFormat) {
 TEST(DivePainter, AnOffCellEndsItsLineUntilTheNextLiveReading) {
   Graph g(DiveSpec{.stream = {TAG_CELLS, 100, 100, 100, 10, TAG_CELLS, 100, 255, 100, 10, TAG_CELLS, 100, 250, 100, 10,
                               TAG_CELLS, 100, 110, 100, 10, TAG_CELLS, 100, 120, 100, 10}});
-  for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) g.log.SetSeriesVisible(GraphSeries(s), s == C2);
+  for (const GraphSeries s : ALL_GRAPH_SERIES) g.log.SetSeriesVisible(s, s == C2);
   g.Paint();
   // The reading at time 0 lies before the first depth sample: it is the line's starting point.
   const auto cell = g.LinesOf(g.log.SeriesColour(C2));
@@ -581,7 +582,7 @@ TEST(DivePainter, AWindowOfPartOfTheDiveHoldsTheValuesInForceAtItsEdge) {
       for (const CanvasCall& l : lines) level = level || (l.x2 == 790 && l.y1 == l.y2 && l.x1 < 790);
       std::string traced;
       for (const CanvasCall& l : lines) traced += RecordingCanvas::TraceLine(l) + "\n";
-      EXPECT_TRUE(level) << c.name << " " << series << "\n" << traced;
+      EXPECT_TRUE(level) << c.name << " " << SeriesIndex(series) << "\n" << traced;
     }
   }
 }

@@ -106,10 +106,9 @@ class PainterCanvasTest : public QObject {
     auto log =
         StoreWith(test::DiveStream({.samples = samples, .maxDepth = 60, .tagEvery = tagEvery, .everyTag = everyTag}),
                   samples / 6);
-    for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) {
-      const auto series = GraphSeries(s);
-      log->shown.Settings().styles[series] = {true, log->shown.SeriesColour(series),
-                                              penWidth == 1 ? 1 : log->shown.Settings().PenWidth(series)};
+    for (const GraphSeries series : ALL_GRAPH_SERIES) {
+      log->shown.Settings().Style(series) = {true, log->shown.SeriesColour(series),
+                                             penWidth == 1 ? 1 : log->shown.Settings().PenWidth(series)};
     }
     const QImage fast = Paint(canvas, log->shown, true);
     const QImage everyCall = Paint(canvas, log->shown, false);
@@ -226,13 +225,12 @@ class PainterCanvasTest : public QObject {
   void picturesCarryTheLegendOfTheSeriesShown() {
     PainterCanvas screen;
     auto log = StoreWith(test::DiveStream({}), 60);
-    log->shown.SetSeriesVisible(C2, true);
+    log->shown.SetSeriesVisible(GraphSeries::C2, true);
     const QImage image = RenderGraphImage(log->shown);
     const int textHeight = QFontMetrics(WindowFont()).height();
     const QRect strip(0, PictureLegendTop(GRAPH_HEIGHT, textHeight), GRAPH_WIDTH,
                       GRAPH_HEIGHT - PictureLegendTop(GRAPH_HEIGHT, textHeight));
-    for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) {
-      const auto series = GraphSeries(s);
+    for (const GraphSeries series : ALL_GRAPH_SERIES) {
       const int count = CountColour(image, strip, ToQColor(log->shown.SeriesColour(series)).rgb());
       QVERIFY2((count > 0) == log->shown.SeriesVisible(series),
                qPrintable(QString::fromStdString(SeriesLegendText(series))));
@@ -240,7 +238,7 @@ class PainterCanvasTest : public QObject {
     // Above the strip, the picture is the graph's own drawing.
     PainterCanvas plain;
     auto copy = StoreWith(test::DiveStream({}), 60);
-    copy->shown.SetSeriesVisible(C2, true);
+    copy->shown.SetSeriesVisible(GraphSeries::C2, true);
     QImage graph(GRAPH_WIDTH, GRAPH_HEIGHT, QImage::Format_RGB32);
     graph.fill(GraphBackground());
     QPainter painter(&graph);
@@ -283,8 +281,8 @@ class PainterCanvasTest : public QObject {
     QVERIFY2(plotHeight > (GRAPH_HEIGHT - 50) * unit * 1.3, qPrintable(QString::number(plotHeight)));
     // Legend: the depth, ceiling and temperature colours under the frame's bottom edge.
     const QRect legend(0, edges.last() + int(40 * unit), page.width(), int(30 * unit));
-    QVERIFY(CountColour(page, legend, ToQColor(log->shown.SeriesColour(Ceil)).rgb()) > 0);
-    QVERIFY(CountColour(page, legend, ToQColor(log->shown.SeriesColour(Temp)).rgb()) > 0);
+    QVERIFY(CountColour(page, legend, ToQColor(log->shown.SeriesColour(GraphSeries::Ceil)).rgb()) > 0);
+    QVERIFY(CountColour(page, legend, ToQColor(log->shown.SeriesColour(GraphSeries::Temp)).rgb()) > 0);
     // The summary's last line ends in the page's lowest tenth.
     int lowestInk = 0;
     for (int y = 0; y < page.height(); ++y) {
@@ -313,7 +311,7 @@ class PainterCanvasTest : public QObject {
     QVERIFY(graph.curves);
     const int top = int(graph.plot.top), left = int(graph.plot.left), right = int(graph.plot.right);
     // The painter's own calls do reach above the plot: the clip is what keeps them inside.
-    const TColor ceiling = log.shown.SeriesColour(Ceil);
+    const TColor ceiling = log.shown.SeriesColour(GraphSeries::Ceil);
     const std::vector<CanvasCall> lines = recorder.Lines();
     QVERIFY(std::any_of(lines.begin(), lines.end(),
                         [&](const CanvasCall& c) { return c.colour == ceiling && std::min(c.y1, c.y2) < top; }));
