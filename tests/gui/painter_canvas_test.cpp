@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QtTest>
 #include <algorithm>
 #include <memory>
@@ -12,12 +13,15 @@
 
 #include "GraphDives.h"
 #include "ImageBuilder.h"
+#include "TextRecorder.h"
 #include "render/AppFonts.h"
 #include "render/DivePage.h"
 #include "render/GraphPicture.h"
+#include "render/PrintedLogbook.h"
 #include "render/PainterCanvas.h"
 #include "render/WindowFont.h"
 #include "logbook/CLogbook.h"
+#include "logbook/DiveList.h"
 #include "analysis/DiveMoments.h"
 #include "graph/GraphLegend.h"
 #include "graph/GraphMarkers.h"
@@ -425,6 +429,70 @@ class PainterCanvasTest : public QObject {
     const double unit = 1240.0 / GRAPH_WIDTH;
     QVERIFY(CountColour(page, QRect(0, edges.first(), page.width(), int(8 * unit)), alert) > 10);
     QVERIFY(CountColour(page, QRect(0, edges.last() + int(30 * unit), page.width(), int(40 * unit)), alert) > 10);
+  }
+
+  // Every surface that shows the dive with its legend puts the same picture together: the
+  // markers under the frame's top edge and, under the graph, the legend of the series shown
+  // (no hidden one) and of the kinds of markers. Dive 47: alerts, a gas switch, a bail-out.
+  void everySurfaceCarriesTheMarkersAndTheLegend_data() {
+    QTest::addColumn<QString>("surface");
+    QTest::newRow("picture") << "picture";
+    QTest::newRow("printed dive") << "printed dive";
+    QTest::newRow("printed logbook") << "printed logbook";
+  }
+  void everySurfaceCarriesTheMarkersAndTheLegend() {
+    QFETCH(QString, surface);
+    ShownLogbook log;
+    log.logbook.Load(RQ9_SOURCE_DIR "/samples/demo-logbook.bin");
+    log.shown.Select(6);
+    const CLogbook* stores[] = {&log.logbook};
+    const PrintedLogbook book = MakePrintedLogbook(MergeLogbooks(stores), {}, QString());
+    const auto dive = std::find_if(book.dives.begin(), book.dives.end(), [](const DiveRef& d) { return d.index == 6; });
+    QVERIFY(dive != book.dives.end());
+    const int logbookPage = int(dive - book.dives.begin()) + 1;
+
+    // The surface drawn as pixels and as the texts it writes.
+    QImage image;
+    QStringList texts;
+    if (surface == "picture") {
+      image = RenderGraphImage(log.shown);
+      const QRegularExpression text(QStringLiteral("<text[^>]*>([^<]*)</text>"));
+      for (const auto& m : text.globalMatch(QString::fromStdString(RenderGraphSvg(log.shown)))) texts << m.captured(1);
+    } else {
+      const QRectF page(0, 0, 1240, 1754);
+      const auto draw = [&](QPaintDevice& device) {
+        QPainter painter(&device);
+        if (surface == "printed dive") {
+          DrawDivePage(painter, page, log.shown, QString());
+        } else {
+          DrawLogbookPage(painter, page, book, logbookPage);
+        }
+      };
+      image = QImage(page.size().toSize(), QImage::Format_RGB32);
+      image.fill(Qt::white);
+      draw(image);
+      test::TextRecorder recorder(page.size().toSize());
+      draw(recorder);
+      texts = recorder.Texts();
+    }
+
+    for (const char* name : {"Depth (m)", "Deco Ceiling (m)", "Temp (\u00B0C)", "Alert", "Gas change", "Mode change"}) {
+      QVERIFY2(texts.contains(QString::fromUtf8(name)), name);
+    }
+    QVERIFY(!texts.contains(QString::fromStdString(SeriesLegendText(GraphSeries::C1))));
+
+    QList<int> edges;  // the rows of the frame's top and bottom edges
+    for (int y = 0; y < image.height(); ++y) {
+      if (CountColour(image, QRect(0, y, image.width(), 1), qRgb(0x55, 0x55, 0x55)) > image.width() / 2) edges << y;
+    }
+    QVERIFY(edges.size() >= 2);
+    const double unit = image.width() / double(GRAPH_WIDTH);
+    const QRgb alert = ToQColor(MarkerColour(DiveEvent::Kind::Alert)).rgb();
+    QVERIFY(CountColour(image, QRect(0, edges.first(), image.width(), int(8 * unit)), alert) > 10);
+    const QRect legend =
+        QRect(0, edges.last() + int(16 * unit), image.width(), int(44 * unit)).intersected(image.rect());
+    QVERIFY(CountColour(image, legend, alert) > 10);
+    QVERIFY(CountColour(image, legend, ToQColor(log.shown.SeriesColour(GraphSeries::Ceil)).rgb()) > 10);
   }
 };
 
