@@ -26,8 +26,8 @@ bool SameLetters(std::string_view a, std::string_view b) {
 }
 
 std::optional<GraphSeries> SeriesNamed(std::string_view name) {
-  for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) {
-    if (SameLetters(name, kSeriesNames[s])) return GraphSeries(s);
+  for (const GraphSeries series : ALL_GRAPH_SERIES) {
+    if (SameLetters(name, kSeriesNames[SeriesIndex(series)])) return series;
   }
   return std::nullopt;
 }

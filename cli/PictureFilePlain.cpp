@@ -2,15 +2,11 @@
 // window's font; elsewhere the canvas estimates them.
 #include <memory>
 #include <string_view>
-#include <vector>
 
 #include "cli/Common.h"
 #include "cli/PictureFile.h"
 #include "files/AtomicFile.h"
-#include "analysis/DiveMoments.h"
-#include "graph/GraphLegend.h"
-#include "graph/GraphMarkers.h"
-#include "graph/GraphWindow.h"
+#include "graph/DivePicture.h"
 #include "graph/SvgCanvas.h"
 
 #if defined(_WIN32)
@@ -73,18 +69,12 @@ int WriteGraphPicture(const ShownDive& shown, PictureSize size, const std::strin
     return Fail(EXIT_FAILED, "graph", "PNG pictures need the build with Qt; this rq9 writes SVG (OUT.svg) and --trace");
   }
   SvgCanvas svg(size.width, size.height, kFaceColour, RgbToTColor(0, 0, 0), TextStyle());
-  const PaintedGraph graph = shown.Paint(svg);
-  // The markers of alerts and gas and mode changes, and the legend in the strip under the time
-  // labels, as in the pictures drawn with Qt.
-  if (LastTimeAxis(graph)) {
-    DiveMoments moments;
-    moments.Build(shown.Logbook().ImageBytes(), *shown.SelectedDive());
-    const std::vector<GraphMarker> markers = DrawMarkersOnGraph(moments.Events(), graph, svg);
-    const int top = PictureLegendTop(size.height, svg.TextHeight());
+  // The curves, the markers and the legend in the strip under the time labels, as in the
+  // pictures drawn with Qt.
+  if (const DiveRecord* dive = shown.SelectedDive()) {
     const TextWidth width = [&svg](std::string_view text) { return svg.TextWidth(text); };
-    const int x =
-        DrawGraphLegend(shown.Settings(), svg, int(graph.plot.left), top, size.width, svg.TextHeight(), width);
-    DrawMarkerLegend(markers, svg, x, top, size.width, svg.TextHeight(), width);
+    const LegendRow legend{PictureLegendTop(size.height, svg.TextHeight()), size.width, svg.TextHeight(), width};
+    DrawDivePicture(svg, shown.Logbook(), *dive, shown.Settings(), legend);
   }
   const std::string document = svg.Document();
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(document.data());

@@ -28,7 +28,7 @@ inline const char* RunDiveGraph(const std::uint8_t* data, std::size_t size) {
 
   ShownDive store(logbook);
   store.Select(0);
-  for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) store.SetSeriesVisible(GraphSeries(s), true);
+  for (const GraphSeries s : ALL_GRAPH_SERIES) store.SetSeriesVisible(s, true);
   store.SetShowGrid(true);
   canvas.SetClipRect({0, 0, 831, 492});
   canvas.Clear();
@@ -36,7 +36,7 @@ inline const char* RunDiveGraph(const std::uint8_t* data, std::size_t size) {
   if (checked.depths < 2 && !canvas.Calls().empty()) return "the graph drew a dive of fewer than two depth samples";
 
   const std::uint8_t series = HeaderByte(data, size, header::Series);
-  for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) store.SetSeriesVisible(GraphSeries(s), (series >> s) & 1);
+  for (const GraphSeries s : ALL_GRAPH_SERIES) store.SetSeriesVisible(s, (series >> SeriesIndex(s)) & 1);
   store.SetShowGrid((series & 0x80) == 0);
   store.SetViewWindow(static_cast<std::int32_t>(HeaderU32(data, size, header::WindowStart)),
                       static_cast<std::int32_t>(HeaderU32(data, size, header::WindowEnd)));

@@ -34,6 +34,8 @@
 
 namespace rq9 {
 
+using enum GraphSeries;
+
 namespace {
 
 constexpr TColor kGridColour = 0xC0C0C0;  // silver
@@ -62,8 +64,8 @@ struct Painting {
   Canvas& canvas;
   PaintedGraph& out;
 
-  SeriesRange& Range(GraphSeries series) { return out.ranges[series]; }
-  const SeriesRange& Range(GraphSeries series) const { return out.ranges[series]; }
+  SeriesRange& Range(GraphSeries series) { return out.ranges[SeriesIndex(series)]; }
+  const SeriesRange& Range(GraphSeries series) const { return out.ranges[SeriesIndex(series)]; }
   const ViewWindow& View() const { return out.view; }
   const PlotRect& Plot() const { return out.plot; }
 };
@@ -97,7 +99,7 @@ void TrackSample(Painting& log, ScanState& scan, GraphSeries series, std::int32_
   const ViewWindow& view = log.View();
   const double v = log.image[position];
   const double time = t;
-  bool& valued = scan.valued[std::size_t(series)];
+  bool& valued = scan.valued[SeriesIndex(series)];
   if (t <= view.start || r.firstPosition == 0) {
     r.firstPosition = position;
     r.lastPosition = position;
@@ -156,7 +158,7 @@ void TrackSample(Painting& log, ScanState& scan, GraphSeries series, std::int32_
 // The drawing-pass step: continues the series from its pen point to (t, v). Depth and the
 // ceiling hang down from the top on the depth axis; the others stand up from the bottom.
 void DrawSegment(Painting& log, const Scales& s, GraphSeries series, double t, double v, float scale, double base) {
-  const SeriesStyle& style = log.settings.styles[series];
+  const SeriesStyle& style = log.settings.Style(series);
   if (!style.visible) return;
   GraphPoint& pen = log.Range(series).pen;
   if (IsOff(series, v) || IsOff(series, pen.value)) {
@@ -224,7 +226,7 @@ Scales ComputeScales(const Painting& log, const ScanState& scan) {
   bool lowSet = false;
   for (GraphSeries cell : {C1, C2, C3}) {
     const float v = float(log.Range(cell).low.value);
-    if (log.Range(cell).firstPosition != 0 && !scan.valued[std::size_t(cell)]) continue;
+    if (log.Range(cell).firstPosition != 0 && !scan.valued[SeriesIndex(cell)]) continue;
     if (!lowSet || v < low) low = v;
     lowSet = true;
   }
@@ -373,7 +375,7 @@ PaintedGraph PaintDive(const CLogbook& logbook, const DiveRecord& dive, const Gr
   });
 
   // Fewer than two depth samples in the window give no time span to spread over the width.
-  const SeriesRange& depth = out.ranges[Depth];
+  const SeriesRange& depth = out.Range(Depth);
   if (depth.firstPosition == 0 || depth.high.time == depth.low.time) return out;
   out.curves = true;
 
@@ -423,9 +425,9 @@ PaintedGraph PaintDive(const CLogbook& logbook, const DiveRecord& dive, const Gr
   // Temperature and set point carried at their last level to the end of the depth curve. The
   // ceiling goes to its own last sample in the whole dive; in a window of part of it, the
   // ceiling and the cells go on to the window's edge at the value in force there.
-  DrawSegment(paint, s, Temp, depth.last.time, out.ranges[Temp].last.value, s.kt, s.tbase);
-  DrawSegment(paint, s, SP, depth.last.time, out.ranges[SP].last.value, s.kp, s.pbase);
-  const SeriesRange& ceiling = out.ranges[Ceil];
+  DrawSegment(paint, s, Temp, depth.last.time, out.Range(Temp).last.value, s.kt, s.tbase);
+  DrawSegment(paint, s, SP, depth.last.time, out.Range(SP).last.value, s.kp, s.pbase);
+  const SeriesRange& ceiling = out.Range(Ceil);
   if (!scan.zoomed) {
     DrawSegment(paint, s, Ceil, ceiling.last.time, ceiling.last.value, s.kd, s.depthBase);
   } else if (ceiling.firstPosition != 0) {
@@ -433,7 +435,7 @@ PaintedGraph PaintDive(const CLogbook& logbook, const DiveRecord& dive, const Gr
   }
   if (scan.zoomed) {
     for (GraphSeries cell : {C1, C2, C3}) {
-      const SeriesRange& r = out.ranges[cell];
+      const SeriesRange& r = out.Range(cell);
       if (r.firstPosition != 0)
         DrawSegment(paint, s, cell, std::max(r.last.time, depth.last.time), r.last.value, s.kp, s.pbase);
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -13,8 +14,18 @@
 
 namespace rq9 {
 
-enum GraphSeries : int { Depth = 0, Temp = 1, Ceil = 2, C1 = 3, C2 = 4, C3 = 5, SP = 6 };
+// The curves of the graph: depth, temperature, deco ceiling, the three oxygen cells and the set
+// point. The per-series arrays (styles, ranges) hold them in this order, at SeriesIndex.
+enum class GraphSeries : int { Depth, Temp, Ceil, C1, C2, C3, SP };
 inline constexpr int GRAPH_SERIES_COUNT = 7;
+
+// Every series, in the order of the per-series arrays.
+inline constexpr std::array<GraphSeries, GRAPH_SERIES_COUNT> ALL_GRAPH_SERIES = {
+    GraphSeries::Depth, GraphSeries::Temp, GraphSeries::Ceil, GraphSeries::C1,
+    GraphSeries::C2,    GraphSeries::C3,   GraphSeries::SP};
+
+// A series' place in the per-series arrays.
+constexpr std::size_t SeriesIndex(GraphSeries series) { return static_cast<std::size_t>(series); }
 
 struct GraphPoint {
   double time = 0;
@@ -64,9 +75,11 @@ struct GraphSettings {
   // The decimal separator of real numbers written on the graph.
   std::string decimalSeparator = ".";
 
-  bool Visible(GraphSeries series) const { return styles[series].visible; }
-  TColor Colour(GraphSeries series) const { return styles[series].colour; }
-  std::int32_t PenWidth(GraphSeries series) const { return styles[series].penWidth; }
+  SeriesStyle& Style(GraphSeries series) { return styles[SeriesIndex(series)]; }
+  const SeriesStyle& Style(GraphSeries series) const { return styles[SeriesIndex(series)]; }
+  bool Visible(GraphSeries series) const { return Style(series).visible; }
+  TColor Colour(GraphSeries series) const { return Style(series).colour; }
+  std::int32_t PenWidth(GraphSeries series) const { return Style(series).penWidth; }
 };
 
 // What one paint found: each series' range, the plot rectangle and the window drawn (its end
@@ -77,7 +90,7 @@ struct PaintedGraph {
   ViewWindow view;
   bool curves = false;
 
-  const SeriesRange& Range(GraphSeries series) const { return ranges[series]; }
+  const SeriesRange& Range(GraphSeries series) const { return ranges[SeriesIndex(series)]; }
 };
 
 // The end of the whole dive in samples of 10 seconds: the dive time plus one minute. Worked in

@@ -11,25 +11,27 @@ constexpr int kSwatchGap = 4;  // between the line and the name
 constexpr int kEntryGap = 14;  // between two entries
 
 // The order of the window's check boxes.
-constexpr std::array<GraphSeries, GRAPH_SERIES_COUNT> kOrder = {Depth, Ceil, Temp, SP, C1, C2, C3};
+constexpr std::array<GraphSeries, GRAPH_SERIES_COUNT> kOrder = {
+    GraphSeries::Depth, GraphSeries::Ceil, GraphSeries::Temp, GraphSeries::SP,
+    GraphSeries::C1,    GraphSeries::C2,   GraphSeries::C3};
 
 }  // namespace
 
 std::string SeriesLegendText(GraphSeries series) {
   switch (series) {
-    case Depth:
+    case GraphSeries::Depth:
       return "Depth (m)";
-    case Ceil:
+    case GraphSeries::Ceil:
       return "Deco Ceiling (m)";
-    case Temp:
+    case GraphSeries::Temp:
       return "Temp (\u00B0C)";
-    case SP:
+    case GraphSeries::SP:
       return "Set Point (bar)";
-    case C1:
+    case GraphSeries::C1:
       return "Cell 1 (bar)";
-    case C2:
+    case GraphSeries::C2:
       return "Cell 2 (bar)";
-    case C3:
+    case GraphSeries::C3:
       return "Cell 3 (bar)";
   }
   return std::string();

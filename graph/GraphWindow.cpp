@@ -46,7 +46,7 @@ std::int32_t TimeAxis::SampleAt(double x) const {
 int TimeAxis::ColumnOf(std::int32_t time) const { return int(left + (time - first) * kx); }
 
 std::optional<TimeAxis> LastTimeAxis(const PaintedGraph& graph) {
-  const SeriesRange& depth = graph.Range(Depth);
+  const SeriesRange& depth = graph.Range(GraphSeries::Depth);
   if (!graph.curves) return std::nullopt;
   const PlotRect& plot = graph.plot;
   TimeAxis axis;

@@ -29,7 +29,7 @@ class ShownDive {
 
   GraphSettings& Settings();
   const GraphSettings& Settings() const { return settings_; }
-  void SetSeriesVisible(GraphSeries series, bool visible) { settings_.styles[series].visible = visible; }
+  void SetSeriesVisible(GraphSeries series, bool visible) { settings_.Style(series).visible = visible; }
   bool SeriesVisible(GraphSeries series) const { return settings_.Visible(series); }
   TColor SeriesColour(GraphSeries series) const { return settings_.Colour(series); }
   bool ShowGrid() const { return settings_.showGrid; }

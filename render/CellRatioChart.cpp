@@ -81,8 +81,8 @@ std::vector<ChartedDive> ChartedDives(std::span<const DiveCells> dives) {
 }
 
 QColor CellSeriesColour(int cell) {
-  const GraphSeries series[] = {C1, C2, C3};
-  return ToQColor(DefaultSeriesStyles()[std::size_t(series[std::clamp(cell, 1, 3) - 1])].colour);
+  const GraphSeries series[] = {GraphSeries::C1, GraphSeries::C2, GraphSeries::C3};
+  return ToQColor(DefaultSeriesStyles()[SeriesIndex(series[std::clamp(cell, 1, 3) - 1])].colour);
 }
 
 QColor WeakeningLineColour() { return QColor(0xC0, 0x78, 0x00); }

@@ -13,10 +13,8 @@
 #include "logbook/DiveList.h"
 #include "analysis/DiveMoments.h"
 #include "tables/DivesTable.h"
-#include "graph/GraphLegend.h"
-#include "graph/GraphMarkers.h"
+#include "graph/DivePicture.h"
 #include "graph/GraphSize.h"
-#include "graph/GraphWindow.h"
 #include "analysis/LogbookPageText.h"
 
 namespace rq9 {
@@ -153,8 +151,8 @@ bool DrawDivePage(QPainter& painter, const QRectF& page, const ShownDive& shown,
       parts == nullptr ? 0.0 : metrics.height() + SignatureBoxesHeight(metrics) + PageFooterHeight(fonts);
 
   // The graph, drawn by the painter in the graph area's width scaled to the page's width, and as
-  // tall as the page leaves room for (never lower than the graph area), with the legend of its
-  // series under it.
+  // tall as the page leaves room for (never lower than the graph area), with its markers and the
+  // legend of its series and markers under it.
   const QFont graphFont = WindowFont();
   const QFontMetrics graphMetrics(graphFont);
   const int legendHeight = graphMetrics.height() + 6;
@@ -167,18 +165,11 @@ bool DrawDivePage(QPainter& painter, const QRectF& page, const ShownDive& shown,
   const QRect graph(0, 0, GRAPH_WIDTH, graphHeight);
   painter.fillRect(QRect(0, 0, GRAPH_WIDTH, graphHeight + legendHeight), Qt::white);
   canvas.Begin(painter, graph, graphFont, Qt::white, Qt::black);
-  const PaintedGraph drawn = shown.Paint(canvas);
-  if (LastTimeAxis(drawn)) {
-    // The markers of alerts and gas and mode changes, as the window shows them, named in the
-    // legend after the series.
-    const std::vector<GraphMarker> markers = DrawMarkersOnGraph(moments.Events(), drawn, canvas);
-    const TextWidth width = [&graphMetrics](std::string_view text) {
-      return graphMetrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    };
-    const int x = DrawGraphLegend(shown.Settings(), canvas, int(drawn.plot.left), graphHeight, GRAPH_WIDTH,
-                                  graphMetrics.height(), width);
-    DrawMarkerLegend(markers, canvas, x, graphHeight, GRAPH_WIDTH, graphMetrics.height(), width);
-  }
+  const TextWidth width = [&graphMetrics](std::string_view text) {
+    return graphMetrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  };
+  DrawDivePicture(canvas, shown.Logbook(), *dive, shown.Settings(),
+                  LegendRow{graphHeight, GRAPH_WIDTH, graphMetrics.height(), width});
   canvas.End();
   painter.restore();
   y += (graphHeight + legendHeight) * unit + metrics.height();

@@ -9,16 +9,12 @@
 #include <QPalette>
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "render/PainterCanvas.h"
 #include "files/AtomicFile.h"
 #include "render/FilePath.h"
 #include "render/WindowFont.h"
-#include "analysis/DiveMoments.h"
-#include "graph/GraphLegend.h"
-#include "graph/GraphMarkers.h"
-#include "graph/GraphWindow.h"
+#include "graph/DivePicture.h"
 #include "graph/SvgCanvas.h"
 
 namespace rq9 {
@@ -27,18 +23,13 @@ namespace {
 
 TColor ToTColor(const QColor& c) { return RgbToTColor(c.red(), c.green(), c.blue()); }
 
-// The graph with the markers of its alerts and gas and mode changes, as the window shows them,
-// and the legend of the series and markers in the strip under the time labels when the graph
-// was drawn.
+// The dive's picture with its legend in the strip under the time labels; with no dive
+// selected, nothing.
 void DrawPicture(const ShownDive& shown, Canvas& canvas, QSize size, int textHeight, const TextWidth& width) {
-  const PaintedGraph graph = shown.Paint(canvas);
-  if (!LastTimeAxis(graph)) return;
-  DiveMoments moments;
-  moments.Build(shown.Logbook().ImageBytes(), *shown.SelectedDive());
-  const std::vector<GraphMarker> markers = DrawMarkersOnGraph(moments.Events(), graph, canvas);
-  const int top = PictureLegendTop(size.height(), textHeight);
-  const int x = DrawGraphLegend(shown.Settings(), canvas, int(graph.plot.left), top, size.width(), textHeight, width);
-  DrawMarkerLegend(markers, canvas, x, top, size.width(), textHeight, width);
+  const DiveRecord* dive = shown.SelectedDive();
+  if (dive == nullptr) return;
+  const LegendRow legend{PictureLegendTop(size.height(), textHeight), size.width(), textHeight, width};
+  DrawDivePicture(canvas, shown.Logbook(), *dive, shown.Settings(), legend);
 }
 
 }  // namespace

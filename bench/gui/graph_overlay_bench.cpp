@@ -29,7 +29,7 @@ void Run(benchmark::State& state, bool overlay) {
   auto logbook = std::make_unique<CLogbook>();
   ShownDive shown(*logbook);
   test::LoadShapedDive(*logbook, shown, kLargestEveryTag);
-  for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) shown.SetSeriesVisible(GraphSeries(s), true);
+  for (const GraphSeries s : ALL_GRAPH_SERIES) shown.SetSeriesVisible(s, true);
   LogbookCells cells;
   GraphView view(shown, canvas, cells);
   view.Moments();  // built once per selected dive, outside the repaint

@@ -177,6 +177,7 @@ TEST_F(LogbookStoreTest, SelectKeepsAnyIndexAndResetsTheViewWindow) {
 }
 
 TEST_F(LogbookStoreTest, StartsWithTheSeriesDefaults) {
+  using enum GraphSeries;
   struct Default {
     GraphSeries series;
     bool visible;
@@ -187,9 +188,9 @@ TEST_F(LogbookStoreTest, StartsWithTheSeriesDefaults) {
                               {C1, false, 0x800000, 1},   {C2, false, 0x008080, 1},  {C3, false, 0x800080, 1},
                               {SP, false, 0xFF0000, 2}};
   for (const auto& d : defaults) {
-    EXPECT_EQ(shown_.SeriesVisible(d.series), d.visible) << d.series;
-    EXPECT_EQ(shown_.SeriesColour(d.series), d.colour) << d.series;
-    EXPECT_EQ(shown_.Settings().PenWidth(d.series), d.pen) << d.series;
+    EXPECT_EQ(shown_.SeriesVisible(d.series), d.visible) << SeriesIndex(d.series);
+    EXPECT_EQ(shown_.SeriesColour(d.series), d.colour) << SeriesIndex(d.series);
+    EXPECT_EQ(shown_.Settings().PenWidth(d.series), d.pen) << SeriesIndex(d.series);
   }
   EXPECT_TRUE(shown_.ShowGrid());
   EXPECT_EQ(store_.DiveCount(), 0);
@@ -197,7 +198,8 @@ TEST_F(LogbookStoreTest, StartsWithTheSeriesDefaults) {
 }
 
 TEST_F(LogbookStoreTest, LoadKeepsTheGraphSettingsAndEndsTheSelection) {
-  shown_.Settings().styles[C2] = {true, 0x123456, 4};
+  using enum GraphSeries;
+  shown_.Settings().Style(C2) = {true, 0x123456, 4};
   shown_.SetSeriesVisible(Depth, false);
   shown_.SetShowGrid(false);
   shown_.Select(0);

@@ -63,7 +63,7 @@ TEST(SvgCanvas, AGraphReplayedFromItsRecordingIsTheGraphPaintedStraight) {
   auto logbook = std::make_unique<CLogbook>();
   ShownDive shown(*logbook);
   test::LoadShapedDive(*logbook, shown, {.samples = 400, .maxDepth = 52});
-  shown.SetSeriesVisible(Temp, false);
+  shown.SetSeriesVisible(GraphSeries::Temp, false);
   for (Canvas* canvas : {static_cast<Canvas*>(&recording), static_cast<Canvas*>(&straight)}) shown.Paint(*canvas);
   SvgCanvas replayed(831, 492, 0xF0F0F0);
   recording.ReplayOn(replayed);

@@ -298,9 +298,8 @@ class CellHealthDialogTest : public QObject {
     auto* cell3 = Part<QCheckBox>(*window, "cell3CheckBox");
     QVERIFY(!cell3->isChecked());
     std::vector<bool> before;
-    for (int s = 0; s < rq9::GRAPH_SERIES_COUNT; ++s)
-      before.push_back(window->Shown().SeriesVisible(rq9::GraphSeries(s)));
-    const QColor colour3 = rq9::ToQColor(window->Shown().SeriesColour(rq9::C3));
+    for (const rq9::GraphSeries s : rq9::ALL_GRAPH_SERIES) before.push_back(window->Shown().SeriesVisible(s));
+    const QColor colour3 = rq9::ToQColor(window->Shown().SeriesColour(rq9::GraphSeries::C3));
 
     // Dive 44 with its series as they start: no curve of cell 3.
     window->ShowDiveWithCell(kCellOffDive, 0);
@@ -317,8 +316,8 @@ class CellHealthDialogTest : public QObject {
     QCOMPARE(window->Shown().SelectedDive()->DiveNumber(), 44u);
     QCOMPARE(TheDivesTable(*window)->Row(), kCellOffDive + 1);
     QVERIFY(cell3->isChecked());
-    for (int s = 0; s < rq9::GRAPH_SERIES_COUNT; ++s) {
-      QCOMPARE(window->Shown().SeriesVisible(rq9::GraphSeries(s)), s == rq9::C3 ? true : bool(before[s]));
+    for (const rq9::GraphSeries s : rq9::ALL_GRAPH_SERIES) {
+      QCOMPARE(window->Shown().SeriesVisible(s), s == rq9::GraphSeries::C3 ? true : bool(before[SeriesIndex(s)]));
     }
     // The curve is drawn once the page has its size.
     QTRY_VERIFY(PixelsNear(TheGraphArea(*window)->grab().toImage(), colour3, TheGraphArea(*window)->rect()) > 50);
@@ -329,8 +328,8 @@ class CellHealthDialogTest : public QObject {
     QCOMPARE(chosen.at(1).at(1).toInt(), 0);
     QCOMPARE(window->Shown().SelectedDive()->DiveNumber(), 41u);
     QVERIFY(cell3->isChecked());
-    QVERIFY(window->Shown().SeriesVisible(rq9::C3));
-    QVERIFY(!window->Shown().SeriesVisible(rq9::C1));
+    QVERIFY(window->Shown().SeriesVisible(rq9::GraphSeries::C3));
+    QVERIFY(!window->Shown().SeriesVisible(rq9::GraphSeries::C1));
   }
 
   // The read-out names the dive's cells that are not ok after the readings, and leaves the

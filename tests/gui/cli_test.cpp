@@ -13,6 +13,7 @@
 #include <QXmlStreamReader>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 
 #include "render/FilePath.h"
@@ -496,9 +497,11 @@ class CliTest : public QObject {
 
     Store store(kDemo, 4);
     const bool cells = options.contains("--no-grid");
-    for (GraphSeries s : {C1, C2, C3, SP}) store.shown.SetSeriesVisible(s, cells);
+    for (GraphSeries s : {GraphSeries::C1, GraphSeries::C2, GraphSeries::C3, GraphSeries::SP}) {
+      store.shown.SetSeriesVisible(s, cells);
+    }
     store.shown.SetShowGrid(!cells);
-    if (options.contains("temp")) store.shown.SetSeriesVisible(Temp, false);
+    if (options.contains("temp")) store.shown.SetSeriesVisible(GraphSeries::Temp, false);
 
     if (name.endsWith(".svg")) {
       const QByteArray svg = ReadAll(out);
@@ -521,13 +524,19 @@ class CliTest : public QObject {
   void graph_traceIsEveryDrawingCall_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<QList<int>>("shown");  // series shown after the options
+    QTest::addColumn<QList<int>>("shown");  // the indices of the series shown after the options
     QTest::addColumn<bool>("grid");
-    QTest::newRow("start-up series") << QStringList{} << QSize(831, 492) << QList<int>{Depth, Temp, Ceil} << true;
+    using enum GraphSeries;
+    const auto indices = [](std::initializer_list<GraphSeries> series) {
+      QList<int> list;
+      for (const GraphSeries s : series) list << int(SeriesIndex(s));
+      return list;
+    };
+    QTest::newRow("start-up series") << QStringList{} << QSize(831, 492) << indices({Depth, Temp, Ceil}) << true;
     QTest::newRow("show, hide, no grid") << QStringList{"--show", "SP,C2", "--hide", "Ceil", "--no-grid"}
-                                         << QSize(831, 492) << QList<int>{Depth, Temp, C2, SP} << false;
+                                         << QSize(831, 492) << indices({Depth, Temp, C2, SP}) << false;
     QTest::newRow("later switch wins") << QStringList{"--hide", "Depth", "--show", "depth", "--size", "300x200"}
-                                       << QSize(300, 200) << QList<int>{Depth, Temp, Ceil} << true;
+                                       << QSize(300, 200) << indices({Depth, Temp, Ceil}) << true;
   }
   void graph_traceIsEveryDrawingCall() {
     QFETCH(QStringList, options);
@@ -542,7 +551,7 @@ class CliTest : public QObject {
 
     RecordingCanvas canvas({0, 0, size.width(), size.height()});
     Store store(image, 1);
-    for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) store.shown.SetSeriesVisible(GraphSeries(s), shown.contains(s));
+    for (const GraphSeries s : ALL_GRAPH_SERIES) store.shown.SetSeriesVisible(s, shown.contains(int(SeriesIndex(s))));
     store.shown.SetShowGrid(grid);
     store.shown.Paint(canvas);
     QCOMPARE(r.out.toStdString(), canvas.Trace());
@@ -558,7 +567,7 @@ class CliTest : public QObject {
                                 QString("line %1 %2 40 %2 #555555 1").arg(right).arg(bottom).toUtf8(),
                                 QString("line 40 %1 40 10 #555555 1").arg(bottom).toUtf8()}));
     // The temperature labels (18 and 20) in teal, the time labels in the default font's black.
-    QCOMPARE(r.out.contains(" #008080 20\n"), shown.contains(Temp));
+    QCOMPARE(r.out.contains(" #008080 20\n"), shown.contains(int(SeriesIndex(GraphSeries::Temp))));
     QVERIFY(r.out.contains(QString("text 40 %1 #000000 0'0''\n").arg(bottom + 2).toUtf8()));
   }
 

@@ -48,7 +48,7 @@ namespace {
 // The seven series flags and the grid flag, in one comparable value.
 std::vector<bool> Flags(const rq9::ShownDive& store) {
   std::vector<bool> flags;
-  for (int s = 0; s < rq9::GRAPH_SERIES_COUNT; ++s) flags.push_back(store.SeriesVisible(rq9::GraphSeries(s)));
+  for (const rq9::GraphSeries s : rq9::ALL_GRAPH_SERIES) flags.push_back(store.SeriesVisible(s));
   flags.push_back(store.ShowGrid());
   return flags;
 }
@@ -171,13 +171,14 @@ class GraphNavigationTest : public QObject {
       rq9::GraphSeries series;
     };
     const Entry entries[] = {
-        {Part<QCheckBox>(*window, "depthCheckBox"), Part<QLabel>(*window, "depthLabel"), rq9::Depth},
-        {Part<QCheckBox>(*window, "temperatureCheckBox"), Part<QLabel>(*window, "temperatureLabel"), rq9::Temp},
-        {Part<QCheckBox>(*window, "ceilingCheckBox"), Part<QLabel>(*window, "ceilingLabel"), rq9::Ceil},
-        {Part<QCheckBox>(*window, "setPointCheckBox"), Part<QLabel>(*window, "setPointLabel"), rq9::SP},
-        {Part<QCheckBox>(*window, "cell1CheckBox"), Part<QLabel>(*window, "cell1Label"), rq9::C1},
-        {Part<QCheckBox>(*window, "cell2CheckBox"), Part<QLabel>(*window, "cell2Label"), rq9::C2},
-        {Part<QCheckBox>(*window, "cell3CheckBox"), Part<QLabel>(*window, "cell3Label"), rq9::C3},
+        {Part<QCheckBox>(*window, "depthCheckBox"), Part<QLabel>(*window, "depthLabel"), rq9::GraphSeries::Depth},
+        {Part<QCheckBox>(*window, "temperatureCheckBox"), Part<QLabel>(*window, "temperatureLabel"),
+         rq9::GraphSeries::Temp},
+        {Part<QCheckBox>(*window, "ceilingCheckBox"), Part<QLabel>(*window, "ceilingLabel"), rq9::GraphSeries::Ceil},
+        {Part<QCheckBox>(*window, "setPointCheckBox"), Part<QLabel>(*window, "setPointLabel"), rq9::GraphSeries::SP},
+        {Part<QCheckBox>(*window, "cell1CheckBox"), Part<QLabel>(*window, "cell1Label"), rq9::GraphSeries::C1},
+        {Part<QCheckBox>(*window, "cell2CheckBox"), Part<QLabel>(*window, "cell2Label"), rq9::GraphSeries::C2},
+        {Part<QCheckBox>(*window, "cell3CheckBox"), Part<QLabel>(*window, "cell3Label"), rq9::GraphSeries::C3},
     };
     for (const Entry& e : entries) {
       QCOMPARE(e.box->isChecked(), store.SeriesVisible(e.series));
@@ -243,24 +244,25 @@ class GraphNavigationTest : public QObject {
   void eachCheckBoxChangesOnlyItsFlagAndRepaints() {
     LoadDives(*window, 2);
     window->Shown().Select(0);
+    using enum rq9::GraphSeries;
     struct Case {
       QCheckBox* box;
-      int flag;  // series index, or 7 for the grid
+      std::size_t flag;  // the place in Flags: the series' index, or the grid's after the series
     };
     const Case cases[] = {
-        {Part<QCheckBox>(*window, "depthCheckBox"), rq9::Depth},
-        {Part<QCheckBox>(*window, "temperatureCheckBox"), rq9::Temp},
-        {Part<QCheckBox>(*window, "ceilingCheckBox"), rq9::Ceil},
-        {Part<QCheckBox>(*window, "cell1CheckBox"), rq9::C1},
-        {Part<QCheckBox>(*window, "cell2CheckBox"), rq9::C2},
-        {Part<QCheckBox>(*window, "cell3CheckBox"), rq9::C3},
-        {Part<QCheckBox>(*window, "setPointCheckBox"), rq9::SP},
-        {Part<QCheckBox>(*window, "gridCheckBox"), 7},
+        {Part<QCheckBox>(*window, "depthCheckBox"), SeriesIndex(Depth)},
+        {Part<QCheckBox>(*window, "temperatureCheckBox"), SeriesIndex(Temp)},
+        {Part<QCheckBox>(*window, "ceilingCheckBox"), SeriesIndex(Ceil)},
+        {Part<QCheckBox>(*window, "cell1CheckBox"), SeriesIndex(C1)},
+        {Part<QCheckBox>(*window, "cell2CheckBox"), SeriesIndex(C2)},
+        {Part<QCheckBox>(*window, "cell3CheckBox"), SeriesIndex(C3)},
+        {Part<QCheckBox>(*window, "setPointCheckBox"), SeriesIndex(SP)},
+        {Part<QCheckBox>(*window, "gridCheckBox"), std::size_t(rq9::GRAPH_SERIES_COUNT)},
     };
     for (const Case& c : cases) {
       for (int round = 0; round < 2; ++round) {
         std::vector<bool> expected = Flags(window->Shown());
-        expected[std::size_t(c.flag)] = !expected[std::size_t(c.flag)];
+        expected[c.flag] = !expected[c.flag];
         const int paintsBefore = paints_;
         QTest::mouseClick(c.box, Qt::LeftButton);
         QCOMPARE(Flags(window->Shown()), expected);
@@ -270,10 +272,10 @@ class GraphNavigationTest : public QObject {
       c.box->setTristate(true);
       c.box->setCheckState(Qt::Unchecked);
       emit c.box->clicked();
-      QCOMPARE(Flags(window->Shown())[std::size_t(c.flag)], false);
+      QCOMPARE(Flags(window->Shown())[c.flag], false);
       c.box->setCheckState(Qt::PartiallyChecked);
       emit c.box->clicked();
-      QCOMPARE(Flags(window->Shown())[std::size_t(c.flag)], true);
+      QCOMPARE(Flags(window->Shown())[c.flag], true);
     }
     QCOMPARE(window->Shown().SelectedIndex(), 0);
   }
@@ -473,14 +475,14 @@ class GraphNavigationTest : public QObject {
     window->Shown().SetViewWindow(stop - w, stop + w);
     TheGraphArea(*window)->repaint();
     const rq9::ShownDive& store = window->Shown();
-    const rq9::SeriesRange& depth = window->Graph().Painted().Range(rq9::Depth);
+    const rq9::SeriesRange& depth = window->Graph().Painted().Range(rq9::GraphSeries::Depth);
     const rq9::PlotRect& plot = window->Graph().Painted().plot;
     const float kd = float((plot.bottom - plot.top) / (depth.high.value - depth.low.value));
     const int y = int(plot.top + (moments.At(stop).depth - depth.low.value) * kd);
     const int x = window->Graph().Axis()->ColumnOf(stop);
     const QImage shown = TheGraphArea(*window)->grab().toImage();
-    const QColor depthColour = rq9::ToQColor(store.SeriesColour(rq9::Depth));
-    QVERIFY(depthColour != rq9::ToQColor(store.SeriesColour(rq9::Ceil)));
+    const QColor depthColour = rq9::ToQColor(store.SeriesColour(rq9::GraphSeries::Depth));
+    QVERIFY(depthColour != rq9::ToQColor(store.SeriesColour(rq9::GraphSeries::Ceil)));
     for (int dx = -3; dx <= 3; ++dx) QCOMPARE(shown.pixelColor(x + dx, y), depthColour);
   }
 
@@ -511,7 +513,7 @@ class GraphNavigationTest : public QObject {
     const int right = TheGraphArea(*window)->width() - 40;
     QStringList oxygen;
     for (const TracedText& t : TracedTexts(ShownTrace())) {
-      if (t.colour == TraceColour(rq9::SP) && t.x == right + 5) oxygen << t.text;
+      if (t.colour == TraceColour(rq9::GraphSeries::SP) && t.x == right + 5) oxygen << t.text;
     }
     QCOMPARE(oxygen.size(), 2);
     for (const QString& label : oxygen) QVERIFY2(label.toDouble() < 2, qPrintable(label));
@@ -534,7 +536,7 @@ class GraphNavigationTest : public QObject {
       const qsizetype point = t.text.indexOf(separator);
       QVERIFY2(point < 0 || t.text.size() - point - 1 <= 2, qPrintable(t.text));
       QVERIFY2(t.x + metrics.horizontalAdvance(t.text) <= TheGraphArea(*window)->width(), qPrintable(t.text));
-      if (t.colour == TraceColour(rq9::SP)) oxygen << t;
+      if (t.colour == TraceColour(rq9::GraphSeries::SP)) oxygen << t;
     }
     // The oxygen axis (the cells count in it) from its two labels: the height of 1.3 bar.
     QCOMPARE(oxygen.size(), 2);
@@ -545,7 +547,7 @@ class GraphNavigationTest : public QObject {
     // The set point's last line is level at the height of 1.3 bar, out to the right edge.
     QString last;
     for (const QString& line : QString::fromStdString(trace).split('\n')) {
-      if (line.startsWith("line ") && line.contains(" " + TraceColour(rq9::SP) + " ")) last = line;
+      if (line.startsWith("line ") && line.contains(" " + TraceColour(rq9::GraphSeries::SP) + " ")) last = line;
     }
     const QStringList p = last.split(' ');
     QVERIFY2(p.size() == 7, qPrintable(last));

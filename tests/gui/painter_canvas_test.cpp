@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QtTest>
 #include <algorithm>
 #include <memory>
@@ -12,12 +13,15 @@
 
 #include "GraphDives.h"
 #include "ImageBuilder.h"
+#include "TextRecorder.h"
 #include "render/AppFonts.h"
 #include "render/DivePage.h"
 #include "render/GraphPicture.h"
+#include "render/PrintedLogbook.h"
 #include "render/PainterCanvas.h"
 #include "render/WindowFont.h"
 #include "logbook/CLogbook.h"
+#include "logbook/DiveList.h"
 #include "analysis/DiveMoments.h"
 #include "graph/GraphLegend.h"
 #include "graph/GraphMarkers.h"
@@ -106,10 +110,9 @@ class PainterCanvasTest : public QObject {
     auto log =
         StoreWith(test::DiveStream({.samples = samples, .maxDepth = 60, .tagEvery = tagEvery, .everyTag = everyTag}),
                   samples / 6);
-    for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) {
-      const auto series = GraphSeries(s);
-      log->shown.Settings().styles[series] = {true, log->shown.SeriesColour(series),
-                                              penWidth == 1 ? 1 : log->shown.Settings().PenWidth(series)};
+    for (const GraphSeries series : ALL_GRAPH_SERIES) {
+      log->shown.Settings().Style(series) = {true, log->shown.SeriesColour(series),
+                                             penWidth == 1 ? 1 : log->shown.Settings().PenWidth(series)};
     }
     const QImage fast = Paint(canvas, log->shown, true);
     const QImage everyCall = Paint(canvas, log->shown, false);
@@ -226,13 +229,12 @@ class PainterCanvasTest : public QObject {
   void picturesCarryTheLegendOfTheSeriesShown() {
     PainterCanvas screen;
     auto log = StoreWith(test::DiveStream({}), 60);
-    log->shown.SetSeriesVisible(C2, true);
+    log->shown.SetSeriesVisible(GraphSeries::C2, true);
     const QImage image = RenderGraphImage(log->shown);
     const int textHeight = QFontMetrics(WindowFont()).height();
     const QRect strip(0, PictureLegendTop(GRAPH_HEIGHT, textHeight), GRAPH_WIDTH,
                       GRAPH_HEIGHT - PictureLegendTop(GRAPH_HEIGHT, textHeight));
-    for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) {
-      const auto series = GraphSeries(s);
+    for (const GraphSeries series : ALL_GRAPH_SERIES) {
       const int count = CountColour(image, strip, ToQColor(log->shown.SeriesColour(series)).rgb());
       QVERIFY2((count > 0) == log->shown.SeriesVisible(series),
                qPrintable(QString::fromStdString(SeriesLegendText(series))));
@@ -240,7 +242,7 @@ class PainterCanvasTest : public QObject {
     // Above the strip, the picture is the graph's own drawing.
     PainterCanvas plain;
     auto copy = StoreWith(test::DiveStream({}), 60);
-    copy->shown.SetSeriesVisible(C2, true);
+    copy->shown.SetSeriesVisible(GraphSeries::C2, true);
     QImage graph(GRAPH_WIDTH, GRAPH_HEIGHT, QImage::Format_RGB32);
     graph.fill(GraphBackground());
     QPainter painter(&graph);
@@ -283,8 +285,8 @@ class PainterCanvasTest : public QObject {
     QVERIFY2(plotHeight > (GRAPH_HEIGHT - 50) * unit * 1.3, qPrintable(QString::number(plotHeight)));
     // Legend: the depth, ceiling and temperature colours under the frame's bottom edge.
     const QRect legend(0, edges.last() + int(40 * unit), page.width(), int(30 * unit));
-    QVERIFY(CountColour(page, legend, ToQColor(log->shown.SeriesColour(Ceil)).rgb()) > 0);
-    QVERIFY(CountColour(page, legend, ToQColor(log->shown.SeriesColour(Temp)).rgb()) > 0);
+    QVERIFY(CountColour(page, legend, ToQColor(log->shown.SeriesColour(GraphSeries::Ceil)).rgb()) > 0);
+    QVERIFY(CountColour(page, legend, ToQColor(log->shown.SeriesColour(GraphSeries::Temp)).rgb()) > 0);
     // The summary's last line ends in the page's lowest tenth.
     int lowestInk = 0;
     for (int y = 0; y < page.height(); ++y) {
@@ -313,7 +315,7 @@ class PainterCanvasTest : public QObject {
     QVERIFY(graph.curves);
     const int top = int(graph.plot.top), left = int(graph.plot.left), right = int(graph.plot.right);
     // The painter's own calls do reach above the plot: the clip is what keeps them inside.
-    const TColor ceiling = log.shown.SeriesColour(Ceil);
+    const TColor ceiling = log.shown.SeriesColour(GraphSeries::Ceil);
     const std::vector<CanvasCall> lines = recorder.Lines();
     QVERIFY(std::any_of(lines.begin(), lines.end(),
                         [&](const CanvasCall& c) { return c.colour == ceiling && std::min(c.y1, c.y2) < top; }));
@@ -427,6 +429,70 @@ class PainterCanvasTest : public QObject {
     const double unit = 1240.0 / GRAPH_WIDTH;
     QVERIFY(CountColour(page, QRect(0, edges.first(), page.width(), int(8 * unit)), alert) > 10);
     QVERIFY(CountColour(page, QRect(0, edges.last() + int(30 * unit), page.width(), int(40 * unit)), alert) > 10);
+  }
+
+  // Every surface that shows the dive with its legend puts the same picture together: the
+  // markers under the frame's top edge and, under the graph, the legend of the series shown
+  // (no hidden one) and of the kinds of markers. Dive 47: alerts, a gas switch, a bail-out.
+  void everySurfaceCarriesTheMarkersAndTheLegend_data() {
+    QTest::addColumn<QString>("surface");
+    QTest::newRow("picture") << "picture";
+    QTest::newRow("printed dive") << "printed dive";
+    QTest::newRow("printed logbook") << "printed logbook";
+  }
+  void everySurfaceCarriesTheMarkersAndTheLegend() {
+    QFETCH(QString, surface);
+    ShownLogbook log;
+    log.logbook.Load(RQ9_SOURCE_DIR "/samples/demo-logbook.bin");
+    log.shown.Select(6);
+    const CLogbook* stores[] = {&log.logbook};
+    const PrintedLogbook book = MakePrintedLogbook(MergeLogbooks(stores), {}, QString());
+    const auto dive = std::find_if(book.dives.begin(), book.dives.end(), [](const DiveRef& d) { return d.index == 6; });
+    QVERIFY(dive != book.dives.end());
+    const int logbookPage = int(dive - book.dives.begin()) + 1;
+
+    // The surface drawn as pixels and as the texts it writes.
+    QImage image;
+    QStringList texts;
+    if (surface == "picture") {
+      image = RenderGraphImage(log.shown);
+      const QRegularExpression text(QStringLiteral("<text[^>]*>([^<]*)</text>"));
+      for (const auto& m : text.globalMatch(QString::fromStdString(RenderGraphSvg(log.shown)))) texts << m.captured(1);
+    } else {
+      const QRectF page(0, 0, 1240, 1754);
+      const auto draw = [&](QPaintDevice& device) {
+        QPainter painter(&device);
+        if (surface == "printed dive") {
+          DrawDivePage(painter, page, log.shown, QString());
+        } else {
+          DrawLogbookPage(painter, page, book, logbookPage);
+        }
+      };
+      image = QImage(page.size().toSize(), QImage::Format_RGB32);
+      image.fill(Qt::white);
+      draw(image);
+      test::TextRecorder recorder(page.size().toSize());
+      draw(recorder);
+      texts = recorder.Texts();
+    }
+
+    for (const char* name : {"Depth (m)", "Deco Ceiling (m)", "Temp (\u00B0C)", "Alert", "Gas change", "Mode change"}) {
+      QVERIFY2(texts.contains(QString::fromUtf8(name)), name);
+    }
+    QVERIFY(!texts.contains(QString::fromStdString(SeriesLegendText(GraphSeries::C1))));
+
+    QList<int> edges;  // the rows of the frame's top and bottom edges
+    for (int y = 0; y < image.height(); ++y) {
+      if (CountColour(image, QRect(0, y, image.width(), 1), qRgb(0x55, 0x55, 0x55)) > image.width() / 2) edges << y;
+    }
+    QVERIFY(edges.size() >= 2);
+    const double unit = image.width() / double(GRAPH_WIDTH);
+    const QRgb alert = ToQColor(MarkerColour(DiveEvent::Kind::Alert)).rgb();
+    QVERIFY(CountColour(image, QRect(0, edges.first(), image.width(), int(8 * unit)), alert) > 10);
+    const QRect legend =
+        QRect(0, edges.last() + int(16 * unit), image.width(), int(44 * unit)).intersected(image.rect());
+    QVERIFY(CountColour(image, legend, alert) > 10);
+    QVERIFY(CountColour(image, legend, ToQColor(log.shown.SeriesColour(GraphSeries::Ceil)).rgb()) > 10);
   }
 };
 

@@ -74,7 +74,8 @@ inline void LoadShapedDive(CLogbook& store, ShownDive& shown, const DiveShape& s
   image.AddDive(dive);
   store.LoadBytes(image.Bytes().data(), image.Bytes().size());
   shown.Select(0);
-  for (GraphSeries s : {C1, C2, C3, SP}) shown.SetSeriesVisible(s, true);
+  for (GraphSeries s : {GraphSeries::C1, GraphSeries::C2, GraphSeries::C3, GraphSeries::SP})
+    shown.SetSeriesVisible(s, true);
 }
 
 }  // namespace rq9::test

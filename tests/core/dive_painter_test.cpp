@@ -21,6 +21,7 @@ namespace {
 
 using test::DiveSpec;
 using test::ImageBuilder;
+using enum GraphSeries;
 
 constexpr TColor kTeal = 0x808000;
 
@@ -87,7 +88,7 @@ std::vector<std::uint8_t> DepthRamp(int samples, int step = 1) {
 // Then the depth curve over everything: depth 0 at 0: (40,10)->(40,10); depth 10 at 1:
 // (40,10)->(227,231); 20 at 2: (227,231)->(415,452); 10 at 3: (415,452)->(603,231); 0 at 4:
 // (603,231)->(791,10). Then the frame.
-TEST(DiveGraph, HandWorkedDiveDrawsEveryCallAtItsPixel) {
+TEST(DivePainter, HandWorkedDiveDrawsEveryCallAtItsPixel) {
   Graph g(DiveSpec{.stream = {TAG_TEMP, 20, 0, 10, TAG_CEILING, 3, 20, TAG_TEMP, 18, 10, 0}});
   g.Paint();
   std::string expected;
@@ -143,7 +144,7 @@ TEST(DiveGraph, HandWorkedDiveDrawsEveryCallAtItsPixel) {
   EXPECT_EQ(g.painted.Range(Temp).lastPosition, INDEX_AREA_SIZE + 8);
 }
 
-TEST(DiveGraph, DrawsNothingWithoutASelectedDiveOrTwoDepthSamples) {
+TEST(DivePainter, DrawsNothingWithoutASelectedDiveOrTwoDepthSamples) {
   const DiveSpec ok{.stream = {5, 6, 7}};
   struct Case {
     const char* name;
@@ -168,7 +169,7 @@ TEST(DiveGraph, DrawsNothingWithoutASelectedDiveOrTwoDepthSamples) {
   }
 }
 
-TEST(DiveGraph, StreamRunningToTheImageEndStaysInside) {
+TEST(DivePainter, StreamRunningToTheImageEndStaysInside) {
   // Depth samples in the last bytes of the image, then a cells tag cut off by the image end.
   ImageBuilder b;
   b.AddDive({.stream = {}, .profileFirst = IMAGE_SIZE - 6, .profileLast = IMAGE_SIZE - 1});
@@ -182,7 +183,7 @@ TEST(DiveGraph, StreamRunningToTheImageEndStaysInside) {
   EXPECT_FALSE(canvas.Lines().empty());
 }
 
-TEST(DiveGraph, HostileStreamsStayInsideTheImage) {
+TEST(DivePainter, HostileStreamsStayInsideTheImage) {
   // Random bytes as the stream, streams starting in the index area, a stream of tags only up
   // to the last byte: the walk stays inside the image and every paint ends.
   std::uint32_t rng = 7;
@@ -200,15 +201,15 @@ TEST(DiveGraph, HostileStreamsStayInsideTheImage) {
   for (const DiveSpec& d : cases) {
     Graph g(d);
     g.Paint();
-    for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) {
-      EXPECT_LT(g.painted.ranges[std::size_t(s)].lastPosition, IMAGE_SIZE);
-      EXPECT_LE(g.painted.ranges[std::size_t(s)].firstPosition, g.painted.ranges[std::size_t(s)].lastPosition);
+    for (const GraphSeries s : ALL_GRAPH_SERIES) {
+      EXPECT_LT(g.painted.Range(s).lastPosition, IMAGE_SIZE);
+      EXPECT_LE(g.painted.Range(s).firstPosition, g.painted.Range(s).lastPosition);
     }
     EXPECT_FALSE(g.canvas.Lines().empty());
   }
 }
 
-TEST(DiveGraph, WindowEndComesFromTheDiveTimeOnce) {
+TEST(DivePainter, WindowEndComesFromTheDiveTimeOnce) {
   struct Case {
     std::int32_t diveTimeMin;
     std::int32_t end;
@@ -232,7 +233,7 @@ TEST(DiveGraph, WindowEndComesFromTheDiveTimeOnce) {
 // A window of part of the dive whose depths, temperatures and oxygen values are all equal opens
 // each scale around its value (1 m, 1 degree, 0.05 bar either side): the curves run inside the
 // plot, between a label above and one below. The whole dive keeps its drawing.
-TEST(DiveGraph, AFlatWindowOpensItsScalesAroundTheValue) {
+TEST(DivePainter, AFlatWindowOpensItsScalesAroundTheValue) {
   const std::vector<std::uint8_t> stream = {TAG_TEMP, 12, TAG_SP, 130, TAG_CELLS, 130, 130, 130,
                                             6,        6,  6,      6,   6,         6,   6,   6};
   Graph g(DiveSpec{.stream = stream});
@@ -272,7 +273,7 @@ TEST(DiveGraph, AFlatWindowOpensItsScalesAroundTheValue) {
 // A whole dive is drawn as a whole dive whatever its recorded dive time: a dive time whose
 // samples pass the int range draws as the same dive with a plain one (the ceiling stops at its
 // own last sample, the labels as they come), not as a window of part of it.
-TEST(DiveGraph, WholeDiveWithAHugeDiveTimeDrawsAsAWholeDive) {
+TEST(DivePainter, WholeDiveWithAHugeDiveTimeDrawsAsAWholeDive) {
   const std::vector<std::uint8_t> stream = {TAG_CEILING, 3, 0, 13, TAG_CEILING, 0, 20, 13, 7, 0};
   Graph plain(DiveSpec{.diveTimeMin = 45, .stream = stream});
   plain.Paint();
@@ -289,7 +290,7 @@ TEST(DiveGraph, WholeDiveWithAHugeDiveTimeDrawsAsAWholeDive) {
 // x = 40 + (t - 4) * kx. Temperature enters the window at its start at 20 (its level there),
 // then 18: kt = 442 / 2 * 0.5 = 110.5, tbase = 17, y(20) = 120.5, y(18) = 341.5.
 // Time labels from t = 4 (40 s) to t = 4 + 10 * 0.4f = 8 (80 s).
-TEST(DiveGraph, ALaterWindowStartsTheTimeAxisAtItsStart) {
+TEST(DivePainter, ALaterWindowStartsTheTimeAxisAtItsStart) {
   Graph g(DiveSpec{.stream = {TAG_TEMP, 20, 0, 2, 4, 6, 8, TAG_TEMP, 18, 10, 12, 14, 16, 18}});
   g.log.SetViewWindow(4, 8);
   g.Paint();
@@ -321,7 +322,7 @@ TEST(DiveGraph, ALaterWindowStartsTheTimeAxisAtItsStart) {
 // A cell that has a reading before the window and one inside enters the window with the reading
 // in force at its start, not a value between the two: cell 100 at time 0, 200 at time 4,
 // window (2, 4) gives 100 at time 2.
-TEST(DiveGraph, ACellEntersALaterWindowWithTheReadingInForce) {
+TEST(DivePainter, ACellEntersALaterWindowWithTheReadingInForce) {
   Graph g(DiveSpec{.stream = {TAG_CELLS, 100, 100, 100, 5, 5, 5, 5, TAG_CELLS, 200, 200, 200, 5, 5}});
   g.log.SetViewWindow(2, 4);
   g.Paint();
@@ -331,7 +332,7 @@ TEST(DiveGraph, ACellEntersALaterWindowWithTheReadingInForce) {
   EXPECT_EQ(c1.high.value, 200);
 }
 
-TEST(DiveGraph, NoTemperatureSamplesGiveAFlatLineAQuarterUp) {
+TEST(DivePainter, NoTemperatureSamplesGiveAFlatLineAQuarterUp) {
   // Temp range stays (0, 0): kt = 1, tbase = -442 / 4 = -110.5, so y = 452 - 110.5 = 341.5.
   Graph g(DiveSpec{.stream = {0, 10, 20, 10}});
   g.Paint();
@@ -344,7 +345,7 @@ TEST(DiveGraph, NoTemperatureSamplesGiveAFlatLineAQuarterUp) {
   EXPECT_EQ(RecordingCanvas::TraceLine(temp[1]), "line 790 341 790 341 #008080 2");
 }
 
-TEST(DiveGraph, EqualDepthsPutEveryDepthLineOnTheTopEdge) {
+TEST(DivePainter, EqualDepthsPutEveryDepthLineOnTheTopEdge) {
   Graph g(DiveSpec{.stream = {7, 7, 7, 7}});
   g.Paint();
   int depthLabels = 0;
@@ -361,7 +362,7 @@ TEST(DiveGraph, EqualDepthsPutEveryDepthLineOnTheTopEdge) {
   }
 }
 
-TEST(DiveGraph, DepthScaleRunsFromTheShallowestToTheDeepestSample) {
+TEST(DivePainter, DepthScaleRunsFromTheShallowestToTheDeepestSample) {
   // Depths 10, 20, 30: kd = 442 / (30 - 10) = 22.1f, so 10 m lies on the top edge and 30 m on
   // the bottom edge (10 + 20 * 22.1f = 452.000008).
   Graph g(DiveSpec{.stream = {10, 20, 30}});
@@ -372,7 +373,7 @@ TEST(DiveGraph, DepthScaleRunsFromTheShallowestToTheDeepestSample) {
   EXPECT_EQ(depth.back().y2, 452);
 }
 
-TEST(DiveGraph, DepthLabelsAreCutToOneDecimalWithTheUsersSeparator) {
+TEST(DivePainter, DepthLabelsAreCutToOneDecimalWithTheUsersSeparator) {
   // Depths 0..13: dd = 1.3f = 1.29999995; (j * dd) * 10 cut gives 0 12 25 38 51 65 77 90 103 116 130
   // (j = 1: 12.9999995, cut to 12): the label under a line can read a tenth less than its depth.
   Graph g(DiveSpec{.stream = {0, 13, 0}});
@@ -386,7 +387,7 @@ TEST(DiveGraph, DepthLabelsAreCutToOneDecimalWithTheUsersSeparator) {
             (std::vector<std::string>{"0", "1,2", "2,5", "3,8", "5,1", "6,5", "7,7", "9", "10,3", "11,6", "13"}));
 }
 
-TEST(DiveGraph, MoreDepthSamplesThanTheWindowEndAtTheWindowEnd) {
+TEST(DivePainter, MoreDepthSamplesThanTheWindowEndAtTheWindowEnd) {
   // Window end 6 (DiveTimeMin 0); twelve samples. Depth lines stop at time 6, the right edge:
   // kx = 751 / 6 = 125.166664f, so x = 40 + 6 * kx = 790.99998, cut to 790.
   Graph g(DiveSpec{.stream = DepthRamp(12, 10)});
@@ -402,7 +403,7 @@ TEST(DiveGraph, MoreDepthSamplesThanTheWindowEndAtTheWindowEnd) {
   EXPECT_EQ(g.canvas.Texts()[10].text, "1'0''");
 }
 
-TEST(DiveGraph, ASeriesPastTheWindowClosesAtTheWindowEndOnTheInterpolatedValue) {
+TEST(DivePainter, ASeriesPastTheWindowClosesAtTheWindowEndOnTheInterpolatedValue) {
   // Window end 6. Ceiling 10 at time 4, then 22 at time 10: closed at time 6 with
   // 10 + (6 - 4) * (22 - 10) / (10 - 4) = 14; the later 40 is ignored.
   std::vector<std::uint8_t> s = {0, 1, 2, 3, TAG_CEILING, 10};
@@ -425,7 +426,7 @@ TEST(DiveGraph, ASeriesPastTheWindowClosesAtTheWindowEndOnTheInterpolatedValue) 
   EXPECT_EQ(RecordingCanvas::TraceLine(red.back()), "line 790 746 790 1041 #FF0000 3");
 }
 
-TEST(DiveGraph, OfTwoSamplesAtTheWindowEndTheLaterOneIsTheLast) {
+TEST(DivePainter, OfTwoSamplesAtTheWindowEndTheLaterOneIsTheLast) {
   // Window end 6 (DiveTimeMin 0): temperatures 20 and then 18, both after the sixth depth sample,
   // are both at time 6.
   Graph g(DiveSpec{.stream = {0, 1, 2, 3, 4, 5, TAG_TEMP, 20, TAG_TEMP, 18, 6, 7}});
@@ -436,7 +437,7 @@ TEST(DiveGraph, OfTwoSamplesAtTheWindowEndTheLaterOneIsTheLast) {
   EXPECT_EQ(temp.lastPosition, INDEX_AREA_SIZE + 9);  // the data byte of the 18
 }
 
-TEST(DiveGraph, OxygenAxisSpansCellsAndSetPoint) {
+TEST(DivePainter, OxygenAxisSpansCellsAndSetPoint) {
   // Oxygen labels at (right + 5, ...) in the set point's colour; low and high in bar.
   struct Case {
     const char* name;
@@ -478,7 +479,7 @@ TEST(DiveGraph, OxygenAxisSpansCellsAndSetPoint) {
   EXPECT_EQ(g.canvas.Texts()[25].y1, 83);
 }
 
-TEST(DiveGraph, CellsWithSetPointHiddenDrawNoOxygenLabels) {
+TEST(DivePainter, CellsWithSetPointHiddenDrawNoOxygenLabels) {
   Graph g(DiveSpec{.stream = {TAG_CELLS, 80, 90, 100, 0, 5, TAG_CELLS, 100, 110, 120, 10}});
   for (GraphSeries s : {C1, C2, C3}) g.log.SetSeriesVisible(s, true);
   g.Paint();
@@ -493,7 +494,7 @@ TEST(DiveGraph, CellsWithSetPointHiddenDrawNoOxygenLabels) {
   }
 }
 
-TEST(DiveGraph, HiddenSeriesAndUncheckedGridDrawOnlyWhatStays) {
+TEST(DivePainter, HiddenSeriesAndUncheckedGridDrawOnlyWhatStays) {
   Graph g(DiveSpec{.stream = {TAG_TEMP, 20, 0, 10, TAG_CEILING, 3, 20, TAG_TEMP, 18, 10, 0}});
   g.log.SetShowGrid(false);
   g.log.SetSeriesVisible(Temp, false);
@@ -508,7 +509,7 @@ TEST(DiveGraph, HiddenSeriesAndUncheckedGridDrawOnlyWhatStays) {
   EXPECT_EQ(RecordingCanvas::TraceLine(g.LinesOf(0x000000)[1]), "line 40 10 227 231 #000000 3");
 }
 
-TEST(DiveGraph, RecorderTraceFormat) {
+TEST(DivePainter, RecorderTraceFormat) {
   RecordingCanvas c;
   c.SetPenColour(0x00C08040);
   c.SetPenWidth(2);
@@ -522,10 +523,10 @@ TEST(DiveGraph, RecorderTraceFormat) {
 // An off cell (250 and more) ends the cell's line; the line starts again at the next live
 // reading. Cell 2 reads 100, off (255), off (250), 110, 120 at times 0..4 (x 40, 227, 415, 603,
 // 791): a point at time 0, then nothing until the line from 110 to 120.
-TEST(DiveGraph, AnOffCellEndsItsLineUntilTheNextLiveReading) {
+TEST(DivePainter, AnOffCellEndsItsLineUntilTheNextLiveReading) {
   Graph g(DiveSpec{.stream = {TAG_CELLS, 100, 100, 100, 10, TAG_CELLS, 100, 255, 100, 10, TAG_CELLS, 100, 250, 100, 10,
                               TAG_CELLS, 100, 110, 100, 10, TAG_CELLS, 100, 120, 100, 10}});
-  for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) g.log.SetSeriesVisible(GraphSeries(s), s == C2);
+  for (const GraphSeries s : ALL_GRAPH_SERIES) g.log.SetSeriesVisible(s, s == C2);
   g.Paint();
   // The reading at time 0 lies before the first depth sample: it is the line's starting point.
   const auto cell = g.LinesOf(g.log.SeriesColour(C2));
@@ -544,7 +545,7 @@ TEST(DiveGraph, AnOffCellEndsItsLineUntilTheNextLiveReading) {
 // Stream: temperature 20, set point 1.3, ceiling 6 at time 0; depths at times 0..8; temperature
 // 10, set point 0.7, ceiling 0 at time 8. DiveTimeMin 0 makes (0, 6) the whole dive, whose end
 // is still taken on the line: 20 + 6 * (10 - 20) / 8 = 12.5 and 130 + 6 * (70 - 130) / 8 = 85.
-TEST(DiveGraph, AWindowOfPartOfTheDiveHoldsTheValuesInForceAtItsEdge) {
+TEST(DivePainter, AWindowOfPartOfTheDiveHoldsTheValuesInForceAtItsEdge) {
   struct Case {
     const char* name;
     ViewWindow window;
@@ -581,14 +582,14 @@ TEST(DiveGraph, AWindowOfPartOfTheDiveHoldsTheValuesInForceAtItsEdge) {
       for (const CanvasCall& l : lines) level = level || (l.x2 == 790 && l.y1 == l.y2 && l.x1 < 790);
       std::string traced;
       for (const CanvasCall& l : lines) traced += RecordingCanvas::TraceLine(l) + "\n";
-      EXPECT_TRUE(level) << c.name << " " << series << "\n" << traced;
+      EXPECT_TRUE(level) << c.name << " " << SeriesIndex(series) << "\n" << traced;
     }
   }
 }
 
 // The depth curve is drawn after everything but the frame, so a ceiling held at the same depth
 // never covers it.
-TEST(DiveGraph, TheDepthCurveIsDrawnOverTheCeiling) {
+TEST(DivePainter, TheDepthCurveIsDrawnOverTheCeiling) {
   Graph g(DiveSpec{.stream = {0, 10, TAG_CEILING, 6, 20, 6, 6, 6, TAG_CEILING, 0, 3, 0}});
   g.Paint();
   const auto& lines = g.canvas.Lines();

@@ -1,0 +1,24 @@
+#include "graph/DivePicture.h"
+
+#include <vector>
+
+#include "analysis/DiveMoments.h"
+#include "graph/GraphMarkers.h"
+#include "graph/GraphWindow.h"
+
+namespace rq9 {
+
+PaintedGraph DrawDivePicture(Canvas& canvas, const CLogbook& logbook, const DiveRecord& dive,
+                             const GraphSettings& settings, const LegendRow& legend) {
+  const PaintedGraph graph = PaintDive(logbook, dive, settings, canvas);
+  if (!LastTimeAxis(graph)) return graph;
+  DiveMoments moments;
+  moments.Build(logbook.ImageBytes(), dive);
+  const std::vector<GraphMarker> markers = DrawMarkersOnGraph(moments.Events(), graph, canvas);
+  const int x = DrawGraphLegend(settings, canvas, int(graph.plot.left), legend.top, legend.right, legend.textHeight,
+                                legend.textWidth);
+  DrawMarkerLegend(markers, canvas, x, legend.top, legend.right, legend.textHeight, legend.textWidth);
+  return graph;
+}
+
+}  // namespace rq9
