@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
@@ -71,9 +72,11 @@ void GraphPage::CreateGraph() {
   panelLayout->addWidget(graphArea_);
   // The read-out's line, under the graph inside its frame: the graph gives up the line's height,
   // and the read-out keeps the frame's whole width whatever the status bar shows. It never
-  // widens the window; the longest read-out fits the design width.
+  // widens the window; the longest read-out fits the design width, and in a narrower window it
+  // wraps onto a second line rather than being cut.
   readoutLabel_ = Named(new QLabel(graphFrame_), "readoutLabel");
   readoutLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  readoutLabel_->setWordWrap(true);
   readoutLabel_->setFixedHeight(readoutLabel_->fontMetrics().height() + 2);
   panelLayout->setSpacing(0);
   panelLayout->addWidget(readoutLabel_);
@@ -240,10 +243,27 @@ void GraphPage::ShowGrid() {
 
 void GraphPage::ClearReadout() {
   graph_->HideCursor(*graphArea_);
-  readoutLabel_->setText(QString());
+  ShowReadout(QString());
 }
 
-void GraphPage::UpdateReadout(QPoint at) { readoutLabel_->setText(graph_->MoveCursor(*graphArea_, at)); }
+void GraphPage::UpdateReadout(QPoint at) { ShowReadout(graph_->MoveCursor(*graphArea_, at)); }
+
+void GraphPage::ShowReadout(const QString& text) {
+  readoutLabel_->setText(text);
+  FitReadout();
+}
+
+void GraphPage::FitReadout() {
+  const int oneLine = readoutLabel_->fontMetrics().height() + 2;
+  const int needed = readoutLabel_->text().isEmpty() ? 0 : readoutLabel_->heightForWidth(readoutLabel_->width()) + 2;
+  const int height = std::max(oneLine, needed);
+  if (readoutLabel_->maximumHeight() != height) readoutLabel_->setFixedHeight(height);
+}
+
+void GraphPage::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FitReadout();
+}
 
 void GraphPage::BeginDrag(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) graph_->BeginDrag(int(event->position().x()));

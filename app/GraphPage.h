@@ -52,6 +52,9 @@ class GraphPage : public QWidget {
   void DiveChanged();
   // The curve of cell 1 to 3 shown, through its check box, as a click on the box would.
   void ShowCell(int cell);
+  // Writes the read-out line: one line as a rule, as many as the text needs at the page's width
+  // (the graph gives up the height), so that no read-out is ever cut.
+  void ShowReadout(const QString& text);
 
  public slots:
   // Home and a double click: the whole dive again, without the read-out.
@@ -65,6 +68,7 @@ class GraphPage : public QWidget {
 
  protected:
   void wheelEvent(QWheelEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void CreateGraph();
@@ -89,6 +93,8 @@ class GraphPage : public QWidget {
   // The read-out and cursor at a point of the graph area; cleared by ClearReadout.
   void UpdateReadout(QPoint at);
   void ClearReadout();
+  // The read-out line's height for its text at its width.
+  void FitReadout();
 
   ShownDive& shown_;
   PainterCanvas canvas_;

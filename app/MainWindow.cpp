@@ -347,7 +347,7 @@ void MainWindow::ShowNextDive() { StepDive(+1); }
 
 void MainWindow::ExportDiveText() {
   // Said before asking for a file that would not be written.
-  if (!HasSelectedDive()) return;
+  if (!HasDiveToActOn()) return;
   rq9::FileDialogRequest request;
   request.directory = QDir::currentPath();
   request.fileName = "logbook.txt";

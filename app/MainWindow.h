@@ -152,7 +152,10 @@ class MainWindow : public QMainWindow {
   // A default file name that carries the open logbook's name and the selected dive
   // ("demo-logbook dive 49.uddf"), or the logbook's name alone for every dive.
   QString ExportFileName(const QString& extension, bool everyDive = false) const;
-  bool HasSelectedDive();
+  // The dive a dive's command (print, save the graph, export) acts on: the dive shown, or, when
+  // none is shown yet, the dive of the dives table's highlighted row, selected as Enter would.
+  // False, saying "Select a dive first", only when the table has no dive to offer.
+  bool HasDiveToActOn();
   // The print dialog until it names a printer, or a PDF file that a save may write and the user
   // would replace (refused files and a No open it again). The PDF file, empty for a printer;
   // nothing when cancelled.
@@ -166,9 +169,9 @@ class MainWindow : public QMainWindow {
   void SelectionChanged();
   void FillRecentMenu();
   void RefreshProfileTable();
-  // A file of another size than a logbook image: said so (its size and a logbook image's), taken
-  // off the recent list and not opened, so the open logbook stays. False for a logbook image and
-  // for a file that is not there.
+  // A file of another size than a logbook image, or a folder: said so (its size and a logbook
+  // image's), taken off the recent list and not opened, so the open logbook stays. False for a
+  // logbook image and for a file that is not there.
   bool RefusedAsNoLogbook(const QString& path);
   // After OpenLogbook has filled the table: the title, the recent list and the warning about a
   // logbook without dives.

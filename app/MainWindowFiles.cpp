@@ -46,7 +46,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
 void MainWindow::Say(const QString& outcome) { status_->Say(outcome); }
 
 void MainWindow::SaveGraphPicture() {
-  if (!HasSelectedDive()) return;
+  if (!HasDiveToActOn()) return;
   rq9::FileDialogRequest request;
   request.directory = QDir::currentPath();
   request.fileName = ExportFileName("png");
@@ -79,7 +79,7 @@ void MainWindow::FillRecentMenu() {
 }
 
 bool MainWindow::OpenNamedLogbook(const QString& path) {
-  if (!QFileInfo(path).isFile()) {
+  if (!QFileInfo::exists(path)) {
     const bool listed = recent_->Paths().contains(QFileInfo(path).absoluteFilePath());
     recent_->Remove(QFileInfo(path).absoluteFilePath());
     FillRecentMenu();
@@ -95,14 +95,14 @@ bool MainWindow::OpenNamedLogbook(const QString& path) {
 
 bool MainWindow::RefusedAsNoLogbook(const QString& path) {
   const QFileInfo file(path);
-  // A file that cannot be read is left to the loader, which opens an empty logbook.
-  if (!file.isFile()) return false;
-  const std::optional<QString> wrongSize = rq9::WrongSizeForLogbook(file);
-  if (!wrongSize) return false;
+  // A file that is not there is left to the loader, which opens an empty logbook.
+  if (!file.exists()) return false;
+  const std::optional<QString> notImage = rq9::NotALogbookImage(file);
+  if (!notImage) return false;
   // Never listed as a logbook again.
   recent_->Remove(file.absoluteFilePath());
   FillRecentMenu();
-  ui_->Warn(this, kProgramName, *wrongSize);
+  ui_->Warn(this, kProgramName, *notImage);
   return true;
 }
 

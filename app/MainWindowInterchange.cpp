@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/MainWindow.h"
+#include "app/StringGridView.h"
 #include "app/SaveRefusal.h"
 #include "app/StatusLine.h"
 #include "render/FilePath.h"
@@ -78,8 +79,14 @@ void MainWindow::CreateInterchangeMenu(QMenu& tools) {
   }
 }
 
-bool MainWindow::HasSelectedDive() {
+bool MainWindow::HasDiveToActOn() {
   if (Shown().SelectedDive()) return true;
+  const int highlighted = divesTable_->Row() - 1;
+  if (highlighted >= 0 && highlighted < Logbook_->DiveCount()) {
+    shown_.Select(highlighted);
+    SelectionChanged();
+    if (Shown().SelectedDive()) return true;
+  }
   Ui().Inform(this, windowTitle(), "Select a dive first: double-click its row in the dives table.");
   return false;
 }
@@ -144,7 +151,7 @@ void MainWindow::ExportInterchange(const rq9::InterchangeExport& kind) {
       return;
     }
   } else {
-    if (!HasSelectedDive()) return;
+    if (!HasDiveToActOn()) return;
     dives = {Shown().SelectedIndex()};
   }
   const auto path = AskInterchangePath(ExportFileName(kind.extension, kind.everyDive), kind.filter, kind.extension);

@@ -83,7 +83,7 @@ bool MainWindow::PrintTo(QPrinter& printer, const QString& file, const std::func
 }
 
 void MainWindow::PrintDive() {
-  if (!HasSelectedDive()) return;
+  if (!HasDiveToActOn()) return;
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(QString("Dive %1").arg(shown_.SelectedDive()->DiveNumber()));
   const std::optional<QString> file = AskPrintTarget(printer);

@@ -136,10 +136,10 @@ void LogbookTotalsDialog::AddLogbooks(const QStringList& paths) {
     });
     if (listed) {
       refused << QString("%1 is counted already.").arg(name);
-    } else if (!file.isFile() || !file.isReadable()) {
+    } else if (!file.isDir() && (!file.isFile() || !file.isReadable())) {
       refused << QString("%1 cannot be read.").arg(name);
-    } else if (const std::optional<QString> wrongSize = WrongSizeForLogbook(file)) {
-      refused << *wrongSize + ".";
+    } else if (const std::optional<QString> notImage = NotALogbookImage(file)) {
+      refused << *notImage + ".";
     } else {
       auto logbook = std::make_unique<CLogbook>();
       logbook->Load(ToFilePath(path));

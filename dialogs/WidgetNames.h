@@ -2,6 +2,7 @@
 // and the picture tools find widgets by it), and the refusal of a file that is no logbook image.
 #pragma once
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QString>
@@ -17,9 +18,15 @@ W* Named(W* widget, const char* name) {
   return widget;
 }
 
-// "empty.bin is 0 bytes; a logbook image is 307,200 bytes" for a file of another size than a
-// logbook image; nothing for a logbook image.
-inline std::optional<QString> WrongSizeForLogbook(const QFileInfo& file) {
+// Why `file` is no logbook image: "empty.bin is 0 bytes; a logbook image is 307,200 bytes" for a
+// file of another size, "adir.bin is a folder; a logbook image is a file of 307,200 bytes" for a
+// folder; nothing for a file of a logbook image's size.
+inline std::optional<QString> NotALogbookImage(const QFileInfo& file) {
+  if (file.isDir()) {
+    const QString name = file.fileName().isEmpty() ? QDir(file.filePath()).dirName() : file.fileName();
+    return QString("%1 is a folder; a logbook image is a file of %2 bytes")
+        .arg(name, QLocale().toString(qint64(IMAGE_SIZE)));
+  }
   if (file.size() == qint64(IMAGE_SIZE)) return std::nullopt;
   return QString("%1 is %2 bytes; a logbook image is %3 bytes")
       .arg(file.fileName(), QLocale().toString(file.size()), QLocale().toString(qint64(IMAGE_SIZE)));

@@ -237,6 +237,46 @@ class CellHealthDialogTest : public QObject {
     QVERIFY(lum(5, 3) > lum(6, 2));
   }
 
+  // The selected row keeps its verdicts' colours inside a frame of the highlight colour, so a red
+  // "off" stays red when its row is chosen.
+  void theSelectedRowKeepsItsVerdictColours() {
+    LoadEveryVerdict();
+    OpenCellHealth();
+    constexpr int kOffRow = 6;
+    Table()->selectRow(kOffRow);
+    QVERIFY(Table()->selectionModel()->isRowSelected(kOffRow, QModelIndex()));
+    const QImage shot = Table()->viewport()->grab().toImage();
+    const double ratio = shot.devicePixelRatio();
+    const auto at = [&](QPoint p) { return shot.pixelColor(int(p.x() * ratio), int(p.y() * ratio)); };
+    const QRect off = Table()->visualItemRect(Table()->item(kOffRow, 2));
+    QCOMPARE(at(QPoint(off.center().x(), off.top() + 4)), CellHealthDialog::VerdictBackground(CellVerdict::Off));
+    const QColor frame = at(QPoint(off.center().x(), off.top()));
+    const QPalette palette = Table()->palette();
+    QVERIFY(frame == palette.color(QPalette::Active, QPalette::Highlight) ||
+            frame == palette.color(QPalette::Inactive, QPalette::Highlight));
+    const QRect ok = Table()->visualItemRect(Table()->item(kOffRow, 3));
+    QCOMPARE(at(QPoint(ok.center().x(), ok.top() + 4)), CellHealthDialog::VerdictBackground(CellVerdict::Ok));
+  }
+
+  // The summary lists six cells not ok by name; a seventh and more are counted after them.
+  void theSummaryListsSixCellsNotOk_data() {
+    QTest::addColumn<int>("dives");
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("six") << 6 << "dive 6 cell 1 off.";
+    QTest::newRow("seven") << 7 << "dive 6 cell 1 off and 1 more.";
+  }
+  void theSummaryListsSixCellsNotOk() {
+    QFETCH(int, dives);
+    QFETCH(QString, ending);
+    rq9::test::ImageBuilder image;
+    for (int n = 1; n <= dives; ++n) image.AddDive(rq9::test::CellDive(rq9::test::CellOneOff(), std::uint32_t(n)));
+    window->Logbook().LoadBytes(image.Bytes().data(), image.Bytes().size());
+    OpenCellHealth();
+    const QString summary = Part<QLabel>(*Dialog(), "cellSummaryLabel")->text().section('\n', 0, 0);
+    QVERIFY2(summary.endsWith(ending), qPrintable(summary));
+    QVERIFY(summary.contains(QStringLiteral("dive 1 cell 1 off, ")));
+  }
+
   // The chart of the demo: the ratios span 0.80 to 1.10, so the 0.95 line is on the plot's middle
   // row and the 0.90 line two thirds down; dive 44's cell 3 (0.89) is marked at its row, in its
   // curve's colour, and nowhere above 0.95 in that column.

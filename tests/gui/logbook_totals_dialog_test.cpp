@@ -134,6 +134,23 @@ class LogbookTotalsDialogTest : public QObject {
     QCOMPARE(Value(Table(), "CC time"), QString("1:30"));
   }
 
+  // Several added logbooks selected at once all leave together; the open logbook stays.
+  void severalAddedLogbooksLeaveAtOnce() {
+    const QString open = Logbook("open.bin", {CcDive(1, 14, 60)});
+    window_->OpenLogbook(open);
+    OpenTotals();
+    Dialog().AddLogbooks({Logbook("a.bin", {CcDive(2, 15, 30)}), Logbook("b.bin", {CcDive(3, 15, 30)}),
+                          Logbook("c.bin", {CcDive(4, 15, 30)})});
+    QCOMPARE(Files().count(), 4);
+    QCOMPARE(Value(Table(), "dives"), QString("4"));
+    for (int row = 0; row < 4; ++row) Files().item(row)->setSelected(row != 2);
+    Part<QPushButton>(Dialog(), "removeLogbooksButton")->click();
+    QCOMPARE(Files().count(), 2);
+    QVERIFY(Files().item(0)->text().endsWith(QStringLiteral("open.bin")));
+    QVERIFY(Files().item(1)->text().endsWith(QStringLiteral("b.bin")));
+    QCOMPARE(Value(Table(), "dives"), QString("2"));
+  }
+
   // A file counted already, one of the wrong size and one that is not there are each said, in
   // one warning, and the others are added.
   void refusedFilesAreSaidAndLeftOut() {

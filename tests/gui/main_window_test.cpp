@@ -463,12 +463,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(Warnings(), 0);
   }
 
-  // A file of another size than a logbook image is refused, whichever way it comes in: the
-  // diver hears its size and a logbook image's, it leaves the recent list, and the open logbook
-  // stays as it was.
+  // A file of another size than a logbook image, or a folder, is refused, whichever way it comes
+  // in: the diver hears its size and a logbook image's, it leaves the recent list, and the open
+  // logbook stays as it was.
   void aFileThatIsNoLogbookIsRefused_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("bytes");  // a folder where null
     QTest::addColumn<QString>("way");
     QTest::addColumn<QString>("warning");
     const struct {
@@ -476,9 +476,10 @@ class MainWindowTest : public QObject {
       QByteArray bytes;
       const char* warning;
     } files[] = {
-        {"empty.bin", QByteArray(), "empty.bin is 0 bytes; a logbook image is 307,200 bytes"},
+        {"empty.bin", QByteArray(""), "empty.bin is 0 bytes; a logbook image is 307,200 bytes"},
         {"text.bin", QByteArray("This is no logbook.\n"), "text.bin is 20 bytes; a logbook image is 307,200 bytes"},
         {"long.bin", QByteArray(400000, '\0'), "long.bin is 400,000 bytes; a logbook image is 307,200 bytes"},
+        {"adir.bin", QByteArray(), "adir.bin is a folder; a logbook image is a file of 307,200 bytes"},
     };
     for (const auto& file : files) {
       for (const char* way : {"open dialog", "command line", "drop", "recent list", "download"}) {
@@ -495,10 +496,14 @@ class MainWindowTest : public QObject {
     QFETCH(QString, warning);
     QVERIFY(window->OpenNamedLogbook(kDemo));
     const QString path = DirPath(name);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
+    if (bytes.isNull()) {
+      QVERIFY(QDir().mkpath(path));
+    } else {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(bytes);
+      file.close();
+    }
     const QString absolute = QFileInfo(path).absoluteFilePath();
     window->Recent().Add(absolute);  // as if it had been a logbook once
 

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QTest>
 #include <filesystem>
@@ -17,6 +19,8 @@
 #include "app/StatusLine.h"
 #include "device/DeviceLink.h"
 #include "render/FilePath.h"
+#include "render/PageLayout.h"
+#include "render/PrintedLogbook.h"
 
 using rq9::MainWindow;
 using rq9::ScriptedUiSeams;
@@ -115,6 +119,71 @@ class PrintLogbookTest : public QObject {
     QCOMPARE(offeredNames_.last(), QString::fromUtf8("Ana N\u00fa\u00f1ez"));
     QCOMPARE(ui_.Count(Kind::Replace), 1);
     QVERIFY(!rq9::test::PdfPages(pdf)->at(0).contains(QStringLiteral("Diver:")));
+  }
+
+  // "Print dive..." with no dive shown prints the dive of the highlighted row, as Enter would
+  // show it; only a table without dives asks to select one. Both prints open the print dialog on
+  // 15 mm margins and keep their text within them, as rq9's printed logbook does.
+  void printsKeep15mmMarginsAndPrintDiveTakesTheHighlightedRow() {
+    QList<QMarginsF> dialogMargins;
+    QString pdf;
+    window_->AskDiverName = [](const QString&) { return QStringLiteral("Ana"); };
+    window_->AskPrinter = [&](QPrinter& printer) {
+      dialogMargins << printer.pageLayout().margins(QPageLayout::Millimeter);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      return true;
+    };
+    Part<QAction>(*window_, "printDiveAction")->trigger();
+    QCOMPARE(ui_.Count(Kind::Information), 1);
+    QVERIFY(ui_.calls.back().text.startsWith(QStringLiteral("Select a dive first")));
+
+    window_->OpenLogbook(kDemo);
+    const QString divePdf = rq9::FromFilePath(*dir_ / "dive.pdf");
+    pdf = divePdf;
+    Part<QAction>(*window_, "printDiveAction")->trigger();
+    QCOMPARE(ui_.Count(Kind::Information), 1);
+    QCOMPARE(window_->Shown().SelectedIndex(), 0);  // row 1, dive 41, highlighted on opening
+    QVERIFY(ReadAll(divePdf).startsWith("%PDF-"));
+    const QString bookPdf = rq9::FromFilePath(*dir_ / "book.pdf");
+    pdf = bookPdf;
+    Part<QAction>(*window_, "printLogbookAction")->trigger();
+    QVERIFY(ReadAll(bookPdf).startsWith("%PDF-"));
+    QCOMPARE(dialogMargins.size(), 2);
+    for (const QMarginsF& m : dialogMargins) {
+      for (const double side : {m.left(), m.top(), m.right(), m.bottom()}) QVERIFY(qAbs(side - 15) < 0.01);
+    }
+
+    // rq9's printed logbook of the same dives, on its A4 pages.
+    const rq9::CLogbook* stores[] = {&window_->Logbook()};
+    const std::vector<rq9::DiveRef> dives = rq9::MergeLogbooks(stores);
+    const QByteArray cliBook =
+        rq9::LogbookPdf(rq9::MakePrintedLogbook(dives, {{stores[0], "demo-logbook.bin"}}, "Ana"));
+    const QString cliPdf = rq9::FromFilePath(*dir_ / "cli.pdf");
+    QFile cli(cliPdf);
+    QVERIFY(cli.open(QIODevice::WriteOnly) && cli.write(cliBook) == cliBook.size());
+    cli.close();
+
+    if (!rq9::test::CanReadPdfText())
+      QSKIP("pdftotext (poppler-utils) is not installed: the PDF's text is not measured");
+    constexpr double kMargin = rq9::kPrintMarginMm * 72 / 25.4;  // in points
+    const auto boxes = [](const QString& file) {
+      return rq9::test::PdfTextBoxes(file).value_or(std::vector<rq9::test::PdfPageBox>());
+    };
+    const auto cliPages = boxes(cliPdf);
+    QCOMPARE(int(cliPages.size()), 13);
+    for (const QString& file : {divePdf, bookPdf}) {
+      const auto pages = boxes(file);
+      QVERIFY(!pages.empty());
+      for (const rq9::test::PdfPageBox& page : pages) {
+        QVERIFY2(page.words.left() >= kMargin - 0.5 && page.words.top() >= kMargin - 0.5, qPrintable(file));
+        QVERIFY(page.words.right() <= page.size.width() - kMargin + 0.5);
+        QVERIFY(page.words.bottom() <= page.size.height() - kMargin + 0.5);
+      }
+      // The text starts at the margin's edge, where rq9's pages start theirs.
+      QVERIFY2(qAbs(pages.front().words.left() - cliPages.front().words.left()) < 0.5, qPrintable(file));
+      if (file == bookPdf) QVERIFY(qAbs(pages.front().words.top() - cliPages.front().words.top()) < 0.5);
+    }
   }
 
   // Nothing to print: said, and no dialog opens. Cancelling the name's dialog prints nothing.

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "WindowParts.h"
+#include "app/GraphPage.h"
 #include "app/GraphView.h"
 #include "app/MainWindow.h"
 #include "app/StatusLine.h"
@@ -67,12 +68,10 @@ class WindowScaleTest : public QObject {
     window_ = nullptr;
   }
 
-  // Every read-out of every dive of the demo, a marker's names ahead of it included, fits its
-  // line whole; the read-out under the mouse goes there and the status bar keeps the dive.
-  void theLongestReadoutShowsWhole() {
-    ThePages(*window_)->setCurrentIndex(1);
-    auto* line = Part<QLabel>(*window_, "readoutLabel");
-    const QFontMetrics metrics = line->fontMetrics();
+ private:
+  // The widest read-out of every dive of the demo in these metrics, a marker's names ahead of it
+  // included.
+  QString LongestReadout(const QFontMetrics& metrics) {
     QString longest;
     for (const int dive : rq9::AllDiveIndices(window_->Logbook())) {
       window_->Shown().Select(dive);
@@ -93,6 +92,17 @@ class WindowScaleTest : public QObject {
         keep("marked: " + names.join(", ") + "   " + text(std::min(e.time, moments.Count() - 1)));
       }
     }
+    return longest;
+  }
+
+ private slots:
+  // Every read-out of every dive of the demo fits its line whole; the read-out under the mouse
+  // goes there and the status bar keeps the dive.
+  void theLongestReadoutShowsWhole() {
+    ThePages(*window_)->setCurrentIndex(1);
+    auto* line = Part<QLabel>(*window_, "readoutLabel");
+    const QFontMetrics metrics = line->fontMetrics();
+    const QString longest = LongestReadout(metrics);
     QVERIFY(!longest.isEmpty());
     QVERIFY2(metrics.horizontalAdvance(longest) <= line->contentsRect().width(),
              qPrintable(QString("%1 px for %2 px: %3")
@@ -120,6 +130,38 @@ class WindowScaleTest : public QObject {
     const QRect readout(line->mapTo(window_, QPoint(0, 0)), line->size());
     QVERIFY(readout.top() >= graph.bottom());
     QCOMPARE(readout.width(), graph.width());
+  }
+
+  // In the narrowest window the longest read-out takes the lines it needs and shows whole, the
+  // graph giving up the height; a short one takes its one line again.
+  void theLongestReadoutShowsWholeAtTheSmallestWidth() {
+    ThePages(*window_)->setCurrentIndex(1);
+    window_->resize(window_->minimumSize().width(), window_->height());
+    auto* page = window_->findChild<rq9::GraphPage*>("graphPage");
+    QVERIFY(page);
+    auto* line = Part<QLabel>(*window_, "readoutLabel");
+    const QFontMetrics metrics = line->fontMetrics();
+    const QString longest = LongestReadout(metrics);
+    QTRY_VERIFY(line->width() < window_->minimumSize().width());
+    QVERIFY2(metrics.horizontalAdvance(longest) > line->contentsRect().width(), "one line is enough here");
+    const int oneLine = line->height();
+    const int graphHeight = TheGraphArea(*window_)->height();
+
+    page->ShowReadout(longest);
+    const auto whole = [&] {
+      const QRect room = line->contentsRect();
+      const QRect needed = metrics.boundingRect(room, Qt::TextWordWrap, longest);
+      return needed.width() <= room.width() && needed.height() <= room.height();
+    };
+    QTRY_VERIFY(whole());
+    QVERIFY(line->height() > oneLine);
+    QTRY_COMPARE(TheGraphArea(*window_)->height(), graphHeight - (line->height() - oneLine));
+    const QRect graph(TheGraphArea(*window_)->mapTo(window_, QPoint(0, 0)), TheGraphArea(*window_)->size());
+    QVERIFY(line->mapTo(window_, QPoint(0, 0)).y() >= graph.bottom());
+
+    page->ShowReadout(QStringLiteral("16'50''  depth 21 m"));
+    QTRY_COMPARE(line->height(), oneLine);
+    QTRY_COMPARE(TheGraphArea(*window_)->height(), graphHeight);
   }
 
   // The number column's header "№" shows whole: the table is not left scrolled past the
