@@ -254,9 +254,14 @@ void GraphPage::ShowReadout(const QString& text) {
 }
 
 void GraphPage::FitReadout() {
-  const int oneLine = readoutLabel_->fontMetrics().height() + 2;
-  const int needed = readoutLabel_->text().isEmpty() ? 0 : readoutLabel_->heightForWidth(readoutLabel_->width()) + 2;
-  const int height = std::max(oneLine, needed);
+  // Measured from the font rather than the label's heightForWidth, which never gives less than
+  // the label's present minimum height and so would only ever grow.
+  const QFontMetrics metrics = readoutLabel_->fontMetrics();
+  const QRect room(0, 0, std::max(1, readoutLabel_->contentsRect().width()), 1 << 20);
+  const int textHeight = readoutLabel_->text().isEmpty()
+                             ? metrics.height()
+                             : metrics.boundingRect(room, Qt::TextWordWrap, readoutLabel_->text()).height();
+  const int height = std::max(metrics.height(), textHeight) + 2;
   if (readoutLabel_->maximumHeight() != height) readoutLabel_->setFixedHeight(height);
 }
 

@@ -163,7 +163,9 @@ class CellHealthDialogTest : public QObject {
     for (int row = 0; row < 12; ++row) {
       // The demo's table is in time order.
       QCOMPARE(Table()->item(row, 0)->text(), dives.model()->index(row, 0).data().toString());
-      QCOMPARE(Table()->item(row, 1)->text(), dives.model()->index(row, 1).data().toString());
+      // The start as every text beyond the dives table writes it, the minute in two digits.
+      QCOMPARE(Table()->item(row, 1)->text(),
+               QString::fromStdString(rq9::DiveStartText(*window->Logbook().DiveAt(row))));
       for (int cell = 0; cell < 3; ++cell) {
         const QString text = Table()->item(row, 2 + cell)->text();
         const bool off = row == kCellOffDive && cell == 2;
@@ -171,6 +173,9 @@ class CellHealthDialogTest : public QObject {
       }
     }
     QCOMPARE(Table()->item(kCellOffDive, 0)->text(), QString("44"));
+    QCOMPARE(Table()->item(1, 1)->text(), QString("19/5/2024    9:40"));
+    QCOMPARE(dives.model()->index(7, 1).data().toString(), QString("15/6/2025    9:5"));
+    QCOMPARE(Table()->item(7, 1)->text(), QString("15/6/2025    9:05"));
     QCOMPARE(Table()->item(kCellOffDive, 4)->text(), "off (" + Decimal("0.89") + ")");
     QVERIFY(Part<QLabel>(*Dialog(), "cellSummaryLabel")->text().contains("Not ok: dive 44 cell 3 off."));
   }

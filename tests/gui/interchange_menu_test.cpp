@@ -150,17 +150,22 @@ class InterchangeMenuTest : public QObject {
                           "Export all dives to Subsurface...", "Export dive to CSV..."}));
   }
 
-  // Without a selected dive (or any dive) the user is told so and no file dialog opens.
+  // With no dive shown, a dive's export takes the dive of the highlighted row, as Enter would
+  // show it; without any dive the user is told so and no file dialog opens.
   void nothingToExportIsTold() {
     window->Shown().Select(window->Logbook().DiveCount() + 3);
-    Part<QAction>(*window, "exportDiveUddfAction")->trigger();
-    Part<QAction>(*window, "exportDiveSubsurfaceAction")->trigger();
-    Part<QAction>(*window, "exportDiveCsvAction")->trigger();
+    Part<QAction>(*window, "exportDiveUddfAction")->trigger();  // no answer scripted: cancelled
+    QCOMPARE(ui_.Count(Kind::Information), 0);
+    QCOMPARE(ui_.Count(Kind::SaveFile), 1);
+    QCOMPARE(window->Shown().SelectedIndex(), 0);  // row 1, highlighted on opening
+
     window->OpenLogbook(ToQString(*dir_ / "missing.bin"));
-    Part<QAction>(*window, "exportAllUddfAction")->trigger();
-    Part<QAction>(*window, "exportAllSubsurfaceAction")->trigger();
+    for (const char* action : {"exportDiveUddfAction", "exportDiveSubsurfaceAction", "exportDiveCsvAction",
+                               "exportAllUddfAction", "exportAllSubsurfaceAction"}) {
+      Part<QAction>(*window, action)->trigger();
+    }
     QCOMPARE(ui_.Count(Kind::Information), 5);
-    QCOMPARE(ui_.Count(Kind::SaveFile), 0);
+    QCOMPARE(ui_.Count(Kind::SaveFile), 1);
   }
 
   void cancelledDialogWritesNothing() {

@@ -132,8 +132,8 @@ class WindowScaleTest : public QObject {
     QCOMPARE(readout.width(), graph.width());
   }
 
-  // In the narrowest window the longest read-out takes the lines it needs and shows whole, the
-  // graph giving up the height; a short one takes its one line again.
+  // In the narrowest window the longest read-out shows whole, and one twice as long takes the
+  // lines it needs: the graph gives up the height; a short one takes its one line again.
   void theLongestReadoutShowsWholeAtTheSmallestWidth() {
     ThePages(*window_)->setCurrentIndex(1);
     window_->resize(window_->minimumSize().width(), window_->height());
@@ -143,21 +143,22 @@ class WindowScaleTest : public QObject {
     const QFontMetrics metrics = line->fontMetrics();
     const QString longest = LongestReadout(metrics);
     QTRY_VERIFY(line->width() < window_->minimumSize().width());
-    QVERIFY2(metrics.horizontalAdvance(longest) > line->contentsRect().width(), "one line is enough here");
     const int oneLine = line->height();
     const int graphHeight = TheGraphArea(*window_)->height();
 
-    page->ShowReadout(longest);
-    const auto whole = [&] {
-      const QRect room = line->contentsRect();
-      const QRect needed = metrics.boundingRect(room, Qt::TextWordWrap, longest);
-      return needed.width() <= room.width() && needed.height() <= room.height();
-    };
-    QTRY_VERIFY(whole());
+    for (const QString& text : {longest, longest + "   " + longest}) {
+      page->ShowReadout(text);
+      const auto whole = [&] {
+        const QRect room = line->contentsRect();
+        const QRect needed = metrics.boundingRect(room, Qt::TextWordWrap, text);
+        return needed.width() <= room.width() && needed.height() <= room.height();
+      };
+      QTRY_VERIFY2(whole(), qPrintable(text));
+      QTRY_COMPARE(TheGraphArea(*window_)->height(), graphHeight - (line->height() - oneLine));
+      const QRect graph(TheGraphArea(*window_)->mapTo(window_, QPoint(0, 0)), TheGraphArea(*window_)->size());
+      QVERIFY(line->mapTo(window_, QPoint(0, 0)).y() >= graph.bottom());
+    }
     QVERIFY(line->height() > oneLine);
-    QTRY_COMPARE(TheGraphArea(*window_)->height(), graphHeight - (line->height() - oneLine));
-    const QRect graph(TheGraphArea(*window_)->mapTo(window_, QPoint(0, 0)), TheGraphArea(*window_)->size());
-    QVERIFY(line->mapTo(window_, QPoint(0, 0)).y() >= graph.bottom());
 
     page->ShowReadout(QStringLiteral("16'50''  depth 21 m"));
     QTRY_COMPARE(line->height(), oneLine);
