@@ -9,19 +9,89 @@
 
 namespace rq9 {
 
-ProfileRows::ProfileRows(std::string_view decimalSeparator) : separator_(decimalSeparator) {}
+namespace {
 
-void ProfileRows::Reserve(std::size_t samples) {
-  depths_.reserve(samples);
-  kinds_.reserve(samples + 1);
+// The bytes of a dive's stream that lie inside the image: it has no more samples than these.
+std::size_t StreamBytes(const DiveRecord& dive) {
+  const std::uint32_t first = dive.ProfileFirst();
+  if (first >= IMAGE_SIZE || dive.ProfileLast() < first) return 0;
+  return std::size_t(std::min(dive.ProfileLast(), IMAGE_SIZE - 1) - first + 1);
 }
 
-void ProfileRows::AddSample(std::uint8_t depth, ProfileRowKind kind) {
-  depths_.push_back(depth);
-  kinds_.push_back(kind);
-}
+}  // namespace
 
-void ProfileRows::Finish(ProfileRowKind kind) { kinds_.push_back(kind); }
+ProfileRows::ProfileRows(const std::uint8_t* image, const DiveRecord& dive, std::string_view decimalSeparator)
+    : separator_(decimalSeparator),
+      room_(StreamBytes(dive)),
+      depths_(std::make_unique_for_overwrite<std::uint8_t[]>(room_)),
+      kinds_(std::make_unique_for_overwrite<ProfileRowKind[]>(room_ + 1)) {
+  // Samples are written through these cursors: a store through a member could change the
+  // member for all the compiler knows, and would reload it for every sample.
+  std::uint8_t* depth = depths_.get();
+  ProfileRowKind* kind = kinds_.get();
+  std::uint8_t ceiling = 0;
+  ProfileRowKind last = ProfileRowKind::Plain;  // the kind the row's last event gives it
+  using K = StreamEvent::Kind;
+  StreamDecoder decoder(image, dive);
+  StreamEvent e;
+  while (decoder.Next(e)) {
+    if (e.kind == K::Depth) {
+      // A sample shallower than the ceiling in force marks its row whatever came before it.
+      *depth++ = e.depth();
+      *kind++ = e.depth() < ceiling ? ProfileRowKind::CeilingBroken : last;
+      last = ProfileRowKind::Plain;
+      continue;
+    }
+    const auto row = static_cast<std::uint32_t>(depth - depths_.get());
+    switch (e.kind) {
+      case K::Temperature:
+        last = ProfileRowKind::Event;
+        Put(temperatures_, row, {e.value()});
+        break;
+      case K::SetPoint:
+        last = ProfileRowKind::Event;
+        Put(setPoints_, row, {e.value()});
+        break;
+      case K::GradientFactors:
+        last = ProfileRowKind::Event;
+        Put(deco_, row, {kGradientFactors, e.gfLow(), e.gfHigh()});
+        break;
+      case K::Gas:
+        last = ProfileRowKind::Event;
+        Put(gases_, row, {e.oxygen(), e.helium()});
+        break;
+      case K::Mode:
+        last = ProfileRowKind::Event;
+        Put(modes_, row, {e.value()});
+        break;
+      case K::Alert:
+        last = ProfileRowKind::Alert;
+        Put(alerts_, row, {e.value()});
+        break;
+      case K::Ceiling:
+        last = ProfileRowKind::Ceiling;
+        ceiling = e.value();
+        Put(deco_, row, {kCeiling, e.value()});
+        break;
+      case K::Cells:
+        last = ProfileRowKind::Event;
+        Put(cells_, row, {e.d1, e.d2, e.d3});
+        break;
+      case K::NdlTts:
+        last = ProfileRowKind::Event;
+        // The value belongs to the sample before it; before the first sample there is none and
+        // the value is dropped.
+        if (row > 0) Put(deco_, row - 1, {kNdlTts, e.value()});
+        break;
+      case K::Depth:
+      case K::Unknown:
+        break;
+    }
+  }
+  *kind++ = last;  // the row after the last sample
+  sampleCount_ = static_cast<std::uint32_t>(depth - depths_.get());
+  rowCount_ = static_cast<std::uint32_t>(kind - kinds_.get());
+}
 
 void ProfileRows::Put(std::vector<Entry>& entries, std::uint32_t row, Values values) {
   // Entries come for the current row or the one above it, so the search from the end is short.
@@ -49,7 +119,7 @@ const ProfileRows::Values* ProfileRows::InForce(const std::vector<Entry>& entrie
 std::string_view ProfileRows::Cell(int col, int row, std::string& scratch) const {
   if (row < 0 || row >= RowCount()) return {};
   const auto r = static_cast<std::uint32_t>(row);
-  const bool sample = r < depths_.size();
+  const bool sample = r < sampleCount_;
   // A carried text before any change: the first row shows nothing, the rows below a blank.
   const std::string_view unchanged = r == 0 ? "" : " ";
   scratch.clear();
@@ -150,7 +220,14 @@ std::string_view ProfileRows::PartialPressure(std::uint32_t row, std::string& ou
   const Values* gas = InForce(gases_, row);
   const std::uint8_t oxygen = gas != nullptr ? gas->a : 0;
   const std::uint8_t depth = depths_[row];
-  out = FormatGeneral(oxygen * (depth * 0.1 + 1) * 0.01, separator_);
+  if (oxygen != po2Oxygen_) {
+    po2Oxygen_ = oxygen;
+    for (std::string& text : po2Texts_) text.clear();
+  }
+  std::string& text = po2Texts_[depth];
+  if (text.empty()) text = FormatGeneral(oxygen * (depth * 0.1 + 1) * 0.01, separator_);
+  // A copy: the texts of another gas replace these, and a view of one must outlive that.
+  out = text;
   return out;
 }
 
@@ -170,8 +247,10 @@ std::size_t ProfileRows::MemoryUsed() const {
   std::size_t entries = 0;
   for (const auto* list : {&temperatures_, &setPoints_, &gases_, &modes_, &deco_, &alerts_, &cells_})
     entries += list->capacity();
-  return sizeof *this + separator_.capacity() + depths_.capacity() + kinds_.capacity() * sizeof(ProfileRowKind) +
-         entries * sizeof(Entry);
+  std::size_t texts = 0;
+  for (const std::string& text : po2Texts_) texts += text.capacity() > 15 ? text.capacity() : 0;  // past the string
+  return sizeof *this + separator_.capacity() + room_ * (sizeof(std::uint8_t) + sizeof(ProfileRowKind)) +
+         entries * sizeof(Entry) + texts;
 }
 
 }  // namespace rq9

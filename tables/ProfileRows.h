@@ -12,10 +12,15 @@
 //   event for that row deciding.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "logbook/LogbookImage.h"
 
 #include "tables/ProfileTable.h"
 #include "tables/StringGrid.h"
@@ -24,34 +29,14 @@ namespace rq9 {
 
 class ProfileRows final : public GridRows {
  public:
-  // Real numbers are made with this decimal separator.
-  explicit ProfileRows(std::string_view decimalSeparator);
-
-  // Building, in stream order. Room for this many samples, so that the rows grow without moving.
-  void Reserve(std::size_t samples);
-  // Ends the current row with a depth sample; the next row begins.
-  void AddSample(std::uint8_t depth, ProfileRowKind kind);
-  // Ends the last row, the one after the last sample.
-  void Finish(ProfileRowKind kind);
-  std::uint32_t SampleCount() const { return static_cast<std::uint32_t>(depths_.size()); }
-
-  // Texts carried into the rows below, from the current row on.
-  void ChangeTemperature(std::uint8_t celsius) { Put(temperatures_, Row(), {celsius}); }
-  void ChangeSetPoint(std::uint8_t hundredths) { Put(setPoints_, Row(), {hundredths}); }
-  void ChangeGas(std::uint8_t oxygen, std::uint8_t helium) { Put(gases_, Row(), {oxygen, helium}); }
-  void ChangeMode(std::uint8_t mode) { Put(modes_, Row(), {mode}); }
-  // Texts of the current row only.
-  void SetGradientFactors(std::uint8_t low, std::uint8_t high) { Put(deco_, Row(), {kGradientFactors, low, high}); }
-  void SetCeiling(std::uint8_t metres) { Put(deco_, Row(), {kCeiling, metres}); }
-  void SetAlert(std::uint8_t code) { Put(alerts_, Row(), {code}); }
-  void SetCells(std::uint8_t c1, std::uint8_t c2, std::uint8_t c3) { Put(cells_, Row(), {c1, c2, c3}); }
-  // The NDL/TTS byte belongs to the row of the last sample; call only after one.
-  void SetNdlTtsOfLastSample(std::uint8_t raw) { Put(deco_, SampleCount() - 1, {kNdlTts, raw}); }
+  // The rows of a dive's stream in the image (IMAGE_SIZE bytes), built in one walk of it. Real
+  // numbers are made with this decimal separator.
+  ProfileRows(const std::uint8_t* image, const DiveRecord& dive, std::string_view decimalSeparator);
 
   // One per row.
-  const std::vector<ProfileRowKind>& Kinds() const { return kinds_; }
+  std::span<const ProfileRowKind> Kinds() const { return {kinds_.get(), rowCount_}; }
 
-  int RowCount() const override { return static_cast<int>(kinds_.size()); }
+  int RowCount() const override { return static_cast<int>(rowCount_); }
   std::string_view Cell(int col, int row, std::string& scratch) const override;
   std::size_t MemoryUsed() const override;
 
@@ -84,7 +69,6 @@ class ProfileRows final : public GridRows {
   static constexpr std::uint8_t kCeiling = 2;
   static constexpr std::uint8_t kNdlTts = 3;
 
-  std::uint32_t Row() const { return SampleCount(); }
   // Sets the entry of a row at or near the end: the last call for a row decides.
   static void Put(std::vector<Entry>& entries, std::uint32_t row, Values values);
   // The entry of this row, or null.
@@ -97,15 +81,23 @@ class ProfileRows final : public GridRows {
   std::string_view CellsText(Values v, std::string& out) const;
 
   std::string separator_;
-  std::vector<std::uint8_t> depths_;   // one per sample
-  std::vector<ProfileRowKind> kinds_;  // one per row
-  std::vector<Entry> temperatures_;    // changes
-  std::vector<Entry> setPoints_;       // changes
-  std::vector<Entry> gases_;           // changes: oxygen, helium
-  std::vector<Entry> modes_;           // changes
-  std::vector<Entry> deco_;            // per row
-  std::vector<Entry> alerts_;          // per row
-  std::vector<Entry> cells_;           // per row
+  // Room for as many samples as the stream has bytes: no sample is ever moved while they grow.
+  std::size_t room_ = 0;
+  std::unique_ptr<std::uint8_t[]> depths_;   // one per sample
+  std::unique_ptr<ProfileRowKind[]> kinds_;  // one per row
+  std::uint32_t sampleCount_ = 0;
+  std::uint32_t rowCount_ = 0;
+  std::vector<Entry> temperatures_;  // changes
+  std::vector<Entry> setPoints_;     // changes
+  std::vector<Entry> gases_;         // changes: oxygen, helium
+  std::vector<Entry> modes_;         // changes
+  std::vector<Entry> deco_;          // per row
+  std::vector<Entry> alerts_;        // per row
+  std::vector<Entry> cells_;         // per row
+  // The partial pressure texts of one gas at every depth, made as they are read: a long dive in
+  // open circuit shows one per sample, and there are only 241 depths.
+  mutable int po2Oxygen_ = -1;
+  mutable std::array<std::string, MAX_DEPTH_SAMPLE + 1> po2Texts_;
 };
 
 }  // namespace rq9

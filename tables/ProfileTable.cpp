@@ -1,11 +1,8 @@
 #include "tables/ProfileTable.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <memory>
 
 #include "logbook/CodePage.h"
-#include "logbook/StreamEvents.h"
 #include "tables/ProfileRows.h"
 
 namespace rq9 {
@@ -27,13 +24,6 @@ constexpr std::string_view kHeaders[PROFILE_COLUMNS] = {
     " ",
 };
 
-// The bytes of a dive's stream that lie inside the image: it has no more samples than these.
-std::size_t StreamBytes(const DiveRecord& dive) {
-  const std::uint32_t first = dive.ProfileFirst();
-  if (first >= IMAGE_SIZE || dive.ProfileLast() < first) return 0;
-  return std::size_t(std::min(dive.ProfileLast(), IMAGE_SIZE - 1) - first + 1);
-}
-
 }  // namespace
 
 void WriteProfileHeader(StringGrid& grid) {
@@ -49,68 +39,7 @@ std::vector<ProfileRowKind> FillProfileTable(const CLogbook& store, const DiveRe
   }
 
   // The rows keep the numbers; the grid makes their texts when they are read.
-  auto rows = std::make_shared<ProfileRows>(decimalSeparator);
-  // A sample is one byte of the stream: room for as many as it has bytes spares a long dive
-  // (several hundred thousand rows) from being moved again and again while the rows grow.
-  rows->Reserve(StreamBytes(*dive));
-
-  std::uint8_t ceiling = 0;
-  ProfileRowKind kind = ProfileRowKind::Plain;
-  using K = StreamEvent::Kind;
-  StreamDecoder decoder(store.ImageBytes(), *dive);
-  StreamEvent e;
-  while (decoder.Next(e)) {
-    switch (e.kind) {
-      case K::Depth:
-        if (e.depth() < ceiling) kind = ProfileRowKind::CeilingBroken;
-        rows->AddSample(e.depth(), kind);
-        kind = ProfileRowKind::Plain;
-        break;
-      case K::Temperature:
-        kind = ProfileRowKind::Event;
-        rows->ChangeTemperature(e.value());
-        break;
-      case K::SetPoint:
-        kind = ProfileRowKind::Event;
-        rows->ChangeSetPoint(e.value());
-        break;
-      case K::GradientFactors:
-        kind = ProfileRowKind::Event;
-        rows->SetGradientFactors(e.gfLow(), e.gfHigh());
-        break;
-      case K::Gas:
-        kind = ProfileRowKind::Event;
-        rows->ChangeGas(e.oxygen(), e.helium());
-        break;
-      case K::Mode:
-        kind = ProfileRowKind::Event;
-        rows->ChangeMode(e.value());
-        break;
-      case K::Alert:
-        kind = ProfileRowKind::Alert;
-        rows->SetAlert(e.value());
-        break;
-      case K::Ceiling:
-        kind = ProfileRowKind::Ceiling;
-        ceiling = e.value();
-        rows->SetCeiling(e.value());
-        break;
-      case K::Cells:
-        kind = ProfileRowKind::Event;
-        rows->SetCells(e.d1, e.d2, e.d3);
-        break;
-      case K::NdlTts:
-        kind = ProfileRowKind::Event;
-        // The value belongs to the sample before it; before the first sample there is none and
-        // the value is dropped, leaving the header intact.
-        if (rows->SampleCount() > 0) rows->SetNdlTtsOfLastSample(e.value());
-        break;
-      case K::Unknown:
-        break;
-    }
-  }
-  rows->Finish(kind);
-
+  auto rows = std::make_shared<const ProfileRows>(store.ImageBytes(), *dive, decimalSeparator);
   std::vector<ProfileRowKind> kinds;
   kinds.reserve(rows->Kinds().size() + 1);
   kinds.push_back(ProfileRowKind::Plain);  // the header's
