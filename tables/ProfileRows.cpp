@@ -23,12 +23,12 @@ std::size_t StreamBytes(const DiveRecord& dive) {
 ProfileRows::ProfileRows(const std::uint8_t* image, const DiveRecord& dive, std::string_view decimalSeparator)
     : separator_(decimalSeparator),
       room_(StreamBytes(dive)),
-      depths_(std::make_unique_for_overwrite<std::uint8_t[]>(room_)),
+      depths_(std::make_unique_for_overwrite<Depth[]>(room_)),
       kinds_(std::make_unique_for_overwrite<ProfileRowKind[]>(room_ + 1)) {
-  // Samples are written through these cursors: a store through a member could change the
-  // member for all the compiler knows, and would reload it for every sample.
-  std::uint8_t* depth = depths_.get();
-  ProfileRowKind* kind = kinds_.get();
+  // Most rows are plain: every row starts so, and a sample writes its row's kind only when it
+  // is not. The depths are written through a cursor.
+  Depth* depth = depths_.get();
+  std::fill_n(kinds_.get(), room_ + 1, ProfileRowKind::Plain);
   std::uint8_t ceiling = 0;
   ProfileRowKind last = ProfileRowKind::Plain;  // the kind the row's last event gives it
   using K = StreamEvent::Kind;
@@ -37,9 +37,12 @@ ProfileRows::ProfileRows(const std::uint8_t* image, const DiveRecord& dive, std:
   while (decoder.Next(e)) {
     if (e.kind == K::Depth) {
       // A sample shallower than the ceiling in force marks its row whatever came before it.
-      *depth++ = e.depth();
-      *kind++ = e.depth() < ceiling ? ProfileRowKind::CeilingBroken : last;
-      last = ProfileRowKind::Plain;
+      const bool broken = e.depth() < ceiling;
+      if (broken | (last != ProfileRowKind::Plain)) [[unlikely]] {
+        kinds_[std::size_t(depth - depths_.get())] = broken ? ProfileRowKind::CeilingBroken : last;
+        last = ProfileRowKind::Plain;
+      }
+      *depth++ = Depth{e.depth()};
       continue;
     }
     const auto row = static_cast<std::uint32_t>(depth - depths_.get());
@@ -88,9 +91,9 @@ ProfileRows::ProfileRows(const std::uint8_t* image, const DiveRecord& dive, std:
         break;
     }
   }
-  *kind++ = last;  // the row after the last sample
   sampleCount_ = static_cast<std::uint32_t>(depth - depths_.get());
-  rowCount_ = static_cast<std::uint32_t>(kind - kinds_.get());
+  kinds_[sampleCount_] = last;  // the row after the last sample
+  rowCount_ = sampleCount_ + 1;
 }
 
 void ProfileRows::Put(std::vector<Entry>& entries, std::uint32_t row, Values values) {
@@ -134,7 +137,7 @@ std::string_view ProfileRows::Cell(int col, int row, std::string& scratch) const
     }
     case COL_DEPTH:
       if (!sample) return {};
-      AppendInteger(scratch, depths_[r]);
+      AppendInteger(scratch, std::uint8_t(depths_[r]));
       scratch += " m";
       return scratch;
     case COL_DECO: {
@@ -219,7 +222,7 @@ std::string_view ProfileRows::DecoText(Values v, std::string& out) const {
 std::string_view ProfileRows::PartialPressure(std::uint32_t row, std::string& out) const {
   const Values* gas = InForce(gases_, row);
   const std::uint8_t oxygen = gas != nullptr ? gas->a : 0;
-  const std::uint8_t depth = depths_[row];
+  const auto depth = std::uint8_t(depths_[row]);
   if (oxygen != po2Oxygen_) {
     po2Oxygen_ = oxygen;
     for (std::string& text : po2Texts_) text.clear();
@@ -249,7 +252,7 @@ std::size_t ProfileRows::MemoryUsed() const {
     entries += list->capacity();
   std::size_t texts = 0;
   for (const std::string& text : po2Texts_) texts += text.capacity() > 15 ? text.capacity() : 0;  // past the string
-  return sizeof *this + separator_.capacity() + room_ * (sizeof(std::uint8_t) + sizeof(ProfileRowKind)) +
+  return sizeof *this + separator_.capacity() + room_ * (sizeof(Depth) + sizeof(ProfileRowKind)) +
          entries * sizeof(Entry) + texts;
 }
 

@@ -83,7 +83,10 @@ class ProfileRows final : public GridRows {
   std::string separator_;
   // Room for as many samples as the stream has bytes: no sample is ever moved while they grow.
   std::size_t room_ = 0;
-  std::unique_ptr<std::uint8_t[]> depths_;   // one per sample
+  // A depth in metres. Not a character type: a store of one cannot change anything else, so
+  // the walk that writes them keeps its own state in registers.
+  enum class Depth : std::uint8_t {};
+  std::unique_ptr<Depth[]> depths_;          // one per sample
   std::unique_ptr<ProfileRowKind[]> kinds_;  // one per row
   std::uint32_t sampleCount_ = 0;
   std::uint32_t rowCount_ = 0;
