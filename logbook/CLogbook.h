@@ -38,6 +38,8 @@ class CLogbook {
 
  private:
   void IndexDives();
+  // Reset without zeroing the image: the caller writes every byte of it.
+  void Forget();
 
   std::array<DiveRecord, MAX_DIVES> dives_{};
   std::int32_t count_ = 0;

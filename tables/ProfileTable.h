@@ -36,9 +36,10 @@ enum class ProfileRowKind : std::uint8_t {
 void WriteProfileHeader(StringGrid& grid);
 
 // Rebuilds the grid from a dive of the store (none: an empty table). Real numbers use
-// decimalSeparator. Each row's mark is written into ROW_MARK_COLUMN, as the table's text form
-// has it; the kinds come back typed as well, one per grid row (the header's first), for the
-// window to colour the rows by.
+// decimalSeparator. The rows below the header are kept compactly and their texts made when
+// read (tables/ProfileRows.h), so that the largest stream costs a few bytes a row. Each row's mark
+// reads in ROW_MARK_COLUMN, as the table's text form has it; the kinds come back typed as well,
+// one per grid row (the header's first), for the window to colour the rows by.
 std::vector<ProfileRowKind> FillProfileTable(const CLogbook& store, const DiveRecord* dive, StringGrid& grid,
                                              std::string_view decimalSeparator);
 

@@ -10,12 +10,19 @@ StringGrid::StringGrid(int colCount, int rowCount)
 }
 
 void StringGrid::SetRowCount(int rowCount) {
+  made_.reset();
   rowCount_ = std::max(rowCount, 0);
   cells_.resize(std::size_t(rowCount_) * std::size_t(colCount_));
 }
 
 std::string_view StringGrid::Cell(int col, int row) const {
-  if (col < 0 || col >= colCount_ || row < 0 || row >= rowCount_) return {};
+  if (col < 0 || col >= colCount_ || row < 0) return {};
+  if (row >= rowCount_) {
+    if (row - rowCount_ >= MadeRowCount()) return {};
+    std::string& scratch = madeTexts_[nextMadeText_];
+    nextMadeText_ = (nextMadeText_ + 1) % kMadeTexts;
+    return made_->Cell(col, row - rowCount_, scratch);
+  }
   const CellRef& ref = cells_[std::size_t(row) * std::size_t(colCount_) + std::size_t(col)];
   return std::string_view(arena_).substr(ref.offset, ref.length);
 }
@@ -34,6 +41,7 @@ void StringGrid::SetCell(int col, int row, std::string_view text) {
 }
 
 void StringGrid::ClearRows(int firstRow) {
+  made_.reset();
   firstRow = std::clamp(firstRow, 0, rowCount_);
   const std::size_t first = std::size_t(firstRow) * std::size_t(colCount_);
   std::fill(cells_.begin() + static_cast<std::ptrdiff_t>(first), cells_.end(), CellRef{});
@@ -53,6 +61,17 @@ void StringGrid::ClearRows(int firstRow) {
 void StringGrid::Reserve(int rowCount, std::size_t textBytes) {
   cells_.reserve(std::size_t(std::max(rowCount, 0)) * std::size_t(colCount_));
   arena_.reserve(textBytes);
+}
+
+void StringGrid::SetRows(int firstRow, std::shared_ptr<const GridRows> rows) {
+  firstRow = std::max(firstRow, 0);
+  if (firstRow < rowCount_) ClearRows(firstRow);
+  SetRowCount(firstRow);
+  made_ = std::move(rows);
+}
+
+std::size_t StringGrid::MemoryUsed() const {
+  return arena_.capacity() + cells_.capacity() * sizeof(CellRef) + (made_ ? made_->MemoryUsed() : 0);
 }
 
 int StringGrid::ColWidth(int col) const {

@@ -1,8 +1,8 @@
 // Loading a logbook and walking its streams.
 //
 // BM_PlainRead is the yardstick: one read of the 307,200-byte file into a buffer, the least any
-// load can cost. BM_Load (store reset, read, slot scan, dive list) should stay within three times
-// that. BM_WalkLargestStream walks the longest stream an image can hold: one dive whose samples
+// load can cost. BM_Load (store reset, read, slot scan, dive list) should stay within 1.2 times
+// that: the file is read straight into the image, with no zero fill or copy beside the read. BM_WalkLargestStream walks the longest stream an image can hold: one dive whose samples
 // fill the whole data area.
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,9 @@
 // Filling the profile table and writing the text export, for a typical two-hour dive and for
 // the largest stream an image can hold (the whole data area, one depth sample per byte).
+//
+// BM_DecodeStream is the yardstick: one decoding walk of the same dive, the least any reader of
+// the stream costs. Filling the table should take at most twice that, and the largest table
+// should hold at most 8 MB (table_MB): its rows keep numbers and make their texts when read.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -10,6 +14,7 @@
 #include "ImageBuilder.h"
 #include "logbook/CLogbook.h"
 #include "interchange/DiveText.h"
+#include "logbook/StreamEvents.h"
 #include "tables/ProfileTable.h"
 #include "tables/StringGrid.h"
 
@@ -56,6 +61,21 @@ const CLogbook& Store(bool largest) {
   return largest ? whole.store : typical.store;
 }
 
+// A plain walk of the dive's stream: every event decoded and counted by kind.
+void BM_DecodeStream(benchmark::State& state) {
+  const CLogbook& store = Store(state.range(0) != 0);
+  std::uint32_t events = 0;
+  for (auto _ : state) {
+    std::uint32_t byKind[16] = {};
+    DecodeStream(store.ImageBytes(), *store.DiveAt(0), [&byKind](const StreamEvent& e) { ++byKind[int(e.kind)]; });
+    benchmark::DoNotOptimize(byKind);
+    events = 0;
+    for (std::uint32_t n : byKind) events += n;
+  }
+  state.counters["events"] = events;
+}
+BENCHMARK(BM_DecodeStream)->ArgName("largest")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void BM_FillProfileTable(benchmark::State& state) {
   const CLogbook& store = Store(state.range(0) != 0);
   StringGrid grid(PROFILE_COLUMNS, 2);
@@ -83,6 +103,22 @@ void BM_FillProfileTableFresh(benchmark::State& state) {
   state.counters["table_MB"] = double(memory) / 1e6;
 }
 BENCHMARK(BM_FillProfileTableFresh)->ArgName("largest")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Every cell of the filled table read once, as `rq9 profile` prints it: where the texts are made.
+void BM_ReadProfileTable(benchmark::State& state) {
+  const CLogbook& store = Store(state.range(0) != 0);
+  StringGrid grid(PROFILE_COLUMNS, 2);
+  WriteProfileHeader(grid);
+  FillProfileTable(store, store.DiveAt(0), grid, ".");
+  for (auto _ : state) {
+    std::size_t bytes = 0;
+    for (int row = 0; row < grid.RowCount(); ++row)
+      for (int col = 0; col < PROFILE_COLUMNS; ++col) bytes += grid.Cell(col, row).size();
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.counters["cells"] = double(grid.RowCount()) * PROFILE_COLUMNS;
+}
+BENCHMARK(BM_ReadProfileTable)->ArgName("largest")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 class NullBuffer : public std::streambuf {
  protected:

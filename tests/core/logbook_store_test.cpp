@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,36 @@ TEST_F(LogbookStoreTest, UnreadableFileAfterAGoodOneLeavesTheStoreEmpty) {
     EXPECT_EQ(shown_.View().start, 0);
     EXPECT_EQ(shown_.View().end, 0);
     EXPECT_EQ(store_.Image()[0], 0);
+  }
+}
+
+// Each load writes the image whole: the bytes it read, and zero past them, whatever the image
+// held before (a full one of 0x55 here), from a file or from memory.
+TEST_F(LogbookStoreTest, LoadLeavesNothingOfTheImageBefore) {
+  const auto full = WriteBytes("full.bin", Bytes(IMAGE_SIZE, 0x55));
+  const struct {
+    const char* what;
+    std::size_t read;  // bytes taken from the source, 0xA7 each
+    std::function<void(CLogbook&)> load;
+  } cases[] = {
+      {"empty file", 0, [&](CLogbook& s) { s.Load(WriteBytes("empty.bin", {})); }},
+      {"short file", 200, [&](CLogbook& s) { s.Load(WriteBytes("short.bin", Bytes(200, 0xA7))); }},
+      {"one byte short", IMAGE_SIZE - 1,
+       [&](CLogbook& s) { s.Load(WriteBytes("s.bin", Bytes(IMAGE_SIZE - 1, 0xA7))); }},
+      {"missing file", 0, [&](CLogbook& s) { s.Load(dir_ / "missing.bin"); }},
+      {"folder", 0, [&](CLogbook& s) { s.Load(dir_.Path()); }},
+      {"short bytes", 300, [](CLogbook& s) { s.LoadBytes(Bytes(300, 0xA7).data(), 300); }},
+      {"no bytes", 0, [](CLogbook& s) { s.LoadBytes(nullptr, 0); }},
+  };
+  for (const auto& c : cases) {
+    store_.Load(full);
+    ASSERT_EQ(store_.Image()[IMAGE_SIZE - 1], 0x55) << c.what;
+    c.load(store_);
+    const auto& image = store_.Image();
+    EXPECT_EQ(std::count(image.begin(), image.begin() + std::ptrdiff_t(c.read), 0xA7), std::ptrdiff_t(c.read))
+        << c.what;
+    EXPECT_EQ(std::count(image.begin() + std::ptrdiff_t(c.read), image.end(), 0), std::ptrdiff_t(IMAGE_SIZE - c.read))
+        << c.what;
   }
 }
 

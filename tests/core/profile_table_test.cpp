@@ -2,12 +2,16 @@
 // size of the grid.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "ImageBuilder.h"
 #include "LoadedStore.h"
 #include "logbook/CLogbook.h"
+#include "logbook/EventNames.h"
+#include "logbook/StreamEvents.h"
+#include "tables/NumberFormat.h"
 #include "tables/ProfileTable.h"
 #include "tables/StringGrid.h"
 
@@ -194,6 +198,147 @@ TEST(ProfileTable, Header) {
             "2         ");  // "РО2" in UTF-8
   EXPECT_EQ(grid.Cell(3, 0), " Gas O2/He   ");
   EXPECT_EQ(grid.Cell(9, 0), " ");
+}
+
+// The table as it was made when every cell was a stored text: each event's text written into
+// its cell as the stream is walked. The rows the table now makes on demand must read the same,
+// cell for cell.
+std::vector<ProfileRowKind> FillAsStoredTexts(const CLogbook& store, const DiveRecord& dive, StringGrid& grid,
+                                              std::string_view separator) {
+  grid.ClearRows(1);
+  grid.SetRowCount(2);
+  std::vector<ProfileRowKind> kinds(1, ProfileRowKind::Plain);
+  int row = 1;
+  std::uint8_t ceiling = 0, mode = 1, oxygen = 0;
+  ProfileRowKind kind = ProfileRowKind::Plain;
+  std::string modeText = " ", gasText = " ", setPointText = " ", tempText = " ";
+  const auto number = [](int n) { return std::to_string(n); };
+  using K = StreamEvent::Kind;
+  DecodeStream(store.ImageBytes(), dive, [&](const StreamEvent& e) {
+    switch (e.kind) {
+      case K::Depth:
+        grid.SetCell(0, row, number(row * 10 / 60) + ":" + number(row * 10 % 60));
+        grid.SetCell(1, row, number(e.depth()) + " m");
+        if (e.depth() < ceiling) kind = ProfileRowKind::CeilingBroken;
+        if (mode == 1) grid.SetCell(5, row, FormatGeneral(oxygen * (e.depth() * 0.1 + 1) * 0.01, separator));
+        grid.SetCell(ROW_MARK_COLUMN, row, RowMark(kind));
+        kinds.push_back(kind);
+        kind = ProfileRowKind::Plain;
+        grid.SetRowCount(++row + 1);
+        grid.SetCell(4, row, modeText);
+        grid.SetCell(3, row, gasText);
+        grid.SetCell(6, row, setPointText);
+        grid.SetCell(7, row, tempText);
+        break;
+      case K::Temperature:
+        kind = ProfileRowKind::Event;
+        grid.SetCell(7, row, tempText = number(e.value()) + " 'C");
+        break;
+      case K::SetPoint:
+        kind = ProfileRowKind::Event;
+        grid.SetCell(6, row, setPointText = FormatGeneral(e.value() * 0.01, separator));
+        break;
+      case K::GradientFactors:
+        kind = ProfileRowKind::Event;
+        grid.SetCell(2, row, "GF=" + number(e.gfLow()) + "/" + number(e.gfHigh()));
+        break;
+      case K::Gas:
+        kind = ProfileRowKind::Event;
+        oxygen = e.oxygen();
+        grid.SetCell(3, row, gasText = number(e.oxygen()) + "/" + number(e.helium()));
+        break;
+      case K::Mode:
+        kind = ProfileRowKind::Event;
+        mode = e.value();
+        modeText = DiveModeName(mode) != nullptr ? DiveModeName(mode) : number(mode);
+        grid.SetCell(4, row, modeText);
+        break;
+      case K::Alert:
+        kind = ProfileRowKind::Alert;
+        grid.SetCell(8, row, AlertName(e.value()));
+        break;
+      case K::Ceiling:
+        kind = ProfileRowKind::Ceiling;
+        ceiling = e.value();
+        grid.SetCell(2, row, number(e.value()) + " m");
+        break;
+      case K::Cells: {
+        kind = ProfileRowKind::Event;
+        std::string cells;
+        for (std::uint8_t reading : e.cells())
+          cells += (CellIsOn(reading) ? FormatGeneral(reading * 0.01, separator) : "off") + " ";
+        grid.SetCell(5, row, cells);
+        break;
+      }
+      case K::NdlTts:
+        kind = ProfileRowKind::Event;
+        if (row > 1) {
+          grid.SetCell(
+              2, row - 1,
+              e.NdlMinutes() ? "NDL: " + number(*e.NdlMinutes()) + "min" : "TTS: " + number(*e.TtsMinutes()) + "min");
+        }
+        break;
+      case K::Unknown:
+        break;
+    }
+  });
+  grid.SetCell(ROW_MARK_COLUMN, row, RowMark(kind));
+  kinds.push_back(kind);
+  return kinds;
+}
+
+// A stream of every kind of element in any order and with any values: several events in one
+// row, events before the first and after the last sample, NDL right after a tag, unnamed modes,
+// cells off, unknown bytes.
+std::vector<std::uint8_t> MixedStream(std::uint32_t seed, std::size_t elements) {
+  std::mt19937 random(seed);
+  const auto byte = [&random](int low, int high) {
+    return std::uint8_t(std::uniform_int_distribution(low, high)(random));
+  };
+  std::vector<std::uint8_t> s;
+  for (std::size_t i = 0; i < elements; ++i) {
+    const std::uint8_t pick = byte(0, 23);
+    if (pick < 10) {
+      s.push_back(byte(0, MAX_DEPTH_SAMPLE));
+    } else if (pick == 10) {
+      s.push_back(byte(0xFA, 0xFF));
+    } else {
+      const std::uint8_t tag = std::uint8_t(TAG_TEMP + (pick - 11) % 9);
+      s.push_back(tag);
+      const std::uint8_t first = tag == TAG_DIVEMODE ? byte(0, 5) : tag == TAG_ALERT ? byte(0, 17) : byte(0, 255);
+      s.push_back(first);
+      if (TagLength(tag) == 4) s.insert(s.end(), {byte(0, 255), byte(0, 255)});
+    }
+  }
+  return s;
+}
+
+TEST(ProfileTable, EveryCellReadsAsTheStoredTextsHadIt) {
+  std::vector<std::vector<std::uint8_t>> streams;
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) streams.push_back(MixedStream(seed, seed * 37 % 400));
+  streams.push_back({});
+  streams.push_back({TAG_NDL, 250, TAG_TEMP, 3});
+  test::LoadedStore store(streams);
+  StringGrid made(PROFILE_COLUMNS, 2);  // refilled dive after dive, as the window does
+  WriteProfileHeader(made);
+  for (std::string_view separator : {".", ",", "\xD9\xAB"}) {
+    for (std::int32_t dive = 0; dive < store->DiveCount(); ++dive) {
+      StringGrid stored(PROFILE_COLUMNS, 2);
+      WriteProfileHeader(stored);
+      const std::vector<ProfileRowKind> storedKinds =
+          FillAsStoredTexts(*store, *store->DiveAt(dive), stored, separator);
+      const std::vector<ProfileRowKind> kinds = FillProfileTable(*store, store->DiveAt(dive), made, separator);
+      ASSERT_EQ(made.RowCount(), stored.RowCount()) << "dive " << dive;
+      EXPECT_EQ(kinds, storedKinds) << "dive " << dive;
+      // Out of order and past the table's edges as well, as a view scrolling back reads them.
+      for (int row = made.RowCount(); row >= 0; --row) {
+        for (int col = -1; col <= PROFILE_COLUMNS; ++col) {
+          ASSERT_EQ(made.Cell(col, row), stored.Cell(col, row))
+              << "dive " << dive << " cell (" << col << ", " << row << ") separator " << separator;
+        }
+      }
+    }
+  }
 }
 
 TEST(ProfileTable, RowKindsMarksAndColours) {

@@ -2,6 +2,7 @@
 // grid are harmless, and resizing or clearing rows never brings back an old text.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,60 @@ INSTANTIATE_TEST_SUITE_P(Rows, ClearRowsTest,
                                            ClearCase{0, "|/|/|/|"}, ClearCase{-5, "|/|/|/|"},
                                            ClearCase{4, "00|10/01|11/02|12/03|13"},
                                            ClearCase{99, "00|10/01|11/02|12/03|13"}));
+
+// Rows whose texts are made when read: "c<col>r<row>", a fresh text for every read.
+class CountingRows : public GridRows {
+ public:
+  explicit CountingRows(int rows) : rows_(rows) {}
+  int RowCount() const override { return rows_; }
+  std::string_view Cell(int col, int row, std::string& scratch) const override {
+    ++made;
+    scratch = "c" + std::to_string(col) + "r" + std::to_string(row);
+    return scratch;
+  }
+  std::size_t MemoryUsed() const override { return 1000; }
+  mutable int made = 0;
+
+ private:
+  int rows_;
+};
+
+TEST(StringGridTest, RowsMadeOnDemandFollowTheStoredRows) {
+  StringGrid g(2, 4);
+  for (int r = 0; r < 4; ++r) g.SetCell(0, r, "s" + std::to_string(r));
+  const std::size_t stored = g.MemoryUsed();
+  g.SetRows(1, std::make_shared<CountingRows>(2));
+  EXPECT_EQ(g.RowCount(), 3);
+  EXPECT_EQ(Dump(g), "s0|/c0r0|c1r0/c0r1|c1r1");
+  EXPECT_EQ(g.Cell(0, 3), "");
+  EXPECT_EQ(g.Cell(2, 1), "");
+  EXPECT_EQ(g.Cell(-1, 1), "");
+  EXPECT_GE(g.MemoryUsed(), 1000u);
+  EXPECT_LE(g.MemoryUsed(), stored + 1000);
+
+  // Writes reach the stored rows only.
+  g.SetCell(1, 0, "head");
+  g.SetCell(0, 1, "lost");
+  EXPECT_EQ(Dump(g), "s0|head/c0r0|c1r0/c0r1|c1r1");
+
+  // A made text stays as it was while fewer than kMadeTexts others are made after it.
+  const std::string_view first = g.Cell(1, 2);
+  for (std::size_t i = 1; i < StringGrid::kMadeTexts; ++i)
+    EXPECT_EQ(g.Cell(0, 1 + int(i % 2)), "c0r" + std::to_string(i % 2));
+  EXPECT_EQ(first, "c1r1");
+  EXPECT_NE(g.Cell(0, 1), g.Cell(1, 1));  // two made texts read in one expression
+
+  // Setting the row count, clearing rows and new made rows drop the made ones.
+  g.SetRowCount(4);
+  EXPECT_EQ(Dump(g), "s0|head/|/|/|");
+  g.SetRows(2, std::make_shared<CountingRows>(1));
+  g.ClearRows(1);
+  EXPECT_EQ(Dump(g), "s0|head/|");
+  g.SetRows(5, std::make_shared<CountingRows>(1));  // past the stored rows: empty rows between
+  EXPECT_EQ(Dump(g), "s0|head/|/|/|/|/c0r0|c1r0");
+  g.SetRows(1, nullptr);
+  EXPECT_EQ(Dump(g), "s0|head");
+}
 
 }  // namespace
 }  // namespace rq9
