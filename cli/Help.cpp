@@ -267,8 +267,8 @@ int PrintHelp(std::string_view name) {
   const bool oneDive =
       command->run == RunProfile || command->run == RunExport || command->run == RunGraph || command->run == RunCsv;
   const bool dives = command->run == RunUddf || command->run == RunSubsurface || command->run == RunDives;
-  const bool severalLogbooks = dives || command->run == RunCells || command->run == RunStats ||
-                               command->run == RunLogbook;
+  const bool severalLogbooks =
+      dives || command->run == RunCells || command->run == RunStats || command->run == RunLogbook;
   if (text.find("Options:\n") == std::string::npos) text += "\nOptions:\n";
   if (oneDive) text += kDiveOptionHelp;
   if (dives) text += kDivesOptionHelp;
