@@ -48,7 +48,7 @@ int RunCells(std::span<const std::string> words) {
   DiveNumbers numbers;
   if (auto refused = ReadDiveNumbers("cells", words, kOptions, 0, false, numbers)) return *refused;
   CommandLine line;
-  const bool myDives = AsksForMyDives(words);
+  const bool myDives = AsksForMyDives(words, kOptions);
   if (auto done = ParseFor("cells", words, kOptions, myDives ? 0 : 1, SIZE_MAX, line)) return *done;
   std::vector<std::string> named;
   std::vector<std::string> rows;

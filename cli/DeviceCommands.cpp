@@ -122,7 +122,7 @@ int RunDownload(std::span<const std::string> words) {
   CommandLine line;
   OutputArg output;
   // With --my-dives the download goes to My dives, and to OUT.bin as well only when one is named.
-  const bool myDives = AsksForMyDives(words);
+  const bool myDives = AsksForMyDives(words, kOptions);
   if (auto done = ParseWriting("download", words, kOptions, 0, 0, myDives, line, output)) return *done;
   const std::string out = output.path;
   const bool toFile = !out.empty();

@@ -7,6 +7,7 @@
 #include "cli/Commands.h"
 #include "cli/Common.h"
 #include "cli/DiveChoice.h"
+#include "cli/LogbookInputs.h"
 #include "cli/PictureFile.h"
 
 namespace rq9::cli {
@@ -48,14 +49,15 @@ std::optional<PictureSize> ParseSize(std::string_view text) {
 }  // namespace
 
 int RunGraph(std::span<const std::string> words) {
-  static constexpr OptionSpec kOptions[] = {{"size", true},     {"show", true},   {"hide", true},
-                                            {"no-grid", false}, {"trace", false}, {"from", true},
-                                            {"to", true},       kOutputOption,    kDiveOption};
+  static constexpr OptionSpec kOptions[] = {{"size", true},   {"show", true}, {"hide", true}, {"no-grid", false},
+                                            {"trace", false}, {"from", true}, {"to", true},   kOutputOption,
+                                            kDiveOption,      kMyDivesOption};
+  const bool myDives = AsksForMyDives(words, kOptions);
   DiveNumbers numbers;
-  if (auto refused = ReadDiveNumbers("graph", words, kOptions, 1, false, numbers)) return *refused;
+  if (auto refused = ReadDiveNumbers("graph", words, kOptions, myDives ? 0 : 1, false, numbers)) return *refused;
   CommandLine line;
   OutputArg output;
-  const std::size_t inputs = OneDiveInputs(numbers);
+  const std::size_t inputs = OneDiveInputs(numbers, myDives);
   if (auto done = ParseWriting("graph", words, kOptions, inputs, inputs, true, line, output)) return *done;
   const bool trace = line.Has("trace");
   if (trace && !output.path.empty()) return UsageError("graph", "give either OUT or --trace, not both");
@@ -64,8 +66,11 @@ int RunGraph(std::span<const std::string> words) {
   if (!trace && !EndsWith(out, ".png") && !EndsWith(out, ".svg")) {
     return UsageError("graph", "OUT must end in .png or .svg: " + out);
   }
+  std::vector<std::string> files;
+  std::string row;
+  if (auto refused = OneDiveFiles("graph", line, numbers, files, row)) return *refused;
   if (!trace) {
-    if (auto refused = RefuseOutput("graph", output, std::span(line.positional).first(1))) return *refused;
+    if (auto refused = RefuseOutput("graph", output, files)) return *refused;
   }
 
   PictureSize size;
@@ -92,13 +97,10 @@ int RunGraph(std::span<const std::string> words) {
   }
   if (line.Has("to") && toMin <= fromMin) return UsageError("graph", "--to must be later than --from");
 
-  std::string error;
-  const auto logbook = OpenLogbook(line.positional[0], &error);
-  if (!logbook) return Fail(EXIT_USAGE, "graph", error);
-  const auto index = ChosenDiveIndex(*logbook->store, numbers, line.positional, &error);
-  if (!index) return Fail(EXIT_USAGE, "graph", error);
-  ShownDive store(*logbook->store);
-  store.Select(*index);
+  OneDive chosen;
+  if (auto failed = OpenOneDive("graph", files, numbers, row, chosen)) return *failed;
+  ShownDive store(*chosen.dive.store);
+  store.Select(chosen.dive.index);
   // Minutes to samples of 10 seconds; an end of 0 is the dive's own end.
   store.SetViewWindow(fromMin * 6, toMin * 6);
   store.SetDecimalSeparator(UserDecimalSeparator());

@@ -28,12 +28,9 @@ void AddFolder(std::string_view command, const fs::path& folder, std::vector<std
 
 }  // namespace
 
-bool AsksForMyDives(std::span<const std::string> words) {
-  for (const std::string& word : words) {
-    if (word == "--") return false;
-    if (word == "--my-dives") return true;
-  }
-  return false;
+bool AsksForMyDives(std::span<const std::string> words, std::span<const OptionSpec> specs) {
+  CommandLine line;
+  return !ParseCommandLine(words, specs, line) && line.Has(kMyDivesOption.name);
 }
 
 std::optional<int> LogbookFiles(std::string_view command, const CommandLine& line,
@@ -58,6 +55,14 @@ std::optional<int> LogbookFiles(std::string_view command, const CommandLine& lin
     }
   }
   return std::nullopt;
+}
+
+std::optional<int> OneDiveFiles(std::string_view command, const CommandLine& line, const DiveNumbers& numbers,
+                                std::vector<std::string>& files, std::string& row) {
+  const std::size_t logbookWords = line.Has(kMyDivesOption.name) ? 0 : 1;
+  const std::span<const std::string> inputs(line.positional);
+  if (!numbers.given) row = inputs[logbookWords];
+  return LogbookFiles(command, line, inputs.first(logbookWords), files);
 }
 
 }  // namespace rq9::cli

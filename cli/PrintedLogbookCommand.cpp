@@ -21,7 +21,8 @@ int RunLogbook(std::span<const std::string> words) {
       kOutputOption, {"diver", true}, {"from", true}, {"to", true}, kMyDivesOption};
   CommandLine line;
   // Every word is a logbook: the output is named by -o only.
-  if (auto done = ParseFor("logbook", words, kOptions, AsksForMyDives(words) ? 0 : 1, SIZE_MAX, line)) return *done;
+  if (auto done = ParseFor("logbook", words, kOptions, AsksForMyDives(words, kOptions) ? 0 : 1, SIZE_MAX, line))
+    return *done;
   const std::vector<std::string> outputs = line.Values(kOutputOption.name);
   if (outputs.empty()) return UsageError("logbook", "missing the output: name it with -o FILE.pdf");
   if (outputs.size() > 1)

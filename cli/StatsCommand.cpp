@@ -16,7 +16,8 @@ namespace rq9::cli {
 int RunStats(std::span<const std::string> words) {
   static constexpr OptionSpec kOptions[] = {{"from", true}, {"to", true}, kMyDivesOption};
   CommandLine line;
-  if (auto done = ParseFor("stats", words, kOptions, AsksForMyDives(words) ? 0 : 1, SIZE_MAX, line)) return *done;
+  if (auto done = ParseFor("stats", words, kOptions, AsksForMyDives(words, kOptions) ? 0 : 1, SIZE_MAX, line))
+    return *done;
   Period period;
   if (auto problem = ReadPeriod(line, period)) return UsageError("stats", *problem);
   std::vector<std::string> files;

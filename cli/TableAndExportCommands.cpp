@@ -56,24 +56,6 @@ int ExportFailure(std::string_view command, ExportResult result, const fs::path&
   return Fail(EXIT_FAILED, command, "no dive to write");
 }
 
-// The logbook of the first word and its dive: of the row in the second word, or of the number
-// given with --dive.
-struct DiveArgs {
-  std::unique_ptr<LoadedLogbook> logbook;
-  int index = -1;
-};
-
-std::optional<int> LoadDive(std::string_view command, const std::vector<std::string>& words, const DiveNumbers& numbers,
-                            DiveArgs& out) {
-  std::string error;
-  out.logbook = OpenLogbook(words[0], &error);
-  if (!out.logbook) return Fail(EXIT_USAGE, command, error);
-  const auto index = ChosenDiveIndex(*out.logbook->store, numbers, words, &error);
-  if (!index) return Fail(EXIT_USAGE, command, error);
-  out.index = *index;
-  return std::nullopt;
-}
-
 }  // namespace
 
 int RunDives(std::span<const std::string> words) {
@@ -81,7 +63,8 @@ int RunDives(std::span<const std::string> words) {
   DiveNumbers numbers;
   if (auto refused = ReadDiveNumbers("dives", words, kOptions, SIZE_MAX, true, numbers)) return *refused;
   CommandLine line;
-  if (auto done = ParseFor("dives", words, kOptions, AsksForMyDives(words) ? 0 : 1, SIZE_MAX, line)) return *done;
+  if (auto done = ParseFor("dives", words, kOptions, AsksForMyDives(words, kOptions) ? 0 : 1, SIZE_MAX, line))
+    return *done;
   std::vector<std::string> files;
   if (auto refused = LogbookFiles("dives", line, line.positional, files)) return *refused;
   std::string error;
@@ -97,8 +80,7 @@ int RunDives(std::span<const std::string> words) {
   }
   // Several logbooks: one table of every dive once, in time order, its rows the ROWs of the
   // merged logbook.
-  std::vector<DiveRef> dives =
-      stores.size() > 1 ? MergeLogbooks(stores) : DivesAt(*stores[0], AllDiveIndices(*stores[0]));
+  std::vector<DiveRef> dives = DivesTableRows(*logbooks);
   if (numbers.given) {
     auto chosen = DivesNumberedIn(*logbooks, dives, numbers.numbers, &error);
     if (!chosen) return Fail(EXIT_USAGE, "dives", error);
@@ -118,60 +100,72 @@ int RunDives(std::span<const std::string> words) {
 }
 
 int RunProfile(std::span<const std::string> words) {
-  static constexpr OptionSpec kOptions[] = {kDiveOption};
+  static constexpr OptionSpec kOptions[] = {kDiveOption, kMyDivesOption};
+  const bool myDives = AsksForMyDives(words, kOptions);
   DiveNumbers numbers;
-  if (auto refused = ReadDiveNumbers("profile", words, kOptions, 1, false, numbers)) return *refused;
+  if (auto refused = ReadDiveNumbers("profile", words, kOptions, myDives ? 0 : 1, false, numbers)) return *refused;
   CommandLine line;
-  const std::size_t inputs = OneDiveInputs(numbers);
+  const std::size_t inputs = OneDiveInputs(numbers, myDives);
   if (auto done = ParseFor("profile", words, kOptions, inputs, inputs, line)) return *done;
-  DiveArgs dive;
-  if (auto failed = LoadDive("profile", line.positional, numbers, dive)) return *failed;
+  std::vector<std::string> files;
+  std::string row;
+  if (auto refused = OneDiveFiles("profile", line, numbers, files, row)) return *refused;
+  OneDive chosen;
+  if (auto failed = OpenOneDive("profile", files, numbers, row, chosen)) return *failed;
   StringGrid grid(PROFILE_COLUMNS, 2);
   WriteProfileHeader(grid);
-  FillProfileTable(*dive.logbook->store, dive.logbook->store->DiveAt(dive.index), grid, UserDecimalSeparator());
+  FillProfileTable(*chosen.dive.store, &chosen.dive.Record(), grid, UserDecimalSeparator());
   return Finish("profile", PrintGrid(grid, grid.RowCount()));
 }
 
 int RunExport(std::span<const std::string> words) {
-  static constexpr OptionSpec kOptions[] = {kOutputOption, kDiveOption};
+  static constexpr OptionSpec kOptions[] = {kOutputOption, kDiveOption, kMyDivesOption};
+  const bool myDives = AsksForMyDives(words, kOptions);
   DiveNumbers numbers;
-  if (auto refused = ReadDiveNumbers("export", words, kOptions, 1, false, numbers)) return *refused;
+  if (auto refused = ReadDiveNumbers("export", words, kOptions, myDives ? 0 : 1, false, numbers)) return *refused;
   CommandLine line;
   OutputArg out;
-  const std::size_t inputs = OneDiveInputs(numbers);
+  const std::size_t inputs = OneDiveInputs(numbers, myDives);
   if (auto done = ParseWriting("export", words, kOptions, inputs, inputs, true, line, out)) return *done;
+  std::vector<std::string> files;
+  std::string row;
+  if (auto refused = OneDiveFiles("export", line, numbers, files, row)) return *refused;
   if (!out.path.empty()) {
-    if (auto refused = RefuseOutput("export", out, std::span(line.positional).first(1))) return *refused;
+    if (auto refused = RefuseOutput("export", out, files)) return *refused;
   }
-  DiveArgs dive;
-  if (auto failed = LoadDive("export", line.positional, numbers, dive)) return *failed;
+  OneDive chosen;
+  if (auto failed = OpenOneDive("export", files, numbers, row, chosen)) return *failed;
+  const CLogbook& store = *chosen.dive.store;
   if (!out.path.empty()) {
     const fs::path path = PathArg(out.path);
-    return ExportFailure("export",
-                         WriteDiveTextFile(*dive.logbook->store, dive.logbook->store->DiveAt(dive.index), path), path);
+    return ExportFailure("export", WriteDiveTextFile(store, &chosen.dive.Record(), path), path);
   }
   std::string text;
   {
     std::ostringstream stream;
-    WriteDiveText(*dive.logbook->store, dive.logbook->store->DiveAt(dive.index), stream);
+    WriteDiveText(store, &chosen.dive.Record(), stream);
     text = std::move(stream).str();
   }
   return Finish("export", WriteOut(text));
 }
 
 int RunCsv(std::span<const std::string> words) {
-  static constexpr OptionSpec kOptions[] = {kOutputOption, kDiveOption};
+  static constexpr OptionSpec kOptions[] = {kOutputOption, kDiveOption, kMyDivesOption};
+  const bool myDives = AsksForMyDives(words, kOptions);
   DiveNumbers numbers;
-  if (auto refused = ReadDiveNumbers("csv", words, kOptions, 1, false, numbers)) return *refused;
+  if (auto refused = ReadDiveNumbers("csv", words, kOptions, myDives ? 0 : 1, false, numbers)) return *refused;
   CommandLine line;
   OutputArg out;
-  const std::size_t inputs = OneDiveInputs(numbers);
+  const std::size_t inputs = OneDiveInputs(numbers, myDives);
   if (auto done = ParseWriting("csv", words, kOptions, inputs, inputs, false, line, out)) return *done;
-  if (auto refused = RefuseOutput("csv", out, std::span(line.positional).first(1))) return *refused;
-  DiveArgs dive;
-  if (auto failed = LoadDive("csv", line.positional, numbers, dive)) return *failed;
+  std::vector<std::string> files;
+  std::string row;
+  if (auto refused = OneDiveFiles("csv", line, numbers, files, row)) return *refused;
+  if (auto refused = RefuseOutput("csv", out, files)) return *refused;
+  OneDive chosen;
+  if (auto failed = OpenOneDive("csv", files, numbers, row, chosen)) return *failed;
   const fs::path path = PathArg(out.path);
-  return ExportFailure("csv", WriteCsvProfileFile(*dive.logbook->store, dive.index, path), path);
+  return ExportFailure("csv", WriteCsvProfileFile(*chosen.dive.store, chosen.dive.index, path), path);
 }
 
 namespace {
@@ -189,7 +183,7 @@ int RunDiveLogExport(std::string_view command, std::span<const std::string> word
   if (auto refused = ReadDiveNumbers(command, words, kOptions, 0, true, numbers)) return *refused;
   CommandLine line;
   OutputArg out;
-  const bool myDives = AsksForMyDives(words);
+  const bool myDives = AsksForMyDives(words, kOptions);
   if (auto done = ParseWriting(command, words, kOptions, myDives ? 0 : 1, SIZE_MAX, false, line, out)) return *done;
   std::vector<std::string> named;
   std::vector<std::string> rows;
@@ -210,9 +204,7 @@ int RunDiveLogExport(std::string_view command, std::span<const std::string> word
   const std::vector<const CLogbook*>& stores = logbooks->stores;
   std::vector<DiveRef> dives;
   if (numbers.given) {
-    const std::vector<DiveRef> all =
-        files.size() > 1 ? MergeLogbooks(stores) : DivesAt(*stores[0], AllDiveIndices(*stores[0]));
-    auto chosen = DivesNumberedIn(*logbooks, all, numbers.numbers, &error);
+    auto chosen = DivesNumberedIn(*logbooks, DivesTableRows(*logbooks), numbers.numbers, &error);
     if (!chosen) return Fail(EXIT_USAGE, command, error);
     dives = std::move(*chosen);
   } else if (files.size() == 1) {

@@ -479,6 +479,19 @@ class CliTest : public QObject {
         << QByteArray(
                "rq9 profile: --dive needs a dive number as the dives table shows it, not '4294967296' (see rq9 "
                "profile --help)");
+    // "@" is the test's folder: other.bin and twice.bin merged, rows 1 to 5 hold dives 7, 5, 49, 6, 5.
+    QTest::newRow("a row past the merged dives of a folder")
+        << QStringList{"profile", "@", "9"}
+        << QByteArray("rq9 profile: row 9 holds no dive (these logbooks list 5 dives)");
+    QTest::newRow("a row past the merged dives, a dive of that number")
+        << QStringList{"graph", "--trace", "@", "7"}
+        << QByteArray("rq9 graph: row 7 holds no dive; dive 7 is row 1 (use --dive 7)");
+    QTest::newRow("a number two dives of a folder carry")
+        << QStringList{"export", "--dive", "5", "@"}
+        << QByteArray("rq9 export: 2 dives are numbered 5, in rows 2 and 5: give the ROW of the one you mean");
+    QTest::newRow("a number no dive of a folder carries")
+        << QStringList{"csv", "-o", "@out.csv", "--dive", "8", "@"}
+        << QByteArray("rq9 csv: no dive is numbered 8 (the dives in these logbooks are numbered 5 to 49)");
     QTest::newRow("rows of merged logbooks")
         << QStringList{"subsurface", "-o", "@out.ssrf", "@demo", "@other.bin", "9"}
         << QByteArray(
@@ -501,6 +514,7 @@ class CliTest : public QObject {
     QVERIFY(other.WriteFile(dir / "other.bin"));
     const auto inFolder = [&](const QString& word) {
       if (word == "@demo") return kDemo;
+      if (word == "@") return folder;
       return word.startsWith('@') ? folder + "/" + word.mid(1) : word;
     };
     for (QString& arg : args) arg = inFolder(arg);
@@ -774,13 +788,16 @@ class CliTest : public QObject {
     QTest::newRow("unknown command") << QStringList{"dive", kDemo} << QByteArray("unknown command 'dive'");
     QTest::newRow("unknown option") << QStringList{"dives", kDemo, "--all"} << QByteArray("unknown option --all");
     QTest::newRow("missing logbook") << QStringList{"dives", missing} << QByteArray("no such file");
-    QTest::newRow("folder as logbook") << QStringList{"dives", RQ9_SOURCE_DIR} << QByteArray("it is a folder");
+    QTest::newRow("folder as simulated image")
+        << QStringList{"devices", "--simulate", RQ9_SOURCE_DIR} << QByteArray("it is a folder");
     QTest::newRow("row 0") << QStringList{"profile", kDemo, "0"} << QByteArray("row 0 holds no dive");
     QTest::newRow("row past the dives") << QStringList{"export", kDemo, "13"} << QByteArray("row 13 holds no dive");
     QTest::newRow("row not a number") << QStringList{"graph", kDemo, "-1", "--trace"}
                                       << QByteArray("unknown option -1");
     QTest::newRow("row with text") << QStringList{"csv", kDemo, "2x", "a.csv"} << QByteArray("not '2x'");
     QTest::newRow("too many words") << QStringList{"export", kDemo, "1", "a", "b"} << QByteArray("too many");
+    QTest::newRow("--my-dives only as the output's name")
+        << QStringList{"export", "-o", "--my-dives", "3"} << QByteArray("missing arguments");
     QTest::newRow("picture type") << QStringList{"graph", kDemo, "1", "g.jpg"} << QByteArray(".png or .svg");
     QTest::newRow("picture and trace") << QStringList{"graph", kDemo, "1", "g.png", "--trace"}
                                        << QByteArray("not both");
@@ -1217,6 +1234,84 @@ class CliTest : public QObject {
     VerifyOneLineError(five);
     QVERIFY2(five.err.contains("2 dives are numbered 5, in row 1 of ") && five.err.contains("b.bin"),
              five.err.constData());
+  }
+
+  // profile, export, csv and graph given a folder read the table rq9 dives prints of it, its
+  // downloads merged: ROW is a row of that table, --dive N its dive of that number, and
+  // --my-dives the folder as My dives. Each gives what the command gives for the file and row the
+  // dive comes from. Merged, the three downloads hold dive N in row N. "@in" is the logbook and
+  // the dive, "@out" the output, a file of its own for each run.
+  void myDives_oneDiveCommandsTakeAFolder_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("dive");
+    QTest::newRow("profile, of the first download") << QStringList{"profile", "@in"} << 2;
+    QTest::newRow("profile, of the last download alone") << QStringList{"profile", "@in"} << 11;
+    QTest::newRow("export to standard output") << QStringList{"export", "@in"} << 12;
+    QTest::newRow("export to a file") << QStringList{"export", "@in", "@out.txt"} << 7;
+    QTest::newRow("csv") << QStringList{"csv", "-o", "@out.csv", "@in"} << 10;
+    QTest::newRow("graph trace") << QStringList{"graph", "--trace", "@in", "--size", "400x300"} << 10;
+    QTest::newRow("graph picture") << QStringList{"graph", "-o", "@out.svg", "@in"} << 12;
+  }
+  void myDives_oneDiveCommandsTakeAFolder() {
+    QFETCH(QStringList, args);
+    QFETCH(int, dive);
+    TempDir home;
+    const QProcessEnvironment env = DiverEnvironment(home);
+    const std::filesystem::path downloads = home / "data" / "RQ9" / "RQ9 manager" / "downloads";
+    const QString myDives = rq9::FromFilePath(downloads);
+    QVERIFY(QDir().mkpath(myDives));
+    WriteThreeDownloads(downloads);
+    WriteAll(myDives + "/notes.txt", "my dives");
+    // The first download that holds the dive, and its row there.
+    const QString file = myDives + "/download " + QString::number(dive <= 5 ? 1 : dive <= 8 ? 2 : 3) + ".bin";
+    const QList<QByteArray> lines = Run({"dives", file}, env).out.split('\n');
+    QString row;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+      if (lines[i].startsWith(QByteArray::number(dive) + "\t")) row = QString::number(i);
+    }
+    QVERIFY(!row.isEmpty());
+    // Dives 10 to 12 took the first slots of the last download: there the rows differ.
+    if (dive >= 10) QCOMPARE(row, QString::number(dive - 9));
+
+    struct Output {
+      Result result;
+      QByteArray file;
+    };
+    const auto run = [&](const QStringList& in, const QString& name) {
+      QStringList line;
+      QString written;
+      for (const QString& arg : args) {
+        if (arg == "@in") {
+          line += in;
+        } else if (arg.startsWith("@out")) {
+          line += written = rq9::FromFilePath(home.Path()) + "/" + name + arg.mid(4);
+        } else {
+          line += arg;
+        }
+      }
+      Output out{Run(line, env), {}};
+      if (!written.isEmpty()) out.file = ReadAll(written);
+      return out;
+    };
+    const Output expected = run({file, row}, "file");
+    QCOMPARE(expected.result.status, 0);
+    QCOMPARE(expected.result.err, QByteArray());
+    QVERIFY(!expected.result.out.isEmpty() || !expected.file.isEmpty());
+    const QString n = QString::number(dive);
+    const QByteArray skipped =
+        "rq9 " + args[0].toUtf8() + ": skipped " + myDives.toUtf8() + "/notes.txt (not a logbook image)\n";
+    const std::pair<QStringList, QString> ways[] = {{{myDives, n}, "row"},
+                                                    {{"--dive", n, myDives}, "number"},
+                                                    {{"--my-dives", n}, "my-row"},
+                                                    {{n, "--my-dives"}, "my-row-first"},
+                                                    {{"--my-dives", "--dive", n}, "my-number"}};
+    for (const auto& [in, name] : ways) {
+      const Output r = run(in, name);
+      QVERIFY2(r.result.status == 0, qPrintable(name + ": " + r.result.err));
+      QCOMPARE(r.result.err, skipped);
+      QVERIFY2(r.result.out == expected.result.out, qPrintable(name));
+      QVERIFY2(r.file == expected.file, qPrintable(name));
+    }
   }
 
   // download --my-dives adds the download to My dives once, as it came, and says how many of its
