@@ -190,9 +190,11 @@ constexpr std::string_view kDiveNumberRules =
     "dive carries, and a number two different dives carry: it does not say which one is\n"
     "meant, so their rows (and files) are named, for the ROW of the one meant.\n";
 
-// What every command that reads several logbooks says about folders and My dives.
+// What every command that reads several logbooks, or one dive of them, says about folders and My
+// dives.
 constexpr std::string_view kMyDivesOptionHelp =
     "  --my-dives        read every logbook image of the My dives folder too\n";
+constexpr std::string_view kMyDivesInPlaceHelp = "  --my-dives        the My dives folder in place of LOGBOOK\n";
 constexpr std::string_view kLogbookFolders =
     "\n"
     "A LOGBOOK that is a folder stands for every logbook image in it (every file of\n"
@@ -201,6 +203,9 @@ constexpr std::string_view kLogbookFolders =
     "folder chosen in the window, else ~/.local/share/RQ9/RQ9 manager/downloads\n"
     "($XDG_DATA_HOME/RQ9/... when set; %LOCALAPPDATA%\\RQ9\\RQ9 manager\\downloads on Windows).\n"
     "rq9 built without Qt always reads that default folder.\n";
+constexpr std::string_view kMergedRows =
+    "Several logbook images merge as for rq9 dives, and ROW is a row of the table it\n"
+    "prints of them: every dive once, in order of start time.\n";
 
 // What every command that writes a file says about its output.
 constexpr std::string_view kOutputOptionHelp =
@@ -273,10 +278,12 @@ int PrintHelp(std::string_view name) {
   if (oneDive) text += kDiveOptionHelp;
   if (dives) text += kDivesOptionHelp;
   if (severalLogbooks) text += kMyDivesOptionHelp;
+  if (oneDive) text += kMyDivesInPlaceHelp;
   if (writes && command->run != RunLogbook) text += kOutputOptionHelp;  // logbook: -o only
   text += "  -h, --help        show this help\n";
   if (oneDive || dives) text += kDiveNumberRules;
-  if (severalLogbooks) text += kLogbookFolders;
+  if (severalLogbooks || oneDive) text += kLogbookFolders;
+  if (oneDive) text += kMergedRows;
   if (writes) text += kOutputRules;
   text += kExitStatus;
   WriteOut(text);
