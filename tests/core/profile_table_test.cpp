@@ -303,11 +303,16 @@ std::vector<std::uint8_t> MixedStream(std::uint32_t seed, std::size_t elements) 
     } else if (pick == 10) {
       s.push_back(byte(0xFA, 0xFF));
     } else {
-      const std::uint8_t tag = std::uint8_t(TAG_TEMP + (pick - 11) % 9);
-      s.push_back(tag);
-      const std::uint8_t first = tag == TAG_DIVEMODE ? byte(0, 5) : tag == TAG_ALERT ? byte(0, 17) : byte(0, 255);
-      s.push_back(first);
-      if (TagLength(tag) == 4) s.insert(s.end(), {byte(0, 255), byte(0, 255)});
+      // Each tag with the range of its first value: a few modes and alert codes beyond the named.
+      constexpr struct {
+        std::uint8_t tag;
+        int highestFirst;
+      } kTags[] = {{TAG_TEMP, 255}, {TAG_SP, 255},      {TAG_GF, 255},    {TAG_GAS, 255}, {TAG_DIVEMODE, 5},
+                   {TAG_ALERT, 17}, {TAG_CEILING, 255}, {TAG_CELLS, 255}, {TAG_NDL, 255}};
+      const auto& kind = kTags[(pick - 11) % 9];
+      s.push_back(kind.tag);
+      s.push_back(byte(0, kind.highestFirst));
+      if (TagLength(kind.tag) == 4) s.insert(s.end(), {byte(0, 255), byte(0, 255)});
     }
   }
   return s;

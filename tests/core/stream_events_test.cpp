@@ -164,10 +164,11 @@ TEST(StreamReadersTest, NoReaderNamesATag) {
   const std::filesystem::path root = RQ9_SOURCE_DIR;
   const std::regex anyTag(R"(\bTAG_[A-Z]+\b)");
   const std::regex readsTag(R"((case\s+(rq9::)?TAG_|[=!]=\s*(rq9::)?TAG_|IsTag\(\s*(rq9::)?TAG_))");
-  const std::vector<std::string> programFolders = {"app",     "cli",    "device",   "dialogs", "files",
-                                                   "logbook", "render", "transfer", "views"};
-  const std::vector<std::string> allFolders = {"app",     "bench",  "cli",     "device", "dialogs",  "files", "fuzz",
-                                               "logbook", "render", "samples", "tests",  "transfer", "views"};
+  const std::vector<std::string> programFolders = {"analysis", "app",    "cli",    "device",
+                                                   "dialogs",  "files",  "graph",  "interchange",
+                                                   "logbook",  "render", "tables", "transfer"};
+  std::vector<std::string> allFolders = programFolders;
+  allFolders.insert(allFolders.end(), {"bench", "fuzz", "samples", "tests"});
   int scanned = 0;
   for (const std::string& folder : allFolders) {
     const bool program = std::find(programFolders.begin(), programFolders.end(), folder) != programFolders.end();
