@@ -135,9 +135,9 @@ class TranslationsTest : public QObject {
       window.ShowLogbookTotals();
       window.ShowCellHealth();
       QStringList unmarked = Unmarked(window);
-      for (QWidget* dialog : std::initializer_list<QWidget*>{&window.About(), &window.DownloadDialog(),
-                                                             &window.UploadDialog(), &window.TotalsDialog(),
-                                                             &window.CellHealth()})
+      for (QWidget* dialog :
+           std::initializer_list<QWidget*>{&window.About(), &window.DownloadDialog(), &window.UploadDialog(),
+                                           &window.TotalsDialog(), &window.CellHealth()})
         unmarked << Unmarked(*dialog);
       // The totals' names and the cells' verdicts as the dialogs show them.
       auto* totals = Part<QTableWidget>(window.TotalsDialog(), "totalsTable");
@@ -170,8 +170,8 @@ class TranslationsTest : public QObject {
                         << QStringList{"Tauchgänge", "Tauchprofil", "Profildaten"} << "Maximaltiefe, m"
                         << QString("Über");
     QTest::newRow("ru") << "ru" << QStringList{"&Файл", "&Инструменты", "&Справка"}
-                        << QStringList{"Погружения", "График погружения", "Профиль погружения"}
-                        << "Макс. глубина, м" << QString("О программе");
+                        << QStringList{"Погружения", "График погружения", "Профиль погружения"} << "Макс. глубина, м"
+                        << QString("О программе");
   }
   void theWindowStartsInTheChosenLanguage() {
     QFETCH(QString, language);
@@ -224,9 +224,9 @@ class TranslationsTest : public QObject {
                              t::kStartDownload, t::kDownloading, t::kWriteFailed, t::kSelectFile, t::kStartUpload,
                              t::kUploading, t::kFileEmpty, t::kFileTooLong, t::kFileUnreadable})
       check("rq9::TransferTexts", text);
-    for (const rq9::CellVerdict verdict : {rq9::CellVerdict::Ok, rq9::CellVerdict::Off, rq9::CellVerdict::CurrentLimited,
-                                           rq9::CellVerdict::Diverging, rq9::CellVerdict::Weakening,
-                                           rq9::CellVerdict::NoData})
+    for (const rq9::CellVerdict verdict :
+         {rq9::CellVerdict::Ok, rq9::CellVerdict::Off, rq9::CellVerdict::CurrentLimited, rq9::CellVerdict::Diverging,
+          rq9::CellVerdict::Weakening, rq9::CellVerdict::NoData})
       check("rq9::CellVerdict", std::string(rq9::VerdictWord(verdict)));
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
   }
