@@ -89,11 +89,11 @@ void GraphPage::CreateButtons() {
     anchors_->Place(b, place, anchors);
     return b;
   };
-  previousDiveButton_ = button("previousDiveButton", "Previous", "Previous dive (Alt+Left or Page Up)",
+  previousDiveButton_ = button("previousDiveButton", tr("Previous"), tr("Previous dive (Alt+Left or Page Up)"),
                                QRect(6, 512, 54, 30), AnchorLeft | AnchorBottom);
-  nextDiveButton_ = button("nextDiveButton", "Next", "Next dive (Alt+Right or Page Down)", QRect(780, 512, 54, 30),
-                           AnchorRight | AnchorBottom);
-  exportDataButton_ = button("exportDataButton", "Export data...", "Export data to ext. file..",
+  nextDiveButton_ = button("nextDiveButton", tr("Next"), tr("Next dive (Alt+Right or Page Down)"),
+                           QRect(780, 512, 54, 30), AnchorRight | AnchorBottom);
+  exportDataButton_ = button("exportDataButton", tr("Export data..."), tr("Export data to ext. file.."),
                              QRect(648, 512, 113, 30), AnchorRight | AnchorBottom);
   connect(previousDiveButton_, &QPushButton::clicked, this, &GraphPage::PreviousDiveRequested);
   connect(nextDiveButton_, &QPushButton::clicked, this, &GraphPage::NextDiveRequested);
@@ -114,16 +114,17 @@ void GraphPage::CreateLegend() {
     const int width = std::max(labelWidth, QFontMetrics(bold).horizontalAdvance(caption) + 2);
     anchors_->Place(labelOut, QRect(label, QSize(width, 13)), AnchorLeft | AnchorBottom);
   };
-  legend("depthCheckBox", "depthLabel", "Depth", {80, 501}, {101, 501}, 34, depthCheckBox_, depthLabel_);
-  legend("ceilingCheckBox", "ceilingLabel", "Deco Ceiling", {80, 525}, {101, 524}, 68, ceilingCheckBox_, ceilingLabel_);
-  legend("temperatureCheckBox", "temperatureLabel", "Temp", {248, 501}, {269, 501}, 32, temperatureCheckBox_,
+  legend("depthCheckBox", "depthLabel", tr("Depth"), {80, 501}, {101, 501}, 34, depthCheckBox_, depthLabel_);
+  legend("ceilingCheckBox", "ceilingLabel", tr("Deco Ceiling"), {80, 525}, {101, 524}, 68, ceilingCheckBox_,
+         ceilingLabel_);
+  legend("temperatureCheckBox", "temperatureLabel", tr("Temp"), {248, 501}, {269, 501}, 32, temperatureCheckBox_,
          temperatureLabel_);
-  legend("setPointCheckBox", "setPointLabel", "Set Point", {248, 525}, {269, 525}, 51, setPointCheckBox_,
+  legend("setPointCheckBox", "setPointLabel", tr("Set Point"), {248, 525}, {269, 525}, 51, setPointCheckBox_,
          setPointLabel_);
-  legend("cell1CheckBox", "cell1Label", "Cell 1", {408, 501}, {429, 501}, 30, cell1CheckBox_, cell1Label_);
-  legend("cell2CheckBox", "cell2Label", "Cell 2", {408, 525}, {429, 525}, 30, cell2CheckBox_, cell2Label_);
-  legend("cell3CheckBox", "cell3Label", "Cell 3", {560, 501}, {581, 501}, 30, cell3CheckBox_, cell3Label_);
-  legend("gridCheckBox", "gridLabel", "Grid", {560, 525}, {581, 524}, 23, gridCheckBox_, gridLabel_);
+  legend("cell1CheckBox", "cell1Label", tr("Cell 1"), {408, 501}, {429, 501}, 30, cell1CheckBox_, cell1Label_);
+  legend("cell2CheckBox", "cell2Label", tr("Cell 2"), {408, 525}, {429, 525}, 30, cell2CheckBox_, cell2Label_);
+  legend("cell3CheckBox", "cell3Label", tr("Cell 3"), {560, 501}, {581, 501}, 30, cell3CheckBox_, cell3Label_);
+  legend("gridCheckBox", "gridLabel", tr("Grid"), {560, 525}, {581, 524}, 23, gridCheckBox_, gridLabel_);
 
   const std::pair<QCheckBox*, GraphSeries> seriesBoxes[] = {
       {depthCheckBox_, GraphSeries::Depth},  {temperatureCheckBox_, GraphSeries::Temp},
@@ -177,15 +178,15 @@ void GraphPage::CreateKeys() {
     connect(action, &QAction::triggered, this, slot);
     keys_.push_back(action);
   };
-  key("wholeDiveAction", "Whole dive", {Qt::Key_Home}, &GraphPage::ShowWholeDive);
-  key("previousDiveAction", "Previous dive", {QKeySequence(Qt::ALT | Qt::Key_Left), Qt::Key_PageUp},
+  key("wholeDiveAction", tr("Whole dive"), {Qt::Key_Home}, &GraphPage::ShowWholeDive);
+  key("previousDiveAction", tr("Previous dive"), {QKeySequence(Qt::ALT | Qt::Key_Left), Qt::Key_PageUp},
       &GraphPage::PreviousDiveRequested);
-  key("nextDiveAction", "Next dive", {QKeySequence(Qt::ALT | Qt::Key_Right), Qt::Key_PageDown},
+  key("nextDiveAction", tr("Next dive"), {QKeySequence(Qt::ALT | Qt::Key_Right), Qt::Key_PageDown},
       &GraphPage::NextDiveRequested);
-  key("zoomInAction", "Zoom in", {Qt::Key_Plus, Qt::Key_Equal}, [this] { ZoomByKey(+1); });
-  key("zoomOutAction", "Zoom out", {Qt::Key_Minus}, [this] { ZoomByKey(-1); });
-  key("panEarlierAction", "Earlier", {Qt::Key_Left}, [this] { PanByKey(-1); });
-  key("panLaterAction", "Later", {Qt::Key_Right}, [this] { PanByKey(+1); });
+  key("zoomInAction", tr("Zoom in"), {Qt::Key_Plus, Qt::Key_Equal}, [this] { ZoomByKey(+1); });
+  key("zoomOutAction", tr("Zoom out"), {Qt::Key_Minus}, [this] { ZoomByKey(-1); });
+  key("panEarlierAction", tr("Earlier"), {Qt::Key_Left}, [this] { PanByKey(-1); });
+  key("panLaterAction", tr("Later"), {Qt::Key_Right}, [this] { PanByKey(+1); });
 }
 
 void GraphPage::SetCurrent(bool current) {

@@ -116,11 +116,10 @@ void MainWindow::CreateDialogs(rq9::DeviceLink& link) {
 
 void MainWindow::OfferDownloadedLogbook(const QString& path) {
   // Yes closes the dialog and shows the downloaded dives; No leaves it open on its "Done!".
-  const QString downloaded = QString("Downloaded the logbook to %1").arg(QDir::toNativeSeparators(path));
+  const QString downloaded = tr("Downloaded the logbook to %1").arg(QDir::toNativeSeparators(path));
   Say(downloaded);
   if (RefusedAsNoLogbook(path)) return;
-  if (!Ui().AskYesNo(downloadDialog_, QStringLiteral("Download complete"),
-                     QStringLiteral("Open downloaded logbook file?"))) {
+  if (!Ui().AskYesNo(downloadDialog_, tr("Download complete"), tr("Open downloaded logbook file?"))) {
     return;
   }
   downloadDialog_->accept();
@@ -132,34 +131,35 @@ void MainWindow::OfferDownloadedLogbook(const QString& path) {
 MainWindow::~MainWindow() = default;
 
 void MainWindow::CreateMenu() {
-  QMenu* file = Named(menuBar()->addMenu("&File"), "fileMenu");
-  QAction* openLogbook = Named(file->addAction("Open Logbook..."), "openLogbookAction");
+  QMenu* file = Named(menuBar()->addMenu(tr("&File")), "fileMenu");
+  QAction* openLogbook = Named(file->addAction(tr("Open Logbook...")), "openLogbookAction");
   openLogbook->setShortcut(QKeySequence::Open);
-  recentLogbooksMenu_ = Named(file->addMenu("Recent logbooks"), "recentLogbooksMenu");
+  recentLogbooksMenu_ = Named(file->addMenu(tr("Recent logbooks")), "recentLogbooksMenu");
   connect(recentLogbooksMenu_, &QMenu::aboutToShow, this, &MainWindow::FillRecentMenu);
   FillRecentMenu();
-  QAction* saveGraph = Named(file->addAction("Save graph as picture..."), "saveGraphAction");
-  QAction* printDive = Named(file->addAction("Print dive..."), "printDiveAction");
+  QAction* saveGraph = Named(file->addAction(tr("Save graph as picture...")), "saveGraphAction");
+  QAction* printDive = Named(file->addAction(tr("Print dive...")), "printDiveAction");
   printDive->setShortcut(QKeySequence::Print);
-  QAction* printLogbook = Named(file->addAction("Print logbook..."), "printLogbookAction");
+  QAction* printLogbook = Named(file->addAction(tr("Print logbook...")), "printLogbookAction");
+  CreateLanguageMenu(*file);
   Named(file->addSeparator(), "fileMenuSeparator");
-  QAction* exit = Named(file->addAction("Exit"), "exitAction");
+  QAction* exit = Named(file->addAction(tr("Exit")), "exitAction");
   // Ctrl+Q where the platform has no quit key of its own.
   exit->setShortcut(QKeySequence(QKeySequence::Quit).isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q)
                                                                : QKeySequence(QKeySequence::Quit));
 
-  QMenu* tools = Named(menuBar()->addMenu("&Tools"), "toolsMenu");
-  QAction* downloadLogbook = Named(tools->addAction("Download logbook..."), "downloadLogbookAction");
+  QMenu* tools = Named(menuBar()->addMenu(tr("&Tools")), "toolsMenu");
+  QAction* downloadLogbook = Named(tools->addAction(tr("Download logbook...")), "downloadLogbookAction");
   // "Download configuration..." has no handler: choosing it does nothing.
-  Named(tools->addAction("Download configuration..."), "downloadConfigurationAction");
+  Named(tools->addAction(tr("Download configuration...")), "downloadConfigurationAction");
   Named(tools->addSeparator(), "toolsMenuSeparator");
   CreateInterchangeMenu(*tools);
   Named(tools->addSeparator(), "toolsRecordSeparator");
-  QAction* logbookTotals = Named(tools->addAction("Logbook totals..."), "logbookTotalsAction");
-  QAction* cellHealth = Named(tools->addAction("Cell health..."), "cellHealthAction");
+  QAction* logbookTotals = Named(tools->addAction(tr("Logbook totals...")), "logbookTotalsAction");
+  QAction* cellHealth = Named(tools->addAction(tr("Cell health...")), "cellHealthAction");
 
-  QMenu* help = Named(menuBar()->addMenu("&Help"), "helpMenu");
-  QAction* about = Named(help->addAction("About"), "aboutAction");
+  QMenu* help = Named(menuBar()->addMenu(tr("&Help")), "helpMenu");
+  QAction* about = Named(help->addAction(tr("About")), "aboutAction");
   about->setShortcut(Qt::Key_F1);
 
   connect(openLogbook, &QAction::triggered, this, &MainWindow::ChooseLogbook);
@@ -196,11 +196,12 @@ void MainWindow::CreateToolBar() {
     toolBar->addWidget(button);
     return button;
   };
-  QToolButton* openLogbook = addButton("openLogbookToolButton", "open-logbook", "Open logbook", "Open logbook", 153);
+  QToolButton* openLogbook =
+      addButton("openLogbookToolButton", "open-logbook", tr("Open logbook"), tr("Open logbook"), 153);
   QToolButton* downloadLogbook =
-      addButton("downloadLogbookToolButton", "download-logbook", "Download logbook", "DonwLoad logbook", 163);
+      addButton("downloadLogbookToolButton", "download-logbook", tr("Download logbook"), tr("DonwLoad logbook"), 163);
   QToolButton* uploadFirmware =
-      addButton("uploadFirmwareToolButton", "upload-soft", "Upload firmware", "Upload soft", 163);
+      addButton("uploadFirmwareToolButton", "upload-soft", tr("Upload firmware"), tr("Upload soft"), 163);
 
   connect(openLogbook, &QToolButton::clicked, this, &MainWindow::ChooseLogbook);
   connect(downloadLogbook, &QToolButton::clicked, this, &MainWindow::DownloadLogbook);
@@ -209,7 +210,7 @@ void MainWindow::CreateToolBar() {
 
 void MainWindow::CreateDivesPage() {
   QWidget* divesPage = Named(new QWidget, "divesPage");
-  pages_->addTab(divesPage, "Dives Table");
+  pages_->addTab(divesPage, tr("Dives Table"));
   auto* layout = new QVBoxLayout(divesPage);
   layout->setContentsMargins(4, 4, 4, 4);
 
@@ -233,7 +234,7 @@ void MainWindow::CreateDivesPage() {
 void MainWindow::CreateGraphPage() {
   // Made in the window, so it lays out in the window's font from the start.
   graphPage_ = new GraphPage(shown_, cells_, pages_);
-  pages_->addTab(graphPage_, "Dive Graph");
+  pages_->addTab(graphPage_, tr("Dive Graph"));
   connect(graphPage_, &GraphPage::PreviousDiveRequested, this, &MainWindow::ShowPreviousDive);
   connect(graphPage_, &GraphPage::NextDiveRequested, this, &MainWindow::ShowNextDive);
   connect(graphPage_, &GraphPage::ExportDataRequested, this, &MainWindow::ExportDiveText);
@@ -241,7 +242,7 @@ void MainWindow::CreateGraphPage() {
 
 void MainWindow::CreateProfilePage() {
   profilePage_ = Named(new QWidget, "profilePage");
-  pages_->addTab(profilePage_, "Dive profile");
+  pages_->addTab(profilePage_, tr("Dive profile"));
   auto* layout = new QVBoxLayout(profilePage_);
   layout->setContentsMargins(4, 4, 4, 4);
 
@@ -277,7 +278,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::ChooseLogbook() {
   rq9::FileDialogRequest request;
-  request.filter = "Logbook Binary File (*.bin)";
+  request.filter = tr("Logbook Binary File (*.bin)");
   request.directory = recent_->LastFolder();
   const std::optional<QString> path = ui_->OpenFileName(this, request);
   if (!path || RefusedAsNoLogbook(*path)) return;
@@ -356,7 +357,7 @@ void MainWindow::ExportDiveText() {
   if (!path) return;
   if (rq9::WriteDiveTextFile(*Logbook_, shown_.SelectedDive(), rq9::ToFilePath(*path)) ==
       rq9::ExportResult::CannotCreate) {
-    ui_->Warn(this, kProgramName, QString("Cannot create the file %1").arg(QDir::toNativeSeparators(*path)));
+    ui_->Warn(this, kProgramName, tr("Cannot create the file %1").arg(QDir::toNativeSeparators(*path)));
     return;
   }
   Say(rq9::ExportedDiveText(shown_.SelectedDive()->DiveNumber(), *path));

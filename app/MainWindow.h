@@ -37,6 +37,7 @@ struct InterchangeExport;
 class RecentFiles;
 class StatusLine;
 class StringGridView;
+class Translations;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -51,6 +52,9 @@ class MainWindow : public QMainWindow {
   // Where message boxes, file dialogs and web links go (the real ones unless a test sets its own).
   UiSeams& Ui() const { return *ui_; }
   void SetUi(UiSeams& ui) { ui_ = &ui; }
+  // The program's translations, which File, "Language" applies at once; without them a choice
+  // takes effect at the next start. They must outlive the window.
+  void SetTranslations(Translations& translations);
 
   // The dialogs the window opens, kept from one showing to the next.
   LogbookDownloadDialog& DownloadDialog() { return *downloadDialog_; }
@@ -134,6 +138,9 @@ class MainWindow : public QMainWindow {
  private:
   void CreateMenu();
   void CreateInterchangeMenu(QMenu& tools);
+  void CreateLanguageMenu(QMenu& file);
+  // File, "Language": the language `code` ("" the system's) remembered and applied.
+  void ChooseLanguage(const QString& code);
   void CreateToolBar();
   void CreateDivesPage();
   void CreateGraphPage();
@@ -181,6 +188,7 @@ class MainWindow : public QMainWindow {
   ShownDive shown_;
   LogbookCells cells_;
   UiSeams* ui_;
+  Translations* translations_ = nullptr;
 
   QMenu* recentLogbooksMenu_ = nullptr;
   // Pages: index 0 "Dives Table", 1 "Dive Graph", 2 "Dive profile".

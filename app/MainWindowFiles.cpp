@@ -50,7 +50,7 @@ void MainWindow::SaveGraphPicture() {
   rq9::FileDialogRequest request;
   request.directory = QDir::currentPath();
   request.fileName = ExportFileName("png");
-  request.filter = "PNG picture (*.png);;SVG picture (*.svg)";
+  request.filter = tr("PNG picture (*.png);;SVG picture (*.svg)");
   request.defaultSuffix = "png";
   const std::optional<QString> path = AskSavePath(request);
   if (!path) return;
@@ -59,11 +59,10 @@ void MainWindow::SaveGraphPicture() {
       graphPage_->GraphSize().isEmpty() ? QSize(rq9::GRAPH_WIDTH, rq9::GRAPH_HEIGHT) : graphPage_->GraphSize();
   QString error;
   if (!rq9::SaveGraphPicture(shown_, size, *path, &error)) {
-    ui_->Warn(this, kProgramName,
-              QString("Cannot write the picture %1: %2").arg(QDir::toNativeSeparators(*path), error));
+    ui_->Warn(this, kProgramName, tr("Cannot write the picture %1: %2").arg(QDir::toNativeSeparators(*path), error));
     return;
   }
-  Say(QString("Saved the graph of dive %1 to %2")
+  Say(tr("Saved the graph of dive %1 to %2")
           .arg(shown_.SelectedDive()->DiveNumber())
           .arg(QDir::toNativeSeparators(*path)));
 }
@@ -83,9 +82,10 @@ bool MainWindow::OpenNamedLogbook(const QString& path) {
     const bool listed = recent_->Paths().contains(QFileInfo(path).absoluteFilePath());
     recent_->Remove(QFileInfo(path).absoluteFilePath());
     FillRecentMenu();
-    ui_->Warn(this, kProgramName,
-              QString("The logbook %1 is not there.%2")
-                  .arg(QDir::toNativeSeparators(path), listed ? " It is taken off the recent logbooks." : ""));
+    ui_->Warn(
+        this, kProgramName,
+        tr("The logbook %1 is not there.%2")
+            .arg(QDir::toNativeSeparators(path), listed ? tr(" It is taken off the recent logbooks.") : QString()));
     return false;
   }
   if (RefusedAsNoLogbook(path)) return false;
@@ -122,9 +122,9 @@ void MainWindow::ShowOpenedLogbook(const QString& path) {
   recent_->Add(logbookPath_);
   FillRecentMenu();
   const int dives = Logbook_->DiveCount();
-  if (dives == 0) ui_->Warn(this, kProgramName, QString("%1 holds no dives.").arg(file.fileName()));
+  if (dives == 0) ui_->Warn(this, kProgramName, tr("%1 holds no dives.").arg(file.fileName()));
   // What the user opened: "demo-logbook.bin: 12 dives".
-  Say(QString("%1: %2 %3").arg(file.fileName()).arg(dives).arg(dives == 1 ? "dive" : "dives"));
+  Say((dives == 1 ? tr("%1: %2 dive") : tr("%1: %2 dives")).arg(file.fileName()).arg(dives));
 }
 
 }  // namespace rq9

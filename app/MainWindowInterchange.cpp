@@ -38,8 +38,8 @@ namespace {
 
 using Path = std::filesystem::path;
 
-constexpr const char* kUddfFilter = "UDDF dive log (*.uddf)";
-constexpr const char* kSubsurfaceFilter = "Subsurface dive log (*.ssrf *.xml)";
+constexpr const char* kUddfFilter = QT_TRANSLATE_NOOP("rq9::MainWindow", "UDDF dive log (*.uddf)");
+constexpr const char* kSubsurfaceFilter = QT_TRANSLATE_NOOP("rq9::MainWindow", "Subsurface dive log (*.ssrf *.xml)");
 
 ExportResult Uddf(const CLogbook& store, std::span<const int> dives, const Path& path) {
   return rq9::WriteUddfFile(store, dives, path);
@@ -51,17 +51,18 @@ ExportResult Csv(const CLogbook& store, std::span<const int> dives, const Path& 
   return rq9::WriteCsvProfileFile(store, dives.front(), path);
 }
 
-// The entries in menu order.
+// The entries in menu order; their texts are translated where they are shown.
 const rq9::InterchangeExport kExports[] = {
-    {"exportDiveUddfAction", "Export dive to UDDF...", &MainWindow::ExportDiveToUddf, false, "uddf", kUddfFilter, Uddf},
-    {"exportAllUddfAction", "Export all dives to UDDF...", &MainWindow::ExportAllDivesToUddf, true, "uddf", kUddfFilter,
-     Uddf},
-    {"exportDiveSubsurfaceAction", "Export dive to Subsurface...", &MainWindow::ExportDiveToSubsurface, false, "ssrf",
-     kSubsurfaceFilter, Subsurface},
-    {"exportAllSubsurfaceAction", "Export all dives to Subsurface...", &MainWindow::ExportAllDivesToSubsurface, true,
-     "ssrf", kSubsurfaceFilter, Subsurface},
-    {"exportDiveCsvAction", "Export dive to CSV...", &MainWindow::ExportDiveToCsv, false, "csv", "CSV profile (*.csv)",
-     Csv},
+    {"exportDiveUddfAction", QT_TRANSLATE_NOOP("rq9::MainWindow", "Export dive to UDDF..."),
+     &MainWindow::ExportDiveToUddf, false, "uddf", kUddfFilter, Uddf},
+    {"exportAllUddfAction", QT_TRANSLATE_NOOP("rq9::MainWindow", "Export all dives to UDDF..."),
+     &MainWindow::ExportAllDivesToUddf, true, "uddf", kUddfFilter, Uddf},
+    {"exportDiveSubsurfaceAction", QT_TRANSLATE_NOOP("rq9::MainWindow", "Export dive to Subsurface..."),
+     &MainWindow::ExportDiveToSubsurface, false, "ssrf", kSubsurfaceFilter, Subsurface},
+    {"exportAllSubsurfaceAction", QT_TRANSLATE_NOOP("rq9::MainWindow", "Export all dives to Subsurface..."),
+     &MainWindow::ExportAllDivesToSubsurface, true, "ssrf", kSubsurfaceFilter, Subsurface},
+    {"exportDiveCsvAction", QT_TRANSLATE_NOOP("rq9::MainWindow", "Export dive to CSV..."), &MainWindow::ExportDiveToCsv,
+     false, "csv", QT_TRANSLATE_NOOP("rq9::MainWindow", "CSV profile (*.csv)"), Csv},
 };
 
 // The entry whose menu action runs `slot`.
@@ -73,7 +74,7 @@ const rq9::InterchangeExport& EntryOf(void (MainWindow::*slot)()) {
 
 void MainWindow::CreateInterchangeMenu(QMenu& tools) {
   for (const rq9::InterchangeExport& e : kExports) {
-    QAction* action = tools.addAction(e.text);
+    QAction* action = tools.addAction(tr(e.text));
     action->setObjectName(e.objectName);
     connect(action, &QAction::triggered, this, e.slot);
   }
@@ -87,7 +88,7 @@ bool MainWindow::HasDiveToActOn() {
     SelectionChanged();
     if (Shown().SelectedDive()) return true;
   }
-  Ui().Inform(this, windowTitle(), "Select a dive first: double-click its row in the dives table.");
+  Ui().Inform(this, windowTitle(), tr("Select a dive first: double-click its row in the dives table."));
   return false;
 }
 
@@ -132,7 +133,7 @@ void ReportResult(MainWindow& window, rq9::ExportResult result, const QString& p
   if (result == rq9::ExportResult::Written) window.Say(outcome);
   if (result == rq9::ExportResult::CannotCreate) {
     window.Ui().Warn(&window, window.windowTitle(),
-                     QString("Cannot create the file %1").arg(QDir::toNativeSeparators(path)));
+                     MainWindow::tr("Cannot create the file %1").arg(QDir::toNativeSeparators(path)));
   }
 }
 
@@ -147,14 +148,14 @@ void MainWindow::ExportInterchange(const rq9::InterchangeExport& kind) {
   if (kind.everyDive) {
     dives = rq9::AllDiveIndices(Logbook());
     if (dives.empty()) {
-      Ui().Inform(this, windowTitle(), "Open a logbook with dives first.");
+      Ui().Inform(this, windowTitle(), tr("Open a logbook with dives first."));
       return;
     }
   } else {
     if (!HasDiveToActOn()) return;
     dives = {Shown().SelectedIndex()};
   }
-  const auto path = AskInterchangePath(ExportFileName(kind.extension, kind.everyDive), kind.filter, kind.extension);
+  const auto path = AskInterchangePath(ExportFileName(kind.extension, kind.everyDive), tr(kind.filter), kind.extension);
   if (!path) return;
   ReportResult(*this, kind.write(Logbook(), dives, rq9::ToFilePath(*path)), *path,
                kind.everyDive ? rq9::ExportedDivesText(dives.size(), *path) : ExportedSelected(Shown(), *path));

@@ -26,8 +26,8 @@ bool RunPrintDialog(QPrinter& printer, QWidget* owner) {
 std::optional<QString> AskDiverNameInDialog(QWidget* owner, const QString& remembered) {
   bool ok = false;
   const QString name =
-      QInputDialog::getText(owner, QStringLiteral("Print logbook"),
-                            QStringLiteral("The diver's name, printed on the summary page (may be left empty):"),
+      QInputDialog::getText(owner, MainWindow::tr("Print logbook"),
+                            MainWindow::tr("The diver's name, printed on the summary page (may be left empty):"),
                             QLineEdit::Normal, remembered, &ok);
   if (!ok) return std::nullopt;
   return name;
@@ -90,16 +90,16 @@ void MainWindow::PrintDive() {
   if (!file) return;
   const QString number = QString::number(shown_.SelectedDive()->DiveNumber());
   const auto print = [this](QPrinter& p) { return rq9::PrintDive(p, shown_, QFileInfo(logbookPath_).fileName()); };
-  if (!PrintTo(printer, *file, print, QString("Dive %1 could not be printed.").arg(number))) return;
-  Say(file->isEmpty() ? QString("Printed dive %1").arg(number)
-                      : QString("Printed dive %1 to %2").arg(number, QDir::toNativeSeparators(*file)));
+  if (!PrintTo(printer, *file, print, tr("Dive %1 could not be printed.").arg(number))) return;
+  Say(file->isEmpty() ? tr("Printed dive %1").arg(number)
+                      : tr("Printed dive %1 to %2").arg(number, QDir::toNativeSeparators(*file)));
 }
 
 void MainWindow::PrintLogbook() {
   if (logbookPath_.isEmpty() || Logbook_->DiveCount() == 0) {
     ui_->Inform(this, windowTitle(),
-                logbookPath_.isEmpty() ? QStringLiteral("Open a logbook first: File, Open Logbook...")
-                                       : QString("%1 holds no dives.").arg(QFileInfo(logbookPath_).fileName()));
+                logbookPath_.isEmpty() ? tr("Open a logbook first: File, Open Logbook...")
+                                       : tr("%1 holds no dives.").arg(QFileInfo(logbookPath_).fileName()));
     return;
   }
   // The diver's name for the summary page, remembered for the next logbook.
@@ -118,10 +118,10 @@ void MainWindow::PrintLogbook() {
   const QString name = QFileInfo(logbookPath_).fileName();
   const rq9::PrintedLogbook book = rq9::MakePrintedLogbook(dives, {{Logbook_.get(), name}}, *diver, decimalSeparator_);
   const auto print = [&book](QPrinter& p) { return rq9::PaintLogbook(p, book); };
-  if (!PrintTo(printer, *file, print, QString("The logbook %1 could not be printed.").arg(name))) return;
-  const QString pages = QString("%1 pages").arg(rq9::PageCount(book));
-  Say(file->isEmpty() ? QString("Printed the logbook %1, %2").arg(name, pages)
-                      : QString("Printed the logbook %1, %2, to %3").arg(name, pages, QDir::toNativeSeparators(*file)));
+  if (!PrintTo(printer, *file, print, tr("The logbook %1 could not be printed.").arg(name))) return;
+  const QString pages = tr("%1 pages").arg(rq9::PageCount(book));
+  Say(file->isEmpty() ? tr("Printed the logbook %1, %2").arg(name, pages)
+                      : tr("Printed the logbook %1, %2, to %3").arg(name, pages, QDir::toNativeSeparators(*file)));
 }
 
 }  // namespace rq9

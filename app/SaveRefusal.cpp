@@ -1,5 +1,6 @@
 #include "app/SaveRefusal.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <filesystem>
 #include <vector>
@@ -18,19 +19,28 @@ std::optional<QString> SaveRefusal(const QString& path, const QString& openLogbo
   const QString logbook = QFileInfo(openLogbook).fileName();
   switch (*problem) {
     case OutputProblem::NoName:
-      return QString("Choose a file name.");
+      return QCoreApplication::translate("rq9::SaveRefusal", "Choose a file name.");
     case OutputProblem::Folder:
-      return QString("%1 is a folder: choose a file name in it.").arg(name);
+      return QCoreApplication::translate("rq9::SaveRefusal", "%1 is a folder: choose a file name in it.").arg(name);
     case OutputProblem::Input:
       // The same file by another name (a link) is named by both names.
-      if (name == logbook) return QString("That is your logbook %1: choose another name.").arg(name);
-      return QString("%1 is your logbook %2 by another name: choose another name.").arg(name, logbook);
+      if (name == logbook)
+        return QCoreApplication::translate("rq9::SaveRefusal", "That is your logbook %1: choose another name.")
+            .arg(name);
+      return QCoreApplication::translate("rq9::SaveRefusal",
+                                         "%1 is your logbook %2 by another name: choose another name.")
+          .arg(name, logbook);
     case OutputProblem::LogbookImage:
-      return QString("%1 is another logbook: choose another name, so that its dives are kept.").arg(name);
+      return QCoreApplication::translate("rq9::SaveRefusal",
+                                         "%1 is another logbook: choose another name, so that its dives are kept.")
+          .arg(name);
     case OutputProblem::BinFile:
-      return QString("%1 is a .bin file, where logbooks and firmware are kept: choose another name.").arg(name);
+      return QCoreApplication::translate(
+                 "rq9::SaveRefusal", "%1 is a .bin file, where logbooks and firmware are kept: choose another name.")
+          .arg(name);
     case OutputProblem::ReadOnly:
-      return QString("%1 is read-only: choose another name or another folder.").arg(name);
+      return QCoreApplication::translate("rq9::SaveRefusal", "%1 is read-only: choose another name or another folder.")
+          .arg(name);
   }
   return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "app/StatusLine.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMainWindow>
@@ -22,15 +23,20 @@ QString SelectedDiveText(const ShownDive& shown) {
   const DiveRecord* dive = shown.SelectedDive();
   if (dive == nullptr) return QString();
   const QString start = QString::fromUtf8(DiveStartText(*dive)).simplified();
-  return QString("Dive %1   %2   %3 m   %4 min").arg(Cell(*dive, 0), start, Cell(*dive, 2), Cell(*dive, 3));
+  return QCoreApplication::translate("rq9::StatusLine", "Dive %1   %2   %3 m   %4 min")
+      .arg(Cell(*dive, 0), start, Cell(*dive, 2), Cell(*dive, 3));
 }
 
 QString ExportedDiveText(std::uint32_t diveNumber, const QString& path) {
-  return QString("Exported dive %1 to %2").arg(diveNumber).arg(QDir::toNativeSeparators(path));
+  return QCoreApplication::translate("rq9::StatusLine", "Exported dive %1 to %2")
+      .arg(diveNumber)
+      .arg(QDir::toNativeSeparators(path));
 }
 
 QString ExportedDivesText(std::size_t diveCount, const QString& path) {
-  return QString("Exported %1 dives to %2").arg(diveCount).arg(QDir::toNativeSeparators(path));
+  return QCoreApplication::translate("rq9::StatusLine", "Exported %1 dives to %2")
+      .arg(diveCount)
+      .arg(QDir::toNativeSeparators(path));
 }
 
 StatusLine::StatusLine(QMainWindow& window, QLabel& readout)

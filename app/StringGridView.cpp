@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPalette>
@@ -27,6 +29,30 @@ class GridStyle : public QProxyStyle {
 };
 
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
+// The header texts of the dives table and the profile table as the tables write them (their
+// code page's texts in UTF-8, spaces included), for the translators' sources; the header row is
+// translated where it is shown.
+[[maybe_unused]] constexpr const char* kHeaderTexts[] = {
+    QT_TRANSLATE_NOOP("rq9::GridHeader", "№"),
+    QT_TRANSLATE_NOOP("rq9::GridHeader", " Dive Start Time   "),
+    QT_TRANSLATE_NOOP("rq9::GridHeader", "Maximum Depth, m"),
+    QT_TRANSLATE_NOOP("rq9::GridHeader", "  Dive Time, min  "),
+    QT_TRANSLATE_NOOP("rq9::GridHeader", "Temperature"),
+    QT_TRANSLATE_NOOP("rq9::GridHeader", "CNS, %"),
+    QT_TRANSLATE_NOOP("rq9::GridHeader", "Air Pressure, mBar"),
+    QT_TRANSLATE_NOOP("rq9::GridHeader", "        Warning Flags                "),
+    QT_TRANSLATE_NOOP("rq9::GridHeader", "Average Depth, m "),
+    QT_TRANSLATE_NOOP("rq9::GridHeader", "   Dive time       "),
+    QT_TRANSLATE_NOOP("rq9::GridHeader", "   Depth, m       "),
+    QT_TRANSLATE_NOOP("rq9::GridHeader", " Deco Ceil        "),
+    QT_TRANSLATE_NOOP("rq9::GridHeader", " Gas O2/He   "),
+    QT_TRANSLATE_NOOP("rq9::GridHeader", "      Mode        "),
+    QT_TRANSLATE_NOOP("rq9::GridHeader", "           РО2         "),
+    QT_TRANSLATE_NOOP("rq9::GridHeader", "   SetPoint       "),
+    QT_TRANSLATE_NOOP("rq9::GridHeader", "    Temp, C'      "),
+    QT_TRANSLATE_NOOP("rq9::GridHeader", "   Warning Flags  "),
+};
 
 }  // namespace
 
@@ -58,12 +84,17 @@ QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, i
   if (orientation != Qt::Horizontal) return {};
   switch (role) {
     case Qt::DisplayRole:
-      return Text(cells_.Cell(section, 0));
+      return HeaderText(section);
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     default:
       return {};
   }
+}
+
+QString StringGridModel::HeaderText(int col) const {
+  const std::string text(cells_.Cell(col, 0));
+  return text.empty() ? QString() : QCoreApplication::translate("rq9::GridHeader", text.c_str());
 }
 
 void StringGridModel::Reload() {
@@ -125,20 +156,39 @@ void StringGridView::ApplyColWidths() {
 
 void StringGridView::FitColWidthsToHeader(int extra) {
   const QFontMetrics metrics(font());
-  for (int c = 0; c < cells_.ColCount(); ++c) {
-    const std::string_view text = cells_.Cell(c, 0);
-    cells_.SetColWidth(c, metrics.horizontalAdvance(Text(text)) + extra);
-  }
+  for (int c = 0; c < cells_.ColCount(); ++c)
+    cells_.SetColWidth(c, metrics.horizontalAdvance(model_.HeaderText(c)) + extra);
+  headerExtra_ = extra;
+  textFitted_.clear();
   ApplyColWidths();
 }
 
 void StringGridView::FitColWidthToTexts(int col, int extra) {
   const QFontMetrics metrics(font());
-  int widest = 0;
-  for (int r = 0; r < cells_.RowCount(); ++r)
+  int widest = metrics.horizontalAdvance(model_.HeaderText(col));
+  for (int r = cells_.FixedRows(); r < cells_.RowCount(); ++r)
     widest = std::max(widest, metrics.horizontalAdvance(Text(cells_.Cell(col, r))));
+  textFitted_.insert(col, extra);
   cells_.SetColWidth(col, widest + extra);
   ApplyColWidths();
+}
+
+void StringGridView::changeEvent(QEvent* event) {
+  QTableView::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange || headerExtra_ < 0) return;
+  // The header row in the new language: every shown column as wide as its header again, a
+  // column fitted to its texts fitted again.
+  const QFontMetrics metrics(font());
+  for (int c = 0; c < cells_.ColCount(); ++c) {
+    if (cells_.ColWidth(c) <= 0) continue;
+    if (textFitted_.contains(c)) {
+      FitColWidthToTexts(c, textFitted_.value(c));
+    } else {
+      cells_.SetColWidth(c, metrics.horizontalAdvance(model_.HeaderText(c)) + headerExtra_);
+    }
+  }
+  ApplyColWidths();
+  emit model_.headerDataChanged(Qt::Horizontal, 0, cells_.ColCount() - 1);
 }
 
 void StringGridView::SetCurrentCell(int col, int row) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QTableView>
 
 #include "tables/StringGrid.h"
@@ -28,6 +29,8 @@ class StringGridModel : public QAbstractTableModel {
   void Reload();
 
   int GridRow(const QModelIndex& index) const { return index.row() + cells_.FixedRows(); }
+  // The header text of column `col` in the window's language.
+  QString HeaderText(int col) const;
 
  private:
   StringGrid& cells_;
@@ -63,11 +66,16 @@ class StringGridView : public QTableView {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   StringGrid cells_;
   StringGridModel model_;
   int gridLineWidth_ = 1;
+  // How the columns were fitted, to fit them again in another language: the header's extra
+  // width (-1: never fitted) and the columns fitted to their texts, with their extra width.
+  int headerExtra_ = -1;
+  QHash<int, int> textFitted_;
 };
 
 }  // namespace rq9

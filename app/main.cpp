@@ -4,12 +4,14 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <exception>
 
 #include "rq9/Version.h"
 #include "render/AppFonts.h"
 #include "app/MainWindow.h"
 #include "app/ProgramPictures.h"
+#include "app/Translations.h"
 #include "device/DeviceLink.h"
 #include "render/WindowFont.h"
 
@@ -52,7 +54,15 @@ int main(int argc, char* argv[]) {
 #endif
     rq9::RegisterAppFonts();
     QApplication::setFont(rq9::WindowFont());
+    // The language chosen in File, "Language" (the system's when none was), before the window
+    // is made: it is made in that language.
+    rq9::Translations translations;
+    translations.Apply(QSettings(QSettings::IniFormat, QSettings::UserScope, QApplication::organizationName(),
+                                 QStringLiteral("rq9-manager"))
+                           .value(rq9::kLanguageKey)
+                           .toString());
     rq9::MainWindow window(link);
+    window.SetTranslations(translations);
     // Centred on the desktop.
     const QRect desktop = window.screen()->availableGeometry();
     window.move(desktop.center() - QPoint(window.width() / 2, window.height() / 2));

@@ -29,13 +29,13 @@ QLabel* CentredLabel(QWidget* parent, const char* name, const QString& text, int
 AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ui_(&DefaultUiSeams()) {
   setObjectName("aboutBox");
-  setWindowTitle("About");
+  setWindowTitle(tr("About"));
   setFont(WindowFont());
   setFixedSize(324, 139);
   setModal(true);
 
   versionLabel_ =
-      CentredLabel(this, "versionLabel", QStringLiteral("RQ9 manager ver. ") + QLatin1String(kVersionShort), 14, 18);
+      CentredLabel(this, "versionLabel", tr("RQ9 manager ver. %1").arg(QLatin1String(kVersionShort)), 14, 18);
   QFont bold = font();
   bold.setBold(true);
   versionLabel_->setFont(bold);
@@ -43,7 +43,7 @@ AboutBox::AboutBox(QWidget* parent)
   makerLinkLabel_ = CentredLabel(this, "makerLinkLabel", kMakerAddress, 40, 18);
   makerLinkLabel_->setWordWrap(true);
   makerLinkLabel_->setCursor(Qt::PointingHandCursor);
-  makerLinkLabel_->setToolTip(QString("Open %1 in the web browser").arg(kMakerAddress));
+  makerLinkLabel_->setToolTip(tr("Open %1 in the web browser").arg(kMakerAddress));
   QFont link = font();
   link.setUnderline(true);
   makerLinkLabel_->setFont(link);
@@ -52,9 +52,9 @@ AboutBox::AboutBox(QWidget* parent)
   makerLinkLabel_->setPalette(palette);
   makerLinkLabel_->installEventFilter(this);
 
-  creditLabel_ = CentredLabel(this, "creditLabel", "Dive logbook manager for the Tessaron RQ9 rebreather", 62, 18);
+  creditLabel_ = CentredLabel(this, "creditLabel", tr("Dive logbook manager for the Tessaron RQ9 rebreather"), 62, 18);
 
-  okButton_ = new QPushButton("OK", this);
+  okButton_ = new QPushButton(tr("OK"), this);
   okButton_->setObjectName("okButton");
   okButton_->setGeometry((324 - 75) / 2, 98, 75, 25);
   okButton_->setDefault(true);

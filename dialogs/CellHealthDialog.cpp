@@ -14,6 +14,7 @@
 #include <cstddef>
 
 #include "dialogs/CellRatioChartView.h"
+#include "dialogs/VerdictNames.h"
 #include "tables/DivesTable.h"
 
 namespace rq9 {
@@ -24,11 +25,9 @@ QString Ratio(double ratio, const QString& separator) {
   return QString::number(ratio, 'f', 2).replace(QLatin1Char('.'), separator);
 }
 
-QString Words(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
 // "off (0.89)"; "no data".
 QString VerdictText(const CellReport& r, const QString& separator) {
-  QString text = Words(VerdictWord(r.verdict));
+  QString text = VerdictName(r.verdict);
   if (r.ratio) text += QStringLiteral(" (%1)").arg(Ratio(*r.ratio, separator));
   return text;
 }
@@ -36,27 +35,27 @@ QString VerdictText(const CellReport& r, const QString& separator) {
 // What the verdict stands on: "Cell 3 off: ratio 0.89 at 1.20 bar and more, highest 1.27 bar, 87
 // samples counted."
 QString VerdictTip(int cell, const CellReport& r, const QString& separator) {
-  QString tip = QStringLiteral("Cell %1 %2: ").arg(cell).arg(Words(VerdictWord(r.verdict)));
-  tip += r.ratio ? QStringLiteral("ratio %1 at 1.20 bar and more, ").arg(Ratio(*r.ratio, separator))
-                 : QStringLiteral("no ratio, ");
-  if (r.highest) tip += QStringLiteral("highest %1 bar, ").arg(Ratio(*r.highest / 100.0, separator));
-  tip += QStringLiteral("%1 samples counted.").arg(r.samples);
+  QString tip = CellHealthDialog::tr("Cell %1 %2: ").arg(cell).arg(VerdictName(r.verdict));
+  tip += r.ratio ? CellHealthDialog::tr("ratio %1 at 1.20 bar and more, ").arg(Ratio(*r.ratio, separator))
+                 : CellHealthDialog::tr("no ratio, ");
+  if (r.highest) tip += CellHealthDialog::tr("highest %1 bar, ").arg(Ratio(*r.highest / 100.0, separator));
+  tip += CellHealthDialog::tr("%1 samples counted.").arg(r.samples);
   return tip;
 }
 
 // "12 dives. Not ok: dive 44 cell 3 off." The cells not ok are listed up to a few.
 QString Summary(std::size_t dives, const QStringList& notOk) {
   constexpr qsizetype kListed = 6;
-  if (dives == 0) return QStringLiteral("No dives: open a logbook first.");
-  QString text = QStringLiteral("%1 dives").arg(dives);
+  if (dives == 0) return CellHealthDialog::tr("No dives: open a logbook first.");
+  QString text = CellHealthDialog::tr("%1 dives").arg(dives);
   if (notOk.isEmpty()) {
-    text += QStringLiteral(", every cell ok or without data.");
+    text += CellHealthDialog::tr(", every cell ok or without data.");
   } else {
-    text += QStringLiteral(". Not ok: ") + QStringList(notOk.mid(0, kListed)).join(QStringLiteral(", "));
-    if (notOk.size() > kListed) text += QStringLiteral(" and %1 more").arg(notOk.size() - kListed);
+    text += CellHealthDialog::tr(". Not ok: ") + QStringList(notOk.mid(0, kListed)).join(QStringLiteral(", "));
+    if (notOk.size() > kListed) text += CellHealthDialog::tr(" and %1 more").arg(notOk.size() - kListed);
     text += QLatin1Char('.');
   }
-  return text + QStringLiteral("\nDouble-click a dive to see its graph, with the curve of the cell clicked.");
+  return text + CellHealthDialog::tr("\nDouble-click a dive to see its graph, with the curve of the cell clicked.");
 }
 
 // The selected row keeps each verdict's colours: its cells are drawn as they are and the row is
@@ -123,7 +122,7 @@ QColor CellHealthDialog::VerdictTextColour(CellVerdict verdict) {
 CellHealthDialog::CellHealthDialog(LogbookCells& cells, const CLogbook& logbook, QWidget* parent)
     : QDialog(parent), cells_(cells), logbook_(logbook) {
   setObjectName("cellHealthDialog");
-  setWindowTitle("Cell health");
+  setWindowTitle(tr("Cell health"));
   auto* layout = new QVBoxLayout(this);
 
   summaryLabel_ = new QLabel(this);
@@ -133,7 +132,7 @@ CellHealthDialog::CellHealthDialog(LogbookCells& cells, const CLogbook& logbook,
 
   table_ = new QTableWidget(0, 5, this);
   table_->setObjectName("cellTable");
-  table_->setHorizontalHeaderLabels({"Dive", "Start time", "Cell 1", "Cell 2", "Cell 3"});
+  table_->setHorizontalHeaderLabels({tr("Dive"), tr("Start time"), tr("Cell 1"), tr("Cell 2"), tr("Cell 3")});
   table_->verticalHeader()->hide();
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -186,10 +185,7 @@ void CellHealthDialog::Refresh(const std::string& decimalSeparator) {
       item->setForeground(VerdictTextColour(report.verdict));
       if (report.verdict != CellVerdict::Ok && report.verdict != CellVerdict::NoData) {
         item->setFont(bold);
-        notOk << QStringLiteral("dive %1 cell %2 %3")
-                     .arg(number->text())
-                     .arg(c + 1)
-                     .arg(Words(VerdictWord(report.verdict)));
+        notOk << tr("dive %1 cell %2 %3").arg(number->text()).arg(c + 1).arg(VerdictName(report.verdict));
       }
       item->setToolTip(VerdictTip(int(c + 1), report, separator));
       table_->setItem(r, kFirstCellColumn + int(c), item);

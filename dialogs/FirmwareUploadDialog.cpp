@@ -38,8 +38,8 @@ QString RefusalText(FirmwareUpload::LoadResult result) {
 
 FirmwareUploadDialog::FirmwareUploadDialog(DeviceLink& link, QWidget* parent)
     : TransferDialog(parent, {.objectName = "firmwareUploadDialog",
-                              .caption = QStringLiteral("UpLoad Soft"),
-                              .pathLabel = QStringLiteral("From file :"),
+                              .caption = tr("UpLoad Soft"),
+                              .pathLabel = tr("From file :"),
                               .pathLabelWidth = 60,
                               .startName = "ButtonStartUpload",
                               .progressName = "ProgressBarUploading",
@@ -49,10 +49,10 @@ FirmwareUploadDialog::FirmwareUploadDialog(DeviceLink& link, QWidget* parent)
       ButtonStartUpload(StartButton()),
       ProgressBarUploading(Progress()),
       upload_(std::make_unique<FirmwareUpload>(link)) {
-  ButtonSelectPath->setToolTip(QStringLiteral("Select file"));
+  ButtonSelectPath->setToolTip(tr("Select file"));
 
-  LoadFileDialog.title = QStringLiteral("Load file...");
-  LoadFileDialog.filter = QStringLiteral("Software File (*.bin)");
+  LoadFileDialog.title = tr("Load file...");
+  LoadFileDialog.filter = tr("Software File (*.bin)");
   LoadFileDialog.defaultSuffix = QStringLiteral("bin");
 
   // The progress bar takes no focus, so "Return" is the first control to get it.
@@ -90,7 +90,7 @@ void FirmwareUploadDialog::ButtonSelectPathClick() {
   if (result == FirmwareUpload::LoadResult::Loaded) {
     ProgressBarUploading->setMaximum(upload_->SoftSize());
   } else {
-    Label2->setText(refusal_);
+    Label2->setText(Shown(refusal_));
     // Forgotten, so that the next showing of the dialog does not offer it again.
     LoadFileDialog.fileName.clear();
   }
@@ -106,18 +106,18 @@ void FirmwareUploadDialog::ButtonStartUploadClick() {
 void FirmwareUploadDialog::TimerTimer() {
   switch (upload_->Step()) {
     case FirmwareUpload::Outcome::Found:
-      Label2->setText(refusal_.isEmpty() ? kTextAttention : refusal_);
+      Label2->setText(Shown(refusal_.isEmpty() ? kTextAttention : refusal_));
       if (upload_->SoftSize() > 0) {
-        ButtonStartUpload->setText(kTextStart);
+        ButtonStartUpload->setText(Shown(kTextStart));
         ButtonStartUpload->setEnabled(true);
       } else {
-        ButtonStartUpload->setText(kTextSelectFile);
+        ButtonStartUpload->setText(Shown(kTextSelectFile));
         ButtonStartUpload->setEnabled(false);
       }
       break;
     case FirmwareUpload::Outcome::NotFound:
       ShowNotFound();
-      if (!refusal_.isEmpty()) Label2->setText(refusal_);
+      if (!refusal_.isEmpty()) Label2->setText(Shown(refusal_));
       break;
     case FirmwareUpload::Outcome::BlockWritten:
       ProgressBarUploading->StepIt();

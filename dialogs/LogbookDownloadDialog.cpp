@@ -26,8 +26,8 @@ const QString kDefaultFileName = QStringLiteral("logbook.bin");
 
 LogbookDownloadDialog::LogbookDownloadDialog(DeviceLink& link, QWidget* parent)
     : TransferDialog(parent, {.objectName = "logbookDownloadDialog",
-                              .caption = QStringLiteral("Downloading logbook"),
-                              .pathLabel = QStringLiteral("Save file path:"),
+                              .caption = tr("Downloading logbook"),
+                              .pathLabel = tr("Save file path:"),
                               .pathLabelWidth = 83,
                               .startName = "ButtonStartDownload",
                               .progressName = "ProgressBarDownloading",
@@ -37,8 +37,8 @@ LogbookDownloadDialog::LogbookDownloadDialog(DeviceLink& link, QWidget* parent)
       ButtonStartDownload(StartButton()),
       ProgressBarDownloading(Progress()),
       download_(link) {
-  SaveFileDialog.title = QStringLiteral("Save logbook to...");
-  SaveFileDialog.filter = QStringLiteral("Logbook Binary File (*.bin)");
+  SaveFileDialog.title = tr("Save logbook to...");
+  SaveFileDialog.filter = tr("Logbook Binary File (*.bin)");
   // The question before an existing file is replaced comes when the download starts, for the
   // default file as for a picked one, so the picker does not ask it too.
   SaveFileDialog.confirmReplace = false;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QRegularExpression>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -27,7 +29,41 @@ namespace rq9 {
 
 namespace {
 
-constexpr char kTitle[] = "Logbook totals";
+constexpr char kTitle[] = QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "Logbook totals");
+
+// A total's name as the analysis gives it ("dives", "CC time in 2024", "gas 21/35"), in the
+// window's language: the fixed names as they are, the names with numbers by their pattern.
+[[maybe_unused]] constexpr const char* kTotalNames[] = {
+    QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "dives"),
+    QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "dive time"),
+    QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "CC time"),
+    QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "OC time"),
+    QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "gauge time"),
+    QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "deepest dive"),
+    QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "longest dive"),
+    QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "gas not recorded"),
+};
+struct TotalPattern {
+  const char* pattern;  // the analysis's name with its numbers as captures
+  const char* text;     // the window's text, %1 and %2 for the captures
+};
+const TotalPattern kTotalPatterns[] = {
+    {"^mode (\\d+) time$", QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "mode %1 time")},
+    {"^dives in (\\d+)$", QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "dives in %1")},
+    {"^CC time in (\\d+)$", QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "CC time in %1")},
+    {"^dives (\\d+-\\d+) m$", QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "dives %1 m")},
+    {"^gas (\\d+/\\d+)$", QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "gas %1")},
+    {"^alert (.+)$", QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "alert %1")},
+};
+
+QString TotalName(const std::string& name) {
+  const QString text = QString::fromStdString(name);
+  for (const TotalPattern& p : kTotalPatterns) {
+    const QRegularExpressionMatch match = QRegularExpression(QString::fromLatin1(p.pattern)).match(text);
+    if (match.hasMatch()) return QCoreApplication::translate("rq9::LogbookTotalsDialog", p.text).arg(match.captured(1));
+  }
+  return QCoreApplication::translate("rq9::LogbookTotalsDialog", name.c_str());
+}
 
 // The closed-circuit hours of each year, drawn by the same painter as the printed logbook.
 class HoursChartWidget : public QWidget {
@@ -51,18 +87,18 @@ class HoursChartWidget : public QWidget {
 
 LogbookTotalsDialog::LogbookTotalsDialog(UiSeams& ui, QWidget* parent) : QDialog(parent), ui_(&ui) {
   setObjectName("logbookTotalsDialog");
-  setWindowTitle(kTitle);
+  setWindowTitle(tr(kTitle));
   auto* layout = new QVBoxLayout(this);
 
-  layout->addWidget(new QLabel("Logbooks counted (a dive that several hold counts once):", this));
+  layout->addWidget(new QLabel(tr("Logbooks counted (a dive that several hold counts once):"), this));
   auto* filesRow = new QHBoxLayout;
   files_ = Named(new QListWidget(this), "totalsFiles");
   files_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   files_->setMaximumHeight(90);
   filesRow->addWidget(files_, 1);
   auto* fileButtons = new QVBoxLayout;
-  auto* addButton = Named(new QPushButton("Add logbooks...", this), "addLogbooksButton");
-  removeButton_ = Named(new QPushButton("Remove", this), "removeLogbooksButton");
+  auto* addButton = Named(new QPushButton(tr("Add logbooks..."), this), "addLogbooksButton");
+  removeButton_ = Named(new QPushButton(tr("Remove"), this), "removeLogbooksButton");
   fileButtons->addWidget(addButton);
   fileButtons->addWidget(removeButton_);
   fileButtons->addStretch();
@@ -84,7 +120,7 @@ LogbookTotalsDialog::LogbookTotalsDialog(UiSeams& ui, QWidget* parent) : QDialog
   layout->addWidget(summary_);
 
   table_ = Named(new QTableWidget(0, 2, this), "totalsTable");
-  table_->setHorizontalHeaderLabels({"Total", "Value"});
+  table_->setHorizontalHeaderLabels({tr("Total"), tr("Value")});
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -93,7 +129,7 @@ LogbookTotalsDialog::LogbookTotalsDialog(UiSeams& ui, QWidget* parent) : QDialog
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   layout->addWidget(table_, 1);
 
-  layout->addWidget(new QLabel("Hours in closed circuit, year by year:", this));
+  layout->addWidget(new QLabel(tr("Hours in closed circuit, year by year:"), this));
   chart_ = Named(new HoursChartWidget(totals_, this), "hoursChart");
   layout->addWidget(chart_);
 
@@ -120,9 +156,9 @@ QStringList LogbookTotalsDialog::Files() const {
 
 void LogbookTotalsDialog::AskForLogbooks() {
   FileDialogRequest request;
-  request.title = "Add logbooks";
+  request.title = tr("Add logbooks");
   request.directory = sources_.empty() ? QDir::currentPath() : QFileInfo(sources_.back().path).absolutePath();
-  request.filter = "Logbook Binary File (*.bin)";
+  request.filter = tr("Logbook Binary File (*.bin)");
   AddLogbooks(ui_->OpenFileNames(this, request));
 }
 
@@ -135,9 +171,9 @@ void LogbookTotalsDialog::AddLogbooks(const QStringList& paths) {
       return QFileInfo(s.path).canonicalFilePath() == file.canonicalFilePath();
     });
     if (listed) {
-      refused << QString("%1 is counted already.").arg(name);
+      refused << tr("%1 is counted already.").arg(name);
     } else if (!file.isDir() && (!file.isFile() || !file.isReadable())) {
-      refused << QString("%1 cannot be read.").arg(name);
+      refused << tr("%1 cannot be read.").arg(name);
     } else if (const std::optional<QString> notImage = NotALogbookImage(file)) {
       refused << *notImage + ".";
     } else {
@@ -148,7 +184,7 @@ void LogbookTotalsDialog::AddLogbooks(const QStringList& paths) {
     }
   }
   Recount();
-  if (!refused.isEmpty()) ui_->Warn(this, kTitle, refused.join('\n'));
+  if (!refused.isEmpty()) ui_->Warn(this, tr(kTitle), refused.join('\n'));
 }
 
 void LogbookTotalsDialog::RemoveSelected() {
@@ -170,22 +206,22 @@ void LogbookTotalsDialog::Recount() {
   files_->clear();
   for (const Source& s : sources_) {
     auto* item = new QListWidgetItem(QDir::toNativeSeparators(s.path), files_);
-    if (!s.owned) item->setToolTip("The open logbook");
+    if (!s.owned) item->setToolTip(tr("The open logbook"));
   }
   removeButton_->setEnabled(false);
 
-  const auto count = [](qsizetype n, const char* one, const char* many) {
-    return QString("%1 %2").arg(n).arg(n == 1 ? one : many);
-  };
-  summary_->setText(sources_.empty() ? QString("No logbook: open one, or add logbooks.")
-                                     : QString("%1 in %2.")
-                                           .arg(count(totals_.dives, "dive", "dives"),
-                                                count(qsizetype(sources_.size()), "logbook", "logbooks")));
+  const qsizetype dives = totals_.dives;
+  const auto sourceCount = qsizetype(sources_.size());
+  summary_->setText(sources_.empty() ? tr("No logbook: open one, or add logbooks.")
+                                     : tr("%1 in %2.")
+                                           .arg(dives == 1 ? tr("%1 dive").arg(dives) : tr("%1 dives").arg(dives),
+                                                sourceCount == 1 ? tr("%1 logbook").arg(sourceCount)
+                                                                 : tr("%1 logbooks").arg(sourceCount)));
 
   const auto lines = TotalsLines(totals_);
   table_->setRowCount(int(lines.size()));
   for (int row = 0; row < int(lines.size()); ++row) {
-    table_->setItem(row, 0, new QTableWidgetItem(QString::fromStdString(lines[std::size_t(row)].first)));
+    table_->setItem(row, 0, new QTableWidgetItem(TotalName(lines[std::size_t(row)].first)));
     auto* value = new QTableWidgetItem(QString::fromStdString(lines[std::size_t(row)].second));
     value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     table_->setItem(row, 1, value);

@@ -1,5 +1,6 @@
 #include "dialogs/TransferDialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,34 @@ const QString TransferDialog::kTextError = QString::fromUtf8(transfer_text::kErr
 const QString TransferDialog::kTextConnect = QString::fromUtf8(transfer_text::kConnect);
 const QString TransferDialog::kTextAttention = QString::fromUtf8(transfer_text::kAttention);
 const QString TransferDialog::kTextDisconnect = QString::fromUtf8(transfer_text::kDisconnect);
+
+namespace {
+
+// The transfers' texts (transfer/TransferTexts.h), for the translators' sources: each exactly as
+// the transfers give it.
+[[maybe_unused]] constexpr const char* kTransferTexts[] = {
+    QT_TRANSLATE_NOOP("rq9::TransferTexts", "Checking..."),
+    QT_TRANSLATE_NOOP("rq9::TransferTexts", "Done!"),
+    QT_TRANSLATE_NOOP("rq9::TransferTexts", "ERROR!"),
+    QT_TRANSLATE_NOOP("rq9::TransferTexts", "Switch RQ9 to Up/Download mode \n and connect it to USB-port"),
+    QT_TRANSLATE_NOOP("rq9::TransferTexts", "ATTENTION: Do not stop the program\n do not disconnect RQ9"),
+    QT_TRANSLATE_NOOP("rq9::TransferTexts", "Disconnect USB cable and press\n two RQ9 buttons "),
+    QT_TRANSLATE_NOOP("rq9::TransferTexts", "Start download"),
+    QT_TRANSLATE_NOOP("rq9::TransferTexts", "Downloading..."),
+    QT_TRANSLATE_NOOP("rq9::TransferTexts", "Could not write the logbook file"),
+    QT_TRANSLATE_NOOP("rq9::TransferTexts", "Select file to load..."),
+    QT_TRANSLATE_NOOP("rq9::TransferTexts", "Start Upload"),
+    QT_TRANSLATE_NOOP("rq9::TransferTexts", "Uploading..."),
+    QT_TRANSLATE_NOOP("rq9::TransferTexts", "Not loaded: the file is empty"),
+    QT_TRANSLATE_NOOP("rq9::TransferTexts", "Not loaded: the file is longer than\n 245,758 bytes"),
+    QT_TRANSLATE_NOOP("rq9::TransferTexts", "Not loaded: the file cannot be read"),
+};
+
+}  // namespace
+
+QString TransferDialog::Shown(const QString& text) {
+  return QCoreApplication::translate("rq9::TransferTexts", text.toUtf8().constData());
+}
 
 TransferDialog::TransferDialog(QWidget* parent, const Look& look)
     : QDialog(parent), statusGrows_(look.statusGrows), ui_(&DefaultUiSeams()) {
@@ -37,7 +66,7 @@ TransferDialog::TransferDialog(QWidget* parent, const Look& look)
   QPalette palette = Label2->palette();
   palette.setColor(QPalette::WindowText, look.statusColour);
   Label2->setPalette(palette);
-  ButtonExit = Place(new QPushButton(QStringLiteral("Return"), this), "ButtonExit", 306, 112, 73, 25);
+  ButtonExit = Place(new QPushButton(tr("Return"), this), "ButtonExit", 306, 112, 73, 25);
   for (QPushButton* button : {ButtonSelectPath, start_, ButtonExit}) button->setAutoDefault(false);
 
   Timer = new QTimer(this);
@@ -51,8 +80,8 @@ TransferDialog::TransferDialog(QWidget* parent, const Look& look)
 }
 
 void TransferDialog::SetStatus(const QString& caption, const QString& label) {
-  start_->setText(caption);
-  Label2->setText(label);
+  start_->setText(Shown(caption));
+  Label2->setText(Shown(label));
   if (statusGrows_) Label2->adjustSize();
 }
 

@@ -25,6 +25,8 @@ class TransferDialog : public QDialog {
   Q_OBJECT
  public:
   // The status and instruction texts both dialogs show.
+  // A text of the transfers (transfer/TransferTexts.h) in the window's language.
+  static QString Shown(const QString& text);
   static const QString kTextChecking;    // "Checking..."
   static const QString kTextDone;        // "Done!"
   static const QString kTextError;       // "ERROR!"

@@ -2,6 +2,7 @@
 // and the picture tools find widgets by it), and the refusal of a file that is no logbook image.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -24,11 +25,11 @@ W* Named(W* widget, const char* name) {
 inline std::optional<QString> NotALogbookImage(const QFileInfo& file) {
   if (file.isDir()) {
     const QString name = file.fileName().isEmpty() ? QDir(file.filePath()).dirName() : file.fileName();
-    return QString("%1 is a folder; a logbook image is a file of %2 bytes")
+    return QCoreApplication::translate("rq9::LogbookImage", "%1 is a folder; a logbook image is a file of %2 bytes")
         .arg(name, QLocale().toString(qint64(IMAGE_SIZE)));
   }
   if (file.size() == qint64(IMAGE_SIZE)) return std::nullopt;
-  return QString("%1 is %2 bytes; a logbook image is %3 bytes")
+  return QCoreApplication::translate("rq9::LogbookImage", "%1 is %2 bytes; a logbook image is %3 bytes")
       .arg(file.fileName(), QLocale().toString(file.size()), QLocale().toString(qint64(IMAGE_SIZE)));
 }
 

@@ -1,5 +1,6 @@
 #include "render/CellRatioChart.h"
 
+#include <QCoreApplication>
 #include <QPen>
 #include <QPolygonF>
 #include <QString>
@@ -29,8 +30,8 @@ QString RatioText(double ratio, const QString& separator) {
   return QString::number(ratio, 'f', 2).replace(QLatin1Char('.'), separator);
 }
 
-const QString kWeakeningLabel = QStringLiteral("weakening");
-const QString kCurrentLimitLabel = QStringLiteral("current limit");
+QString WeakeningLabel() { return QCoreApplication::translate("rq9::PrintedPages", "weakening"); }
+QString CurrentLimitLabel() { return QCoreApplication::translate("rq9::PrintedPages", "current limit"); }
 
 QString LineLabel(double ratio, const QString& words, const QString& separator) {
   return RatioText(ratio, separator) + QLatin1Char(' ') + words;
@@ -110,9 +111,11 @@ CellRatioChartLayout LayOutCellRatioChart(const QRect& area, std::span<const Cha
   }
   const int labels = std::max(metrics.horizontalAdvance(RatioText(layout.low, separator)),
                               metrics.horizontalAdvance(RatioText(layout.high, separator)));
-  const int left = std::max(labels, metrics.horizontalAdvance(QStringLiteral("Dive"))) + kTick + kLabelGap + 2;
-  const int right = std::max(metrics.horizontalAdvance(LineLabel(kWeakeningLine, kWeakeningLabel, separator)),
-                             metrics.horizontalAdvance(LineLabel(kCurrentLimitLine, kCurrentLimitLabel, separator))) +
+  const int left =
+      std::max(labels, metrics.horizontalAdvance(QCoreApplication::translate("rq9::PrintedPages", "Dive"))) + kTick +
+      kLabelGap + 2;
+  const int right = std::max(metrics.horizontalAdvance(LineLabel(kWeakeningLine, WeakeningLabel(), separator)),
+                             metrics.horizontalAdvance(LineLabel(kCurrentLimitLine, CurrentLimitLabel(), separator))) +
                     2 * kLabelGap;
   const int top = metrics.height() + 2 * kLabelGap + metrics.height() / 2;
   const int bottom = kTick + kLabelGap + metrics.height() + 2;
@@ -163,8 +166,8 @@ CellRatioChartLayout DrawCellRatioChart(QPainter& painter, const QRect& area, st
     QString words;
     QColor colour;
   };
-  const Line lines[] = {{kWeakeningLine, kWeakeningLabel, WeakeningLineColour()},
-                        {kCurrentLimitLine, kCurrentLimitLabel, CurrentLimitLineColour()}};
+  const Line lines[] = {{kWeakeningLine, WeakeningLabel(), WeakeningLineColour()},
+                        {kCurrentLimitLine, CurrentLimitLabel(), CurrentLimitLineColour()}};
   int lastLabel = plot.top() - metrics.height();
   for (const Line& line : lines) {
     const int y = layout.RowOf(line.ratio);
@@ -198,18 +201,19 @@ CellRatioChartLayout DrawCellRatioChart(QPainter& painter, const QRect& area, st
       textAt(x - metrics.horizontalAdvance(text) / 2, labelRow, text, kText);
     }
   }
-  const QString dive = QStringLiteral("Dive");
+  const QString dive = QCoreApplication::translate("rq9::PrintedPages", "Dive");
   textAt(plot.left() - 1 - kTick - kLabelGap - metrics.horizontalAdvance(dive), labelRow, dive, kText);
 
   // What the chart shows, and its legend, above the plot.
   const int legendRow = area.top() + kLabelGap + metrics.height() / 2;
-  const auto entryText = [](int cell) { return QStringLiteral("Cell %1").arg(cell); };
+  const auto entryText = [](int cell) { return QCoreApplication::translate("rq9::PrintedPages", "Cell %1").arg(cell); };
   int legendWidth = 2 * 3 * kLabelGap;
   for (int cell = 1; cell <= 3; ++cell) {
     legendWidth += kLegendSample + kLabelGap + metrics.horizontalAdvance(entryText(cell));
   }
   const int legendLeft = plot.right() + 1 - legendWidth;
-  const QString title = QStringLiteral("Each cell's ratio to the others at 1.20 bar and more");
+  const QString title =
+      QCoreApplication::translate("rq9::PrintedPages", "Each cell's ratio to the others at 1.20 bar and more");
   if (plot.left() + metrics.horizontalAdvance(title) + 3 * kLabelGap < legendLeft) {
     textAt(plot.left(), legendRow, title, kText);
   }
@@ -248,8 +252,10 @@ CellRatioChartLayout DrawCellRatioChart(QPainter& painter, const QRect& area, st
   }
   painter.setClipping(false);
   if (!any) {
-    const QString text = dives.empty() ? QStringLiteral("No dives")
-                                       : QStringLiteral("No ratio: no dive has 6 samples at 1.20 bar or more");
+    const QString text =
+        dives.empty()
+            ? QCoreApplication::translate("rq9::PrintedPages", "No dives")
+            : QCoreApplication::translate("rq9::PrintedPages", "No ratio: no dive has 6 samples at 1.20 bar or more");
     textAt(plot.center().x() - metrics.horizontalAdvance(text) / 2, plot.center().y(), text, kText);
   }
   painter.restore();

@@ -1,5 +1,6 @@
 #include "render/DivePage.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -27,7 +28,8 @@ QStringList HeaderLines(const DiveRecord& dive, const std::string& sep) {
   QStringList lines;
   for (int col = 0; col < DIVES_COLUMNS; ++col) {
     // Column 0's header is the numero sign in the table's code page.
-    const QString name = col == 0 ? QStringLiteral("Dive number") : Text(std::string(kDivesHeader[col])).simplified();
+    const QString name = col == 0 ? QCoreApplication::translate("rq9::PrintedPages", "Dive number")
+                                  : Text(std::string(kDivesHeader[col])).simplified();
     QString value = Text(col == 1 ? DiveStartText(dive) : DiveCellText(dive, col, sep)).simplified();
     if (value.isEmpty()) value = QStringLiteral("-");
     lines << name + ": " + value;
@@ -36,8 +38,11 @@ QStringList HeaderLines(const DiveRecord& dive, const std::string& sep) {
 }
 
 // The boxes a buddy and an instructor fill in and sign, side by side.
-constexpr const char* kSigners[] = {"Buddy", "Instructor"};
-constexpr const char* kSignerLines[] = {"Name", "Certification no.", "Signature"};
+constexpr const char* kSigners[] = {QT_TRANSLATE_NOOP("rq9::PrintedPages", "Buddy"),
+                                    QT_TRANSLATE_NOOP("rq9::PrintedPages", "Instructor")};
+constexpr const char* kSignerLines[] = {QT_TRANSLATE_NOOP("rq9::PrintedPages", "Name"),
+                                        QT_TRANSLATE_NOOP("rq9::PrintedPages", "Certification no."),
+                                        QT_TRANSLATE_NOOP("rq9::PrintedPages", "Signature")};
 constexpr double kSignerRowLines = 2.2;  // each row's height, in lines of text
 
 double SignatureBoxesHeight(const QFontMetricsF& metrics) {
@@ -57,13 +62,15 @@ void DrawSignatureBoxes(QPainter& painter, const QRectF& area, const QFont& body
     const QRectF box(area.left() + double(b) * (width + gap), area.top(), width, area.height());
     painter.drawRect(box);
     painter.setFont(bold);
-    painter.drawText(QPointF(box.left() + pad, box.top() + pad + metrics.ascent()), kSigners[b]);
+    painter.drawText(QPointF(box.left() + pad, box.top() + pad + metrics.ascent()),
+                     QCoreApplication::translate("rq9::PrintedPages", kSigners[b]));
     painter.setFont(body);
     double labelWidth = 0;
     for (const char* label : kSignerLines) labelWidth = std::max(labelWidth, metrics.horizontalAdvance(label));
     for (std::size_t row = 0; row < std::size(kSignerLines); ++row) {
       const double baseline = box.top() + metrics.height() * (1.6 + kSignerRowLines * double(row + 1)) - pad;
-      painter.drawText(QPointF(box.left() + pad, baseline), kSignerLines[row]);
+      painter.drawText(QPointF(box.left() + pad, baseline),
+                       QCoreApplication::translate("rq9::PrintedPages", kSignerLines[row]));
       painter.drawLine(QPointF(box.left() + 2 * pad + labelWidth, baseline + metrics.descent() / 2),
                        QPointF(box.right() - pad, baseline + metrics.descent() / 2));
     }
@@ -109,7 +116,7 @@ bool DrawDivePage(QPainter& painter, const QRectF& page, const ShownDive& shown,
   double y = page.top();
   painter.setPen(Qt::black);
   painter.setFont(title);
-  const QString heading = QString("Dive %1").arg(dive->DiveNumber()) +
+  const QString heading = QCoreApplication::translate("rq9::PrintedPages", "Dive %1").arg(dive->DiveNumber()) +
                           (logbookName.isEmpty() ? QString() : QString::fromUtf8(" \u2014 ") + logbookName);
   painter.drawText(QPointF(page.left(), y + QFontMetricsF(title).ascent()), heading);
   y += QFontMetricsF(title).height() * 1.5;

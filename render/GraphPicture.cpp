@@ -1,5 +1,6 @@
 #include "render/GraphPicture.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -101,7 +102,7 @@ bool SaveGraphPicture(const ShownDive& shown, QSize size, const QString& path, Q
   }
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
   if (WriteFileAtomically(ToFilePath(path), std::span(data, std::size_t(bytes.size())))) return true;
-  if (error) *error = QStringLiteral("the file cannot be created there");
+  if (error) *error = QCoreApplication::translate("rq9::PrintedPages", "the file cannot be created there");
   return false;
 }
 

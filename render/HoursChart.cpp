@@ -1,5 +1,6 @@
 #include "render/HoursChart.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QString>
 #include <algorithm>
@@ -50,7 +51,7 @@ void DrawHoursPerYear(QPainter& painter, const QRectF& area, const LogbookTotals
   const QColor ink = painter.pen().color();
   const QFontMetricsF metrics(font, painter.device());
   if (totals.years.empty()) {
-    painter.drawText(area, Qt::AlignCenter, QStringLiteral("No dives"));
+    painter.drawText(area, Qt::AlignCenter, QCoreApplication::translate("rq9::PrintedPages", "No dives"));
     painter.restore();
     return;
   }

@@ -1,5 +1,6 @@
 #include "render/PrintedLogbook.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -38,19 +39,24 @@ void DrawSummaryPage(QPainter& painter, const QRectF& page, const PrintedLogbook
 
   double y = page.top();
   painter.setFont(fonts.title);
-  painter.drawText(QPointF(page.left(), y + title.ascent()), QStringLiteral("Dive logbook"));
+  painter.drawText(QPointF(page.left(), y + title.ascent()),
+                   QCoreApplication::translate("rq9::PrintedPages", "Dive logbook"));
   y += title.height() * 1.5;
 
   painter.setFont(fonts.body);
   QStringList about;
-  if (!book.diver.isEmpty()) about << QStringLiteral("Diver: ") + book.diver;
-  if (!book.dives.empty()) about << QStringLiteral("Dives from ") + Text(PeriodText(book.dives));
+  if (!book.diver.isEmpty()) about << QCoreApplication::translate("rq9::PrintedPages", "Diver: ") + book.diver;
+  if (!book.dives.empty())
+    about << QCoreApplication::translate("rq9::PrintedPages", "Dives from ") + Text(PeriodText(book.dives));
   QStringList names;
   for (const DiveRef& dive : book.dives) {
     const auto found = book.sourceNames.find(dive.store);
     if (found != book.sourceNames.end() && !names.contains(found->second)) names << found->second;
   }
-  if (!names.isEmpty()) about << (names.size() == 1 ? "Logbook: " : "Logbooks: ") + names.join(QStringLiteral(", "));
+  if (!names.isEmpty())
+    about << (names.size() == 1 ? QCoreApplication::translate("rq9::PrintedPages", "Logbook: ")
+                                : QCoreApplication::translate("rq9::PrintedPages", "Logbooks: ")) +
+                 names.join(QStringLiteral(", "));
   for (const QString& text : about) {
     painter.drawText(QRectF(page.left(), y, page.width(), line), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                      body.elidedText(text, Qt::ElideRight, page.width()));
@@ -61,7 +67,7 @@ void DrawSummaryPage(QPainter& painter, const QRectF& page, const PrintedLogbook
   // The totals as rq9 stats names them, names and values in columns; in two pairs of columns
   // side by side when one would run into the chart's room.
   painter.setFont(bold);
-  painter.drawText(QPointF(page.left(), y + body.ascent()), QStringLiteral("Totals"));
+  painter.drawText(QPointF(page.left(), y + body.ascent()), QCoreApplication::translate("rq9::PrintedPages", "Totals"));
   y += line;
   painter.setFont(fonts.body);
   const auto lines = TotalsLines(book.totals);
@@ -85,7 +91,8 @@ void DrawSummaryPage(QPainter& painter, const QRectF& page, const PrintedLogbook
   y += rows * line + body.height();
 
   painter.setFont(bold);
-  painter.drawText(QPointF(page.left(), y + body.ascent()), QStringLiteral("Hours in closed circuit, by year"));
+  painter.drawText(QPointF(page.left(), y + body.ascent()),
+                   QCoreApplication::translate("rq9::PrintedPages", "Hours in closed circuit, by year"));
   y += line;
   // The chart takes the rest of the page, above the footer.
   const QRectF chart(page.left(), y, page.width(), std::max(line * 4, page.bottom() - footer - line - y));
@@ -150,7 +157,9 @@ QByteArray LogbookPdf(const PrintedLogbook& book) {
     pdf.setResolution(kPdfResolution);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     UsePrintMargins(pdf);
-    pdf.setTitle(book.diver.isEmpty() ? QStringLiteral("Dive logbook") : "Dive logbook of " + book.diver);
+    pdf.setTitle(book.diver.isEmpty()
+                     ? QCoreApplication::translate("rq9::PrintedPages", "Dive logbook")
+                     : QCoreApplication::translate("rq9::PrintedPages", "Dive logbook of ") + book.diver);
     pdf.setCreator(QStringLiteral("RQ9 manager"));
     painted = PaintLogbook(pdf, book);
   }

@@ -183,7 +183,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(Part<QMenu>(*window, "fileMenu")->title().remove('&'), QString("File"));
     QCOMPARE(ActionTexts(Part<QMenu>(*window, "fileMenu")),
              QStringList({"Open Logbook...", "Recent logbooks", "Save graph as picture...", "Print dive...",
-                          "Print logbook...", "-", "Exit"}));
+                          "Print logbook...", "Language", "-", "Exit"}));
     QCOMPARE(Part<QAction>(*window, "openLogbookAction")->shortcut(), QKeySequence(QKeySequence::Open));
     QCOMPARE(Part<QAction>(*window, "exitAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     QCOMPARE(Part<QAction>(*window, "aboutAction")->shortcut(), QKeySequence(Qt::Key_F1));

@@ -1,6 +1,7 @@
 // The window at the scale the program runs at (QT_SCALE_FACTOR; ctest runs it at 1 and at 2):
 // the graph's read-out has a line of its own, wide enough for the demo's longest read-out, and
-// the dives table's number column shows whole.
+// the dives table's number column shows whole. RQ9_TEST_LANGUAGE (de, ru) starts the window in
+// that language (ctest runs each at 1 and at 2): its headers, buttons, labels and tabs show whole.
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -10,12 +11,17 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
+#include <QTabBar>
+#include <QCoreApplication>
 
 #include "WindowParts.h"
 #include "app/GraphPage.h"
 #include "app/GraphView.h"
 #include "app/MainWindow.h"
 #include "app/StatusLine.h"
+#include "app/Translations.h"
+#include "dialogs/AboutBox.h"
 #include "device/DeviceLink.h"
 #include "render/AppFonts.h"
 #include "render/WindowFont.h"
@@ -45,6 +51,7 @@ class WindowScaleTest : public QObject {
 
  private:
   rq9::DeviceLink link_;
+  rq9::Translations translations_;
   MainWindow* window_ = nullptr;
 
  private slots:
@@ -53,6 +60,8 @@ class WindowScaleTest : public QObject {
   void initTestCase() {
     rq9::RegisterAppFonts();
     QApplication::setFont(rq9::WindowFont());
+    const QString language = qEnvironmentVariable("RQ9_TEST_LANGUAGE");
+    if (!language.isEmpty()) QCOMPARE(translations_.Apply(language), language);
   }
 
   void init() {
@@ -171,7 +180,8 @@ class WindowScaleTest : public QObject {
   void theNumberColumnShowsWhole() {
     auto* table = rq9::test::TheDivesTable(*window_);
     QHeaderView* header = table->horizontalHeader();
-    QCOMPARE(table->model()->headerData(0, Qt::Horizontal).toString(), QString::fromUtf8("\u2116"));
+    QCOMPARE(table->model()->headerData(0, Qt::Horizontal).toString(),
+             QCoreApplication::translate("rq9::GridHeader", "\u2116"));
     // The number column is in view from its first pixel, after opening and after stepping on.
     QCOMPARE(header->offset(), 0);
     QTest::mouseClick(Part<QPushButton>(*window_, "nextDiveButton"), Qt::LeftButton);
@@ -184,6 +194,48 @@ class WindowScaleTest : public QObject {
       const QString number = table->model()->index(r, 0).data().toString();
       QVERIFY(metrics.horizontalAdvance(number) <= header->sectionSize(0));
     }
+  }
+
+  // In the window's language every header of both tables, every button, every legend label and
+  // every tab shows its text whole, and so do the About box's lines.
+  void theTextsShowWhole() {
+    for (const char* name : {"divesTable", "profileTable"}) {
+      auto* table = Part<QTableView>(*window_, name);
+      const QFontMetrics metrics(table->horizontalHeader()->font());
+      for (int c = 0; c < table->model()->columnCount(); ++c) {
+        if (table->isColumnHidden(c)) continue;
+        const QString text = table->model()->headerData(c, Qt::Horizontal).toString();
+        QVERIFY2(
+            metrics.horizontalAdvance(text) <= table->horizontalHeader()->sectionSize(c),
+            qPrintable(QString("%1: \"%2\" in %3 px").arg(name, text).arg(table->horizontalHeader()->sectionSize(c))));
+      }
+    }
+    ThePages(*window_)->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    const auto whole = [](QWidget& widget, const QString& text, int room) {
+      const int needed = widget.fontMetrics().horizontalAdvance(text);
+      QVERIFY2(
+          needed <= room,
+          qPrintable(QString("%1: \"%2\" needs %3 px, has %4").arg(widget.objectName(), text).arg(needed).arg(room)));
+    };
+    for (QPushButton* button : window_->findChildren<QPushButton*>()) {
+      if (button->isVisible()) whole(*button, button->text(), button->width() - 6);
+    }
+    for (QToolButton* button : window_->findChildren<QToolButton*>()) {
+      if (button->isVisible() && !button->text().isEmpty())
+        whole(*button, button->text(), button->width() - button->iconSize().width() - 8);
+    }
+    for (QLabel* label : window_->findChildren<QLabel*>()) {
+      if (label->isVisible() && !label->wordWrap() && label->objectName().endsWith("Label") &&
+          label->objectName() != "readoutLabel" && label->objectName() != "selectedDiveLabel")
+        whole(*label, label->text(), label->contentsRect().width());
+    }
+    for (QTabBar* tabs : window_->findChildren<QTabBar*>()) {
+      for (int i = 0; i < tabs->count(); ++i) whole(*tabs, tabs->tabText(i), tabs->tabRect(i).width());
+    }
+    rq9::AboutBox& about = window_->About();
+    for (QLabel* label : about.findChildren<QLabel*>()) whole(*label, label->text(), label->contentsRect().width());
+    for (QPushButton* button : about.findChildren<QPushButton*>()) whole(*button, button->text(), button->width() - 6);
   }
 };
 

@@ -1,0 +1,44 @@
+// File, "Language": the window's language, remembered in the settings and applied at once.
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+
+#include "app/MainWindow.h"
+#include "app/Translations.h"
+#include "dialogs/WidgetNames.h"
+
+namespace rq9 {
+
+void MainWindow::CreateLanguageMenu(QMenu& file) {
+  QMenu* menu = Named(file.addMenu(tr("Language")), "languageMenu");
+  auto* group = new QActionGroup(menu);
+  const QString chosen = settings_->value(kLanguageKey).toString();
+  for (const WindowLanguage& language : kWindowLanguages) {
+    const QString code = QString::fromLatin1(language.code);
+    // Only "System" is translated: each language is named as its speakers write it.
+    const QString name = code.isEmpty() ? QCoreApplication::translate("rq9::Translations", language.name)
+                                        : QString::fromUtf8(language.name);
+    QAction* action = menu->addAction(name);
+    action->setObjectName(QStringLiteral("language%1Action").arg(code.isEmpty() ? QStringLiteral("System") : code));
+    action->setData(code);
+    action->setCheckable(true);
+    action->setChecked(code == chosen);
+    group->addAction(action);
+    connect(action, &QAction::triggered, this, [this, code] { ChooseLanguage(code); });
+  }
+}
+
+void MainWindow::ChooseLanguage(const QString& code) {
+  settings_->setValue(kLanguageKey, code);
+  if (translations_) {
+    translations_->Apply(code);
+    return;
+  }
+  // A window the program's translations were not handed to (a test) shows the language from
+  // the next start.
+  Ui().Inform(this, windowTitle(), tr("The language changes when RQ9 manager starts again."));
+}
+
+void MainWindow::SetTranslations(Translations& translations) { translations_ = &translations; }
+
+}  // namespace rq9
