@@ -32,6 +32,9 @@ function(rq9_add_translations target)
   file(GLOB _sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/app/*.h
        ${PROJECT_SOURCE_DIR}/dialogs/*.cpp ${PROJECT_SOURCE_DIR}/dialogs/*.h ${PROJECT_SOURCE_DIR}/render/*.cpp
        ${PROJECT_SOURCE_DIR}/render/*.h)
+  # The same sources for the test that the .ts files are in step with them (translations_in_step).
+  string(REPLACE ";" "\n" _source_lines "${_sources}")
+  file(WRITE ${PROJECT_BINARY_DIR}/translation-sources.txt "${_source_lines}\n")
   # -no-obsolete: a text the code no longer shows leaves the .ts files.
   qt_add_translations(${target}
     TS_FILES ${_ts_files}
