@@ -1,5 +1,6 @@
 #include "app/StatusLine.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMainWindow>
@@ -43,6 +44,13 @@ StatusLine::StatusLine(QMainWindow& window, QLabel& readout)
 void StatusLine::Say(const QString& text) { window_.statusBar()->showMessage(text, kOutcomeMs); }
 
 void StatusLine::ShowDive(const ShownDive& shown) { dive_->setText(SelectedDiveText(shown)); }
+
+void StatusLine::ShowDive(const ShownDive& shown, const QString& file) {
+  const QString dive = SelectedDiveText(shown);
+  dive_->setText(dive.isEmpty() || file.isEmpty()
+                     ? dive
+                     : QCoreApplication::translate("rq9::StatusLine", "%1   from %2").arg(dive, file));
+}
 
 QString StatusLine::Outcome() const { return window_.statusBar()->currentMessage(); }
 QString StatusLine::Readout() const { return readout_.text(); }
