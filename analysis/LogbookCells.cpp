@@ -28,7 +28,8 @@ void LogbookCells::Refresh(std::span<const CLogbook* const> logbooks) {
   judged_ = AnalyseCells(MergeLogbooks(logbooks));
   entryOfIndex_.clear();
   std::map<std::pair<std::uint32_t, std::uint32_t>, std::vector<std::size_t>> byKey;
-  for (const CLogbook* logbook : logbooks) entryOfIndex_[logbook].assign(std::size_t(std::max(logbook->DiveCount(), 0)), -1);
+  for (const CLogbook* logbook : logbooks)
+    entryOfIndex_[logbook].assign(std::size_t(std::max(logbook->DiveCount(), 0)), -1);
   for (std::size_t k = 0; k < judged_.size(); ++k) {
     const DiveRef& dive = judged_[k].dive;
     entryOfIndex_[dive.store][std::size_t(dive.index)] = int(k);

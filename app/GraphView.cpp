@@ -32,8 +32,8 @@ bool GraphView::Key::operator==(const Key& o) const {
   for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) {
     if (!sameStyle(styles[s], o.styles[s])) return false;
   }
-  return logbook == o.logbook && generation == o.generation && selected == o.selected && start == o.start && end == o.end && grid == o.grid &&
-         size == o.size && ratio == o.ratio;
+  return logbook == o.logbook && generation == o.generation && selected == o.selected && start == o.start &&
+         end == o.end && grid == o.grid && size == o.size && ratio == o.ratio;
 }
 
 GraphView::Key GraphView::CurrentKey(const QWidget& area) const {

@@ -336,7 +336,8 @@ void MainWindow::SelectionChanged() {
 }
 
 void MainWindow::RefreshProfileTable() {
-  profileRowKinds_ = rq9::FillProfileTable(shown_.Logbook(), shown_.SelectedDive(), profileTable_->Cells(), decimalSeparator_);
+  profileRowKinds_ =
+      rq9::FillProfileTable(shown_.Logbook(), shown_.SelectedDive(), profileTable_->Cells(), decimalSeparator_);
   profileTable_->Refresh();
 }
 

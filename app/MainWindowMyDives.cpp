@@ -17,6 +17,7 @@
 #include "app/GraphPage.h"
 #include "app/MainWindow.h"
 #include "app/OpenDives.h"
+#include "app/RecentFiles.h"
 #include "app/StatusLine.h"
 #include "app/StringGridView.h"
 #include "dialogs/CellHealthDialog.h"
@@ -215,7 +216,8 @@ bool MainWindow::OfferMyDives(const QString& path) {
 void MainWindow::ShowDivesList() {
   cells_.Judge(open_->Logbooks());
   const std::vector<const CLogbook*> logbooks(open_->Logbooks().begin(), open_->Logbooks().end());
-  cellHealthDialog_->SetLogbooks(logbooks, [this](const DiveRef& dive) { return open_->PlaceOf(*dive.store, dive.index); });
+  cellHealthDialog_->SetLogbooks(logbooks,
+                                 [this](const DiveRef& dive) { return open_->PlaceOf(*dive.store, dive.index); });
 }
 
 int MainWindow::SelectedPlace() const {

@@ -90,7 +90,9 @@ void MainWindow::PrintDive() {
   const std::optional<QString> file = AskPrintTarget(printer);
   if (!file) return;
   const QString number = QString::number(shown_.SelectedDive()->DiveNumber());
-  const auto print = [this](QPrinter& p) { return rq9::PrintDive(p, shown_, QFileInfo(SelectedDiveFile()).fileName()); };
+  const auto print = [this](QPrinter& p) {
+    return rq9::PrintDive(p, shown_, QFileInfo(SelectedDiveFile()).fileName());
+  };
   if (!PrintTo(printer, *file, print, QString("Dive %1 could not be printed.").arg(number))) return;
   Say(file->isEmpty() ? QString("Printed dive %1").arg(number)
                       : QString("Printed dive %1 to %2").arg(number, QDir::toNativeSeparators(*file)));

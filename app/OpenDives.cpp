@@ -7,7 +7,11 @@
 
 namespace rq9 {
 
-OpenDives::OpenDives() { stores_.push_back(std::make_unique<CLogbook>()); }
+OpenDives::OpenDives() {
+  stores_.push_back(std::make_unique<CLogbook>());
+  open_ = {stores_.front().get()};
+  singleGeneration_ = Single().Generation();
+}
 
 CLogbook& OpenDives::Store(std::size_t i) {
   while (stores_.size() <= i) stores_.push_back(std::make_unique<CLogbook>());
@@ -19,13 +23,25 @@ void OpenDives::OpenFile(const std::filesystem::path& path) {
   merged_ = false;
   open_ = {&Single()};
   files_ = {path};
+  FollowSingle();
+}
+
+void OpenDives::FollowSingle() const {
+  if (merged_ || (singleGeneration_ == stores_.front()->Generation() && !placeOf_.empty())) return;
+  const CLogbook& single = *stores_.front();
+  singleGeneration_ = single.Generation();
   dives_.clear();
   placeOf_.assign(1, {});
-  for (int i = 0; i < Single().DiveCount(); ++i) {
+  for (int i = 0; i < single.DiveCount(); ++i) {
     placeOf_[0].push_back(int(dives_.size()));
-    dives_.push_back(DiveRef{&Single(), i});
+    dives_.push_back(DiveRef{&single, i});
   }
   newestFile_.assign(dives_.size(), 0);
+}
+
+const std::vector<DiveRef>& OpenDives::Dives() const {
+  FollowSingle();
+  return dives_;
 }
 
 std::vector<std::filesystem::path> OpenDives::OpenMerged(std::span<const std::filesystem::path> files) {
@@ -78,6 +94,7 @@ const DiveRef* OpenDives::At(int place) const {
 }
 
 int OpenDives::PlaceOf(const CLogbook& logbook, int index) const {
+  FollowSingle();
   for (std::size_t f = 0; f < open_.size(); ++f) {
     if (open_[f] != &logbook) continue;
     if (index < 0 || std::size_t(index) >= placeOf_[f].size()) return -1;
@@ -87,7 +104,7 @@ int OpenDives::PlaceOf(const CLogbook& logbook, int index) const {
 }
 
 std::filesystem::path OpenDives::NewestFileOf(int place) const {
-  if (place < 0 || place >= Count() || files_.empty()) return {};
+  if (place < 0 || place >= Count() || files_.size() <= std::size_t(newestFile_[std::size_t(place)])) return {};
   return files_[std::size_t(newestFile_[std::size_t(place)])];
 }
 

@@ -29,8 +29,8 @@ class OpenDives {
   std::vector<std::filesystem::path> OpenMerged(std::span<const std::filesystem::path> files);
 
   bool Merged() const { return merged_; }
-  const std::vector<DiveRef>& Dives() const { return dives_; }
-  int Count() const { return int(dives_.size()); }
+  const std::vector<DiveRef>& Dives() const;
+  int Count() const { return int(Dives().size()); }
   // The dive at this place of the list (the dives table's row - 1), or nullptr.
   const DiveRef* At(int place) const;
   // The logbooks open now and their files, in the order given.
@@ -48,11 +48,15 @@ class OpenDives {
   CLogbook& Store(std::size_t i);
 
   std::vector<std::unique_ptr<CLogbook>> stores_;
+  // The single file's list follows its store, which may be loaded without OpenFile.
+  void FollowSingle() const;
+
   std::vector<const CLogbook*> open_;
   std::vector<std::filesystem::path> files_;
-  std::vector<DiveRef> dives_;
-  std::vector<std::vector<int>> placeOf_;  // per open logbook, per table index
-  std::vector<int> newestFile_;            // per place: the file of files_ last holding it
+  mutable std::vector<DiveRef> dives_;
+  mutable std::vector<std::vector<int>> placeOf_;  // per open logbook, per table index
+  mutable std::vector<int> newestFile_;            // per place: the file of files_ last holding it
+  mutable std::uint64_t singleGeneration_ = 0;     // of the single file's store when listed
   bool merged_ = false;
 };
 

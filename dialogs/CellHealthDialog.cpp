@@ -170,8 +170,9 @@ void CellHealthDialog::SetLogbooks(std::vector<const CLogbook*> logbooks, std::f
 
 void CellHealthDialog::Refresh(const std::string& decimalSeparator) {
   const QString separator = QString::fromStdString(decimalSeparator.empty() ? "." : decimalSeparator);
-  const std::vector<DiveCells>& dives =
-      logbooks_.empty() ? cells_.InTimeOrder(logbook_) : cells_.InTimeOrder(std::span<const CLogbook* const>(logbooks_));
+  const std::vector<DiveCells>& dives = logbooks_.empty()
+                                            ? cells_.InTimeOrder(logbook_)
+                                            : cells_.InTimeOrder(std::span<const CLogbook* const>(logbooks_));
   table_->clearContents();
   table_->setRowCount(int(dives.size()));
   QFont bold = table_->font();
