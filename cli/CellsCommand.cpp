@@ -7,6 +7,7 @@
 #include "cli/Commands.h"
 #include "cli/Common.h"
 #include "cli/DiveChoice.h"
+#include "cli/LogbookInputs.h"
 #include "analysis/CellHealth.h"
 #include "tables/DivesTable.h"
 #include "tables/NumberFormat.h"
@@ -43,17 +44,20 @@ void AppendLines(std::string& out, const DiveCells& dive, std::string_view separ
 }  // namespace
 
 int RunCells(std::span<const std::string> words) {
-  static constexpr OptionSpec kOptions[] = {kDiveOption};
+  static constexpr OptionSpec kOptions[] = {kDiveOption, kMyDivesOption};
   DiveNumbers numbers;
   if (auto refused = ReadDiveNumbers("cells", words, kOptions, 0, false, numbers)) return *refused;
   CommandLine line;
-  if (auto done = ParseFor("cells", words, kOptions, 1, SIZE_MAX, line)) return *done;
-  std::vector<std::string> files;
+  const bool myDives = AsksForMyDives(words);
+  if (auto done = ParseFor("cells", words, kOptions, myDives ? 0 : 1, SIZE_MAX, line)) return *done;
+  std::vector<std::string> named;
   std::vector<std::string> rows;
   for (const std::string& word : line.positional) {
-    (ParseNumber(word, 0, 1'000'000'000) ? rows : files).push_back(word);
+    (ParseNumber(word, 0, 1'000'000'000) ? rows : named).push_back(word);
   }
-  if (files.empty()) return UsageError("cells", "missing LOGBOOK");
+  if (named.empty() && !myDives) return UsageError("cells", "missing LOGBOOK");
+  std::vector<std::string> files;
+  if (auto refused = LogbookFiles("cells", line, named, files)) return *refused;
   if (rows.size() > 1) return UsageError("cells", "at most one ROW");
   if (!rows.empty() && files.size() > 1) {
     return UsageError(

@@ -2,6 +2,8 @@
 // state machines as the dialogs, stepped one block at a time with a progress display.
 #include <cctype>
 #include <cstdio>
+#include <ctime>
+#include <optional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -9,12 +11,15 @@
 
 #include "cli/Commands.h"
 #include "cli/Common.h"
+#include "cli/LogbookInputs.h"
+#include "cli/MyDivesFolder.h"
 #include "cli/Progress.h"
 #include "cli/Simulation.h"
 #include "device/DeviceLink.h"
 #include "device/HIDLibrary.h"
 #include "device/MemoryMap.h"
 #include "files/AtomicFile.h"
+#include "files/MyDives.h"
 #include "transfer/FirmwareUpload.h"
 #include "transfer/LogbookDownload.h"
 #include "transfer/TransferTexts.h"
@@ -52,6 +57,38 @@ bool Confirm(const std::string& question) {
   return answer == "y" || answer == "yes";
 }
 
+// The calendar clock's date and time now, as the download's file in My dives is named.
+CalendarDateTime LocalTimeNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+#if defined(_WIN32)
+  localtime_s(&local, &now);
+#else
+  localtime_r(&now, &local);
+#endif
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+// "12 dives downloaded, 3 of them new": new, the dives no image already in My dives holds.
+std::string NewDivesText(int dives, std::size_t fresh) {
+  if (dives == 1) return fresh ? "1 dive downloaded, new" : "1 dive downloaded, not new";
+  return std::to_string(dives) + " dives downloaded, " + (fresh ? std::to_string(fresh) : std::string("none")) +
+         " of them new";
+}
+
+// Adds the download to My dives and says where it went and how many of its dives are new.
+std::optional<int> AddDownloadToMyDives(const std::filesystem::path& folder, const LogbookImage& image) {
+  const FolderLogbooks before = LoadLogbookImages(folder);
+  CLogbook downloaded;
+  downloaded.LoadBytes(image.data(), image.size());
+  const std::size_t fresh = NewDives(before.Stores(), downloaded).size();
+  const AddedImage added = AddToMyDives(folder, image, LocalTimeNow());
+  if (!added.error.empty()) return Fail(EXIT_FAILED, "download", "not added to My dives: " + added.error);
+  Say((added.added ? "Added to My dives: " : "Already in My dives: ") + PathText(added.path));
+  Say(NewDivesText(downloaded.DiveCount(), fresh));
+  return std::nullopt;
+}
+
 }  // namespace
 
 int RunDevices(std::span<const std::string> words) {
@@ -80,19 +117,30 @@ int RunDevices(std::span<const std::string> words) {
 }
 
 int RunDownload(std::span<const std::string> words) {
-  static constexpr OptionSpec kOptions[] = {kSimulateOption, kFaultOption, kOutputOption, {"replace", false}};
+  static constexpr OptionSpec kOptions[] = {
+      kSimulateOption, kFaultOption, kOutputOption, {"replace", false}, kMyDivesOption};
   CommandLine line;
   OutputArg output;
-  if (auto done = ParseWriting("download", words, kOptions, 0, 0, false, line, output)) return *done;
+  // With --my-dives the download goes to My dives, and to OUT.bin as well only when one is named.
+  const bool myDives = AsksForMyDives(words);
+  if (auto done = ParseWriting("download", words, kOptions, 0, 0, myDives, line, output)) return *done;
   const std::string out = output.path;
+  const bool toFile = !out.empty();
   // An earlier download may hold dives the device has since overwritten: it is replaced only
   // when asked to, and never when it is the simulated device's own image.
   const std::vector<std::string> inputs = line.Values(kSimulateOption.name);
-  if (auto refused = RefuseOutput("download", output, inputs, {.inputs = {}, .writesLogbook = true})) {
-    return *refused;
+  if (toFile) {
+    if (auto refused = RefuseOutput("download", output, inputs, {.inputs = {}, .writesLogbook = true})) {
+      return *refused;
+    }
+  }
+  std::optional<std::filesystem::path> folder;
+  if (myDives) {
+    folder = MyDivesFolder();
+    if (!folder) return Fail(EXIT_USAGE, "download", "no folder for My dives on this system");
   }
   std::error_code ec;
-  if (!line.Has("replace") && std::filesystem::exists(PathArg(out), ec)) {
+  if (toFile && !line.Has("replace") && std::filesystem::exists(PathArg(out), ec)) {
     return Fail(EXIT_USAGE, "download",
                 out +
                     " already exists; nothing was written (it may hold dives the device no longer has; "
@@ -103,7 +151,7 @@ int RunDownload(std::span<const std::string> words) {
   if (!session) return Fail(EXIT_USAGE, "download", error);
   // The logbook is written only after all 2,400 blocks: find out now, before the first
   // request, whether the file can be created there at all.
-  if (!CanWriteFileAt(PathArg(out))) {
+  if (toFile && !CanWriteFileAt(PathArg(out))) {
     return TransferFailed("download",
                           std::string(text::kWriteFailed) + ": " + out + " (its folder is missing or not writable)");
   }
@@ -124,8 +172,11 @@ int RunDownload(std::span<const std::string> words) {
         continue;
       case LogbookDownload::Outcome::AllRead:
         progress.Finish();
-        if (!download->Save(PathArg(out))) {
+        if (toFile && !download->Save(PathArg(out))) {
           return TransferFailed("download", std::string(text::kWriteFailed) + ": " + out);
+        }
+        if (folder) {
+          if (auto failed = AddDownloadToMyDives(*folder, download->Image())) return *failed;
         }
         Say(Text(text::kDone) + " " + Text(text::kDisconnect));
         return EXIT_OK;

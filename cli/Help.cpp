@@ -21,10 +21,14 @@ constexpr std::string_view kDevicesOptions =
 static_assert(GRAPH_WIDTH == 831 && GRAPH_HEIGHT == 492, "the help of rq9 graph names the default size");
 
 const std::array<Command, 13> kCommands = {{
-    {"dives", "rq9 dives LOGBOOK", "list the dives of a logbook file",
+    {"dives", "rq9 dives LOGBOOK... [--dive N...]", "list the dives of logbook files",
      "List the dives of LOGBOOK as the dives table shows them: the header row, then one line\n"
      "per dive with its nine cells. Cells are separated by TAB, rows end with LF (UTF-8).\n"
-     "Numbers use the decimal separator of the C locale (LC_ALL=C gives a point).\n",
+     "Numbers use the decimal separator of the C locale (LC_ALL=C gives a point).\n"
+     "With several LOGBOOKs (or a folder of them): one table of every dive of them all, a\n"
+     "dive found in several files (same number, start time and samples) once, in order of\n"
+     "start time; its lines are the ROWs of the merged logbook. With --dive: the lines of\n"
+     "the dives of those numbers only.\n",
      RunDives},
     {"profile", "rq9 profile LOGBOOK ROW|--dive N", "the profile table of one dive",
      "Print the profile table of the dive in ROW (1-based, as in the dives table): the\n"
@@ -141,15 +145,23 @@ const std::array<Command, 13> kCommands = {{
      "\n"
      "Options:\n",
      RunDevices},
-    {"download", "rq9 download -o OUT.bin [--replace] [--simulate IMAGE]", "download the logbook from the RQ9",
+    {"download", "rq9 download -o OUT.bin|--my-dives [--replace] [--simulate IMAGE]",
+     "download the logbook from the RQ9",
      "Read the whole logbook memory of the connected RQ9 (2,400 blocks of 128 bytes) and\n"
      "write it to OUT.bin. The file is written only when every block was read, and then\n"
      "whole: after a failure an existing file of that name is left as it was. An existing\n"
      "OUT.bin is refused before the first request unless --replace is given: an earlier\n"
      "download may hold dives the device no longer has.\n"
      "\n"
+     "With --my-dives the download is added to the My dives folder (OUT.bin is then\n"
+     "optional): as a new file named by the date and time, \"RQ9 2026-12-17 14-32.bin\",\n"
+     "unless a file there holds the very same bytes; no file there is ever replaced. rq9\n"
+     "prints where it went and how many of its dives are new, that is held by no file\n"
+     "already in My dives: \"12 dives downloaded, 3 of them new\".\n"
+     "\n"
      "Options:\n"
-     "  --replace         replace an existing OUT.bin\n",
+     "  --replace         replace an existing OUT.bin\n"
+     "  --my-dives        add the download to the My dives folder\n",
      RunDownload},
     {"upload", "rq9 upload FIRMWARE.bin [--yes] [--simulate IMAGE]", "upload firmware into the RQ9",
      "Write the firmware file FIRMWARE.bin (1 to 245,758 bytes) into the connected RQ9,\n"
@@ -177,6 +189,18 @@ constexpr std::string_view kDiveNumberRules =
     "is one (\"row 49 holds no dive; dive 49 is row 9 (use --dive 49)\"). So is a number no\n"
     "dive carries, and a number two different dives carry: it does not say which one is\n"
     "meant, so their rows (and files) are named, for the ROW of the one meant.\n";
+
+// What every command that reads several logbooks says about folders and My dives.
+constexpr std::string_view kMyDivesOptionHelp =
+    "  --my-dives        read every logbook image of the My dives folder too\n";
+constexpr std::string_view kLogbookFolders =
+    "\n"
+    "A LOGBOOK that is a folder stands for every logbook image in it (every file of\n"
+    "307,200 bytes, by name); each other entry is named on standard error as skipped.\n"
+    "--my-dives stands for the My dives folder, where the window keeps every download: the\n"
+    "folder chosen in the window, else ~/.local/share/RQ9/RQ9 manager/downloads\n"
+    "($XDG_DATA_HOME/RQ9/... when set; %LOCALAPPDATA%\\RQ9\\RQ9 manager\\downloads on Windows).\n"
+    "rq9 built without Qt always reads that default folder.\n";
 
 // What every command that writes a file says about its output.
 constexpr std::string_view kOutputOptionHelp =
@@ -242,13 +266,17 @@ int PrintHelp(std::string_view name) {
                       command->run == RunLogbook;
   const bool oneDive =
       command->run == RunProfile || command->run == RunExport || command->run == RunGraph || command->run == RunCsv;
-  const bool dives = command->run == RunUddf || command->run == RunSubsurface;
+  const bool dives = command->run == RunUddf || command->run == RunSubsurface || command->run == RunDives;
+  const bool severalLogbooks =
+      dives || command->run == RunCells || command->run == RunStats || command->run == RunLogbook;
   if (text.find("Options:\n") == std::string::npos) text += "\nOptions:\n";
   if (oneDive) text += kDiveOptionHelp;
   if (dives) text += kDivesOptionHelp;
+  if (severalLogbooks) text += kMyDivesOptionHelp;
   if (writes && command->run != RunLogbook) text += kOutputOptionHelp;  // logbook: -o only
   text += "  -h, --help        show this help\n";
   if (oneDive || dives) text += kDiveNumberRules;
+  if (severalLogbooks) text += kLogbookFolders;
   if (writes) text += kOutputRules;
   text += kExitStatus;
   WriteOut(text);

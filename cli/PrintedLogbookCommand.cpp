@@ -7,6 +7,7 @@
 
 #include "cli/Commands.h"
 #include "cli/Common.h"
+#include "cli/LogbookInputs.h"
 #include "cli/LogbookPdf.h"
 #include "cli/Period.h"
 #include "files/AtomicFile.h"
@@ -16,10 +17,11 @@
 namespace rq9::cli {
 
 int RunLogbook(std::span<const std::string> words) {
-  static constexpr OptionSpec kOptions[] = {kOutputOption, {"diver", true}, {"from", true}, {"to", true}};
+  static constexpr OptionSpec kOptions[] = {
+      kOutputOption, {"diver", true}, {"from", true}, {"to", true}, kMyDivesOption};
   CommandLine line;
   // Every word is a logbook: the output is named by -o only.
-  if (auto done = ParseFor("logbook", words, kOptions, 1, SIZE_MAX, line)) return *done;
+  if (auto done = ParseFor("logbook", words, kOptions, AsksForMyDives(words) ? 0 : 1, SIZE_MAX, line)) return *done;
   const std::vector<std::string> outputs = line.Values(kOutputOption.name);
   if (outputs.empty()) return UsageError("logbook", "missing the output: name it with -o FILE.pdf");
   if (outputs.size() > 1)
@@ -28,10 +30,12 @@ int RunLogbook(std::span<const std::string> words) {
   const OutputArg out{outputs.front(), false};
   Period period;
   if (auto problem = ReadPeriod(line, period)) return UsageError("logbook", *problem);
-  if (auto refused = RefuseOutput("logbook", out, line.positional)) return *refused;
+  std::vector<std::string> files;
+  if (auto refused = LogbookFiles("logbook", line, line.positional, files)) return *refused;
+  if (auto refused = RefuseOutput("logbook", out, files)) return *refused;
 
   std::string error;
-  const auto logbooks = OpenLogbooks(line.positional, &error);
+  const auto logbooks = OpenLogbooks(files, &error);
   if (!logbooks) return Fail(EXIT_USAGE, "logbook", error);
   const std::vector<DiveRef> dives = DivesBetween(MergeLogbooks(logbooks->stores), period.from, period.to);
   if (dives.empty()) {

@@ -5,6 +5,7 @@
 
 #include "cli/Commands.h"
 #include "cli/Common.h"
+#include "cli/LogbookInputs.h"
 #include "cli/Period.h"
 #include "logbook/DiveList.h"
 #include "analysis/LogbookTotals.h"
@@ -13,14 +14,16 @@
 namespace rq9::cli {
 
 int RunStats(std::span<const std::string> words) {
-  static constexpr OptionSpec kOptions[] = {{"from", true}, {"to", true}};
+  static constexpr OptionSpec kOptions[] = {{"from", true}, {"to", true}, kMyDivesOption};
   CommandLine line;
-  if (auto done = ParseFor("stats", words, kOptions, 1, SIZE_MAX, line)) return *done;
+  if (auto done = ParseFor("stats", words, kOptions, AsksForMyDives(words) ? 0 : 1, SIZE_MAX, line)) return *done;
   Period period;
   if (auto problem = ReadPeriod(line, period)) return UsageError("stats", *problem);
+  std::vector<std::string> files;
+  if (auto refused = LogbookFiles("stats", line, line.positional, files)) return *refused;
 
   std::string error;
-  const auto logbooks = OpenLogbooks(line.positional, &error);
+  const auto logbooks = OpenLogbooks(files, &error);
   if (!logbooks) return Fail(EXIT_USAGE, "stats", error);
   const std::vector<DiveRef> merged = MergeLogbooks(logbooks->stores);
   const std::vector<DiveRef> dives = DivesBetween(merged, period.from, period.to);

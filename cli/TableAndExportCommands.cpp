@@ -8,8 +8,10 @@
 #include "cli/Commands.h"
 #include "cli/Common.h"
 #include "cli/DiveChoice.h"
+#include "cli/LogbookInputs.h"
 #include "files/AtomicFile.h"
 #include "interchange/CsvExport.h"
+#include "interchange/DiveLogFile.h"
 #include "interchange/DiveText.h"
 #include "tables/DivesTable.h"
 #include "tables/ProfileTable.h"
@@ -75,15 +77,44 @@ std::optional<int> LoadDive(std::string_view command, const std::vector<std::str
 }  // namespace
 
 int RunDives(std::span<const std::string> words) {
+  static constexpr OptionSpec kOptions[] = {kDiveOption, kMyDivesOption};
+  DiveNumbers numbers;
+  if (auto refused = ReadDiveNumbers("dives", words, kOptions, SIZE_MAX, true, numbers)) return *refused;
   CommandLine line;
-  if (auto done = ParseFor("dives", words, {}, 1, 1, line)) return *done;
+  if (auto done = ParseFor("dives", words, kOptions, AsksForMyDives(words) ? 0 : 1, SIZE_MAX, line)) return *done;
+  std::vector<std::string> files;
+  if (auto refused = LogbookFiles("dives", line, line.positional, files)) return *refused;
   std::string error;
-  const auto logbook = OpenLogbook(line.positional[0], &error);
-  if (!logbook) return Fail(EXIT_USAGE, "dives", error);
+  const auto logbooks = OpenLogbooks(files, &error);
+  if (!logbooks) return Fail(EXIT_USAGE, "dives", error);
+  const std::vector<const CLogbook*>& stores = logbooks->stores;
+  const std::string separator = UserDecimalSeparator();
   StringGrid grid(DIVES_COLUMNS, DIVES_ROWS);
   WriteDivesHeader(grid);
-  FillDivesTable(*logbook->store, grid, UserDecimalSeparator());
-  return Finish("dives", PrintGrid(grid, 1 + logbook->store->DiveCount()));
+  if (stores.size() == 1 && !numbers.given) {
+    FillDivesTable(*stores[0], grid, separator);
+    return Finish("dives", PrintGrid(grid, 1 + stores[0]->DiveCount()));
+  }
+  // Several logbooks: one table of every dive once, in time order, its rows the ROWs of the
+  // merged logbook.
+  std::vector<DiveRef> dives =
+      stores.size() > 1 ? MergeLogbooks(stores) : DivesAt(*stores[0], AllDiveIndices(*stores[0]));
+  if (numbers.given) {
+    auto chosen = DivesNumberedIn(*logbooks, dives, numbers.numbers, &error);
+    if (!chosen) return Fail(EXIT_USAGE, "dives", error);
+    dives = std::move(*chosen);
+  }
+  bool written = PrintGrid(grid, 1);
+  std::string out;
+  for (const DiveRef& dive : dives) {
+    for (int col = 0; col < DIVES_COLUMNS; ++col) {
+      if (col > 0) out += '\t';
+      out += DiveCellText(dive.Record(), col, separator);
+    }
+    out += '\n';
+  }
+  written = written && WriteOut(out);
+  return Finish("dives", written);
 }
 
 int RunProfile(std::span<const std::string> words) {
@@ -153,18 +184,21 @@ using DiveLogWriter = ExportResult (*)(std::span<const DiveRef>, const fs::path&
 // are looked up in the one logbook or among the merged dives of several. The output is checked,
 // then every file is read, and must be a whole logbook image, before anything is written.
 int RunDiveLogExport(std::string_view command, std::span<const std::string> words, DiveLogWriter write) {
-  static constexpr OptionSpec kOptions[] = {kOutputOption, kDiveOption};
+  static constexpr OptionSpec kOptions[] = {kOutputOption, kDiveOption, kMyDivesOption};
   DiveNumbers numbers;
   if (auto refused = ReadDiveNumbers(command, words, kOptions, 0, true, numbers)) return *refused;
   CommandLine line;
   OutputArg out;
-  if (auto done = ParseWriting(command, words, kOptions, 1, SIZE_MAX, false, line, out)) return *done;
-  std::vector<std::string> files;
+  const bool myDives = AsksForMyDives(words);
+  if (auto done = ParseWriting(command, words, kOptions, myDives ? 0 : 1, SIZE_MAX, false, line, out)) return *done;
+  std::vector<std::string> named;
   std::vector<std::string> rows;
   for (const std::string& word : line.positional) {
-    (ParseNumber(word, 0, 1'000'000'000) ? rows : files).push_back(word);
+    (ParseNumber(word, 0, 1'000'000'000) ? rows : named).push_back(word);
   }
-  if (files.empty()) return UsageError(command, "missing LOGBOOK");
+  if (named.empty() && !myDives) return UsageError(command, "missing LOGBOOK");
+  std::vector<std::string> files;
+  if (auto refused = LogbookFiles(command, line, named, files)) return *refused;
   if (!rows.empty() && files.size() > 1) {
     return UsageError(command,
                       "rows can be chosen only when a single LOGBOOK is given; choose dives by number with --dive N");

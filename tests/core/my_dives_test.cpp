@@ -13,6 +13,7 @@
 
 #include "ImageBuilder.h"
 #include "files/AtomicFile.h"
+#include "files/MyDivesDefault.h"
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -234,6 +235,42 @@ TEST(MyDives, EveryEntryThatIsNoImageIsSkippedAndImagesComeByName) {
   const FolderImages none = ListLogbookImages(folder / "not there");
   EXPECT_TRUE(none.images.empty());
   EXPECT_TRUE(none.skipped.empty());
+}
+
+// The folder rq9 without Qt takes: where Qt's AppLocalDataLocation puts the window's
+// "downloads", XDG_DATA_HOME first, then the home's .local/share.
+TEST(MyDivesDefault, FollowsTheDataFolderOfThePlatform) {
+  struct Case {
+    const char* xdgDataHome;
+    const char* home;
+    const char* localAppData;
+    const char* expected;
+  };
+#if defined(_WIN32)
+  const Case cases[] = {{"", "", "C:/Users/ana/AppData/Local", "C:/Users/ana/AppData/Local/RQ9/RQ9 manager/downloads"},
+                        {"", "", "", nullptr}};
+#elif !defined(__APPLE__)
+  const Case cases[] = {{"/data", "/home/ana", "", "/data/RQ9/RQ9 manager/downloads"},
+                        {"", "/home/ana", "", "/home/ana/.local/share/RQ9/RQ9 manager/downloads"},
+                        {"", "", "", "/.local/share/RQ9/RQ9 manager/downloads"}};
+#else
+  const Case cases[] = {{"", "/Users/ana", "", "/Users/ana/Library/Application Support/RQ9/RQ9 manager/downloads"}};
+#endif
+  for (const Case& c : cases) {
+    const auto folder = DefaultMyDivesFolder([&](const char* name) {
+      const std::string n = name;
+      return fs::path(n == "XDG_DATA_HOME"  ? c.xdgDataHome
+                      : n == "HOME"         ? c.home
+                      : n == "LOCALAPPDATA" ? c.localAppData
+                                            : "");
+    });
+    if (!c.expected) {
+      EXPECT_FALSE(folder);
+      continue;
+    }
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(fs::path(*folder).generic_string(), c.expected);
+  }
 }
 
 }  // namespace

@@ -127,6 +127,43 @@ ImageBuilder SmallDive() {
   return b;
 }
 
+// Dive n of a made-up device: its own number, start and samples, whatever slot it sits in.
+DiveSpec NumberedDive(std::uint32_t n, std::uint32_t slot) {
+  DiveSpec d;
+  d.number = n;
+  d.startTime = 100000 + 5000 * n;
+  d.diveTimeMin = static_cast<std::int32_t>(30 + n);
+  d.maxDepth = static_cast<std::uint8_t>(10 + n);
+  d.stream = {TAG_TEMP, static_cast<std::uint8_t>(10 + n), 3, 6, static_cast<std::uint8_t>(9 + n), 6, 3};
+  d.slot = slot;
+  return d;
+}
+
+// One device's memory as it changes: dives 1-5, then 1-8, then 4-12 after slots were reused.
+void WriteThreeDownloads(const std::filesystem::path& folder) {
+  const std::vector<std::vector<std::pair<std::uint32_t, std::uint32_t>>> downloads = {
+      {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}},
+      {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {7, 6}, {8, 7}},
+      {{10, 0}, {11, 1}, {12, 2}, {4, 3}, {5, 4}, {6, 5}, {7, 6}, {8, 7}, {9, 8}}};
+  int i = 0;
+  for (const auto& dives : downloads) {
+    ImageBuilder b;
+    for (const auto& [n, slot] : dives) b.AddDive(NumberedDive(n, slot));
+    QVERIFY(b.WriteFile(folder / ("download " + std::to_string(++i) + ".bin")));
+  }
+}
+
+// The environment of a diver whose data and settings are in `home`, never the real ones.
+QProcessEnvironment DiverEnvironment(const TempDir& home) {
+  QProcessEnvironment env = CEnvironment();
+  env.insert("XDG_DATA_HOME", QString::fromStdString((home / "data").string()));
+  env.insert("XDG_CONFIG_HOME", QString::fromStdString((home / "config").string()));
+  env.insert("HOME", QString::fromStdString(home.Path().string()));
+  return env;
+}
+
+QStringList FilesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot); }
+
 }  // namespace
 
 class CliTest : public QObject {
@@ -1123,6 +1160,106 @@ class CliTest : public QObject {
     QCOMPARE(none.status, 1);
     VerifyOneLineError(none);
     QVERIFY(!QFile::exists(In(dir, "none.pdf")));
+  }
+
+  // A folder where a LOGBOOK goes reads as its logbook images named one by one; every other
+  // entry is named as skipped on standard error. The three overlapping downloads merge into dives
+  // 1-12, once each, in time order, the rows numbered in that order.
+  void myDives_aFolderReadsAsItsImages() {
+    TempDir dir;
+    const QString folder = In(dir, "downloads");
+    QVERIFY(QDir().mkpath(folder));
+    WriteThreeDownloads(dir / "downloads");
+    WriteAll(folder + "/notes.txt", "my dives");
+    QVERIFY(QDir().mkpath(folder + "/old"));
+    const QStringList files{folder + "/download 1.bin", folder + "/download 2.bin", folder + "/download 3.bin"};
+    for (const QString command : {"dives", "stats", "cells"}) {
+      const Result fromFolder = Run({command, folder});
+      const Result fromFiles = Run(QStringList{command} + files);
+      QVERIFY2(fromFolder.status == 0, fromFolder.err.constData());
+      QCOMPARE(fromFolder.out, fromFiles.out);
+      QCOMPARE(fromFiles.err, QByteArray());
+      QCOMPARE(fromFolder.err, "rq9 " + command.toUtf8() + ": skipped " + folder.toUtf8() +
+                                   "/notes.txt (not a logbook image)\nrq9 " + command.toUtf8() + ": skipped " +
+                                   folder.toUtf8() + "/old (not a logbook image)\n");
+    }
+    const QList<QByteArray> lines = Run({"dives", folder}).out.split('\n');
+    QCOMPARE(lines.size(), 14);  // the header, 12 dives, the end
+    for (int n = 1; n <= 12; ++n) QVERIFY2(lines[n].startsWith(QByteArray::number(n) + "\t"), lines[n].constData());
+    // One file of a folder is that file.
+    QCOMPARE(Run({"dives", files[0]}).out.count('\n'), 6);
+    // An empty folder is no logbook.
+    QVERIFY(QDir().mkpath(In(dir, "empty")));
+    const Result empty = Run({"dives", In(dir, "empty")});
+    QCOMPARE(empty.status, 2);
+    VerifyOneLineError(empty);
+  }
+
+  // rq9 dives over several logbooks takes --dive as the other commands do: the dive's row alone,
+  // and a number two different dives carry refused with both places.
+  void myDives_divesChoosesByNumberAmongMergedLogbooks() {
+    TempDir dir;
+    ImageBuilder a, b;
+    a.AddDive(NumberedDive(5, 0));
+    a.AddDive(NumberedDive(6, 1));
+    DiveSpec other = NumberedDive(5, 0);
+    other.stream = {TAG_TEMP, 30, 9};
+    b.AddDive(other);
+    QVERIFY(a.WriteFile(dir / "a.bin"));
+    QVERIFY(b.WriteFile(dir / "b.bin"));
+    const Result six = Run({"dives", "--dive", "6", In(dir, "a.bin"), In(dir, "b.bin")});
+    QCOMPARE(six.status, 0);
+    const QList<QByteArray> lines = six.out.split('\n');
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines[1].startsWith("6\t"));
+    const Result five = Run({"dives", "--dive", "5", In(dir, "a.bin"), In(dir, "b.bin")});
+    QCOMPARE(five.status, 2);
+    VerifyOneLineError(five);
+    QVERIFY2(five.err.contains("2 dives are numbered 5, in row 1 of ") && five.err.contains("b.bin"),
+             five.err.constData());
+  }
+
+  // download --my-dives adds the download to My dives once, as it came, and says how many of its
+  // dives are new; the commands read it with --my-dives; a folder chosen in the window's settings
+  // is My dives instead of the default.
+  void myDives_downloadAddsOneFileOnce() {
+    TempDir home;
+    const QProcessEnvironment env = DiverEnvironment(home);
+    const QString myDives = In(home, "data") + "/RQ9/RQ9 manager/downloads";
+    const Result first = Run({"download", "--my-dives", "--simulate", kDemo}, env);
+    QVERIFY2(first.status == 0, first.err.constData());
+    QCOMPARE(FilesIn(myDives).size(), 1);
+    const QString added = myDives + "/" + FilesIn(myDives).front();
+    QVERIFY(QRegularExpression("^RQ9 \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d\\.bin$")
+                .match(FilesIn(myDives).front())
+                .hasMatch());
+    QCOMPARE(ReadAll(added), ReadAll(kDemo));
+    QVERIFY(first.out.contains("Added to My dives: " + added.toUtf8() + "\n12 dives downloaded, 12 of them new\n"));
+
+    const Result again = Run({"download", "--my-dives", "--simulate", kDemo}, env);
+    QCOMPARE(again.status, 0);
+    QCOMPARE(FilesIn(myDives).size(), 1);
+    QVERIFY(again.out.contains("Already in My dives: " + added.toUtf8() + "\n12 dives downloaded, none of them new\n"));
+    QCOMPARE(Run({"dives", "--my-dives"}, env).out, Run({"dives", kDemo}, env).out);
+    QCOMPARE(Run({"stats", "--my-dives", kDemo}, env).out, Run({"stats", kDemo}, env).out);
+
+    // With -o as well, the file is written too.
+    const Result both = Run({"download", "--my-dives", "-o", In(home, "mine.bin"), "--simulate", kDemo}, env);
+    QCOMPARE(both.status, 0);
+    QCOMPARE(ReadAll(In(home, "mine.bin")), ReadAll(kDemo));
+    QCOMPARE(FilesIn(myDives).size(), 1);
+
+    // The folder chosen in the window.
+    const QString chosen = In(home, "chosen");
+    QVERIFY(QDir().mkpath(In(home, "config") + "/RQ9"));
+    WriteAll(In(home, "config") + "/RQ9/rq9-manager.ini", "[myDives]\nfolder=" + chosen.toUtf8() + "\n");
+    const Result elsewhere = Run({"download", "--my-dives", "--simulate", kDemo}, env);
+    QVERIFY2(elsewhere.status == 0, elsewhere.err.constData());
+    QCOMPARE(FilesIn(chosen).size(), 1);
+    QCOMPARE(FilesIn(myDives).size(), 1);
+    const Result none = Run({"download", "--my-dives", "--simulate", kDemo}, env);
+    QCOMPARE(none.status, 0);
+    QCOMPARE(FilesIn(chosen).size(), 1);
   }
 };
 
