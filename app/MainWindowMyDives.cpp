@@ -142,9 +142,9 @@ void MainWindow::AddToMyDives(const QStringList& paths) {
                   .arg(refused.join(QLatin1Char('\n'))));
   }
   if (!errors.isEmpty()) Ui().Warn(this, kProgramName, errors.join(QLatin1Char('\n')));
-  Say(tr("Added %1 of %2 logbook images to My dives").arg(added).arg(images));
   // What My dives holds now, when it is open.
   if (open_->Merged()) OpenMyDives();
+  Say(tr("Added %1 of %2 logbook images to My dives").arg(added).arg(images));
 }
 
 void MainWindow::OpenMyDives(const std::vector<DiveRef>& select) {

@@ -171,12 +171,14 @@ class MyDivesWindowTest : public QObject {
       int dive;
       const char* newest;
     };
-    const Case cases[] = {{1, "RQ9 2024-05-01 10-00.bin"}, {5, "RQ9 2024-09-01 10-00.bin"}, {12, "RQ9 2024-09-01 10-00.bin"}};
+    const Case cases[] = {
+        {1, "RQ9 2024-05-01 10-00.bin"}, {5, "RQ9 2024-09-01 10-00.bin"}, {12, "RQ9 2024-09-01 10-00.bin"}};
     for (const Case& c : cases) {
       TheDivesTable(*window_)->SetCurrentCell(1, c.dive);
       window_->ShowHighlightedDive();
       QCOMPARE(window_->Shown().SelectedDive()->DiveNumber(), std::uint32_t(c.dive));
-      QVERIFY2(window_->Status().Dive().startsWith(QString("Dive %1 ").arg(c.dive)), qPrintable(window_->Status().Dive()));
+      QVERIFY2(window_->Status().Dive().startsWith(QString("Dive %1 ").arg(c.dive)),
+               qPrintable(window_->Status().Dive()));
       QVERIFY2(window_->Status().Dive().endsWith(QString("   from ") + c.newest), qPrintable(window_->Status().Dive()));
     }
     // Next from the last dive wraps to the first, as in one file.
@@ -274,7 +276,10 @@ class MyDivesWindowTest : public QObject {
     QCOMPARE(MyDivesFiles().size(), 2);
     QCOMPARE(window_->Status().Outcome(), QString("Added 2 of 2 logbook images to My dives"));
 
-    // The same files again add nothing; a folder adds its new image and names its other file.
+    // The same files again add nothing; a folder adds its new image and names its other file,
+    // and My dives, when open, shows it at once.
+    window_->OpenMyDives();
+    QCOMPARE(window_->Open().Count(), 4);
     WriteFile(Scratch("third.bin"), Download({5}));
     ui_.fileAnswers = {rq9::FromFilePath(scratch_->Path())};
     Part<QAction>(*window_, "addFolderToMyDivesAction")->trigger();
@@ -282,8 +287,8 @@ class MyDivesWindowTest : public QObject {
     QVERIFY(ui_.calls.back().text.contains(QDir::toNativeSeparators(notes)));
     QCOMPARE(MyDivesFiles().size(), 3);
     QCOMPARE(window_->Status().Outcome(), QString("Added 1 of 3 logbook images to My dives"));
-    window_->OpenMyDives();
     QCOMPARE(window_->Open().Count(), 5);
+    QCOMPARE(window_->windowTitle(), QString::fromUtf8("My dives \u2014 3 downloads, 5 dives"));
   }
 };
 
