@@ -2,45 +2,74 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "logbook/DiveList.h"
 #include "tables/NumberFormat.h"
 
 namespace rq9 {
 
-void LogbookCells::Refresh(const CLogbook& logbook) {
-  if (of_ == &logbook && generation_ == logbook.Generation() && analyses_ > 0) return;
-  of_ = &logbook;
-  generation_ = logbook.Generation();
+void LogbookCells::Judge(std::span<const CLogbook* const> logbooks) {
+  of_.assign(logbooks.begin(), logbooks.end());
+  generations_.clear();
+}
+
+void LogbookCells::Refresh(std::span<const CLogbook* const> logbooks) {
+  std::vector<std::uint64_t> generations;
+  for (const CLogbook* logbook : logbooks) generations.push_back(logbook->Generation());
+  const bool same = std::equal(of_.begin(), of_.end(), logbooks.begin(), logbooks.end());
+  if (same && generations_ == generations && analyses_ > 0) return;
+  // Copied first: `logbooks` may be of_ itself.
+  std::vector<const CLogbook*> named(logbooks.begin(), logbooks.end());
+  of_ = std::move(named);
+  logbooks = of_;
+  generations_ = std::move(generations);
   ++analyses_;
-  const CLogbook* stores[] = {&logbook};
-  judged_ = AnalyseCells(MergeLogbooks(stores));
-  entryOfIndex_.assign(std::size_t(std::max(logbook.DiveCount(), 0)), -1);
-  for (std::size_t k = 0; k < judged_.size(); ++k) entryOfIndex_[std::size_t(judged_[k].dive.index)] = int(k);
+  judged_ = AnalyseCells(MergeLogbooks(logbooks));
+  entryOfIndex_.clear();
+  std::map<std::pair<std::uint32_t, std::uint32_t>, std::vector<std::size_t>> byKey;
+  for (const CLogbook* logbook : logbooks)
+    entryOfIndex_[logbook].assign(std::size_t(std::max(logbook->DiveCount(), 0)), -1);
+  for (std::size_t k = 0; k < judged_.size(); ++k) {
+    const DiveRef& dive = judged_[k].dive;
+    entryOfIndex_[dive.store][std::size_t(dive.index)] = int(k);
+    byKey[{dive.Record().DiveNumber(), dive.Record().StartTime()}].push_back(k);
+  }
   // A dive the merge left out as the copy of an earlier one is judged as that one.
-  for (std::size_t i = 0; i < entryOfIndex_.size(); ++i) {
-    if (entryOfIndex_[i] >= 0) continue;
-    const DiveRef dive{&logbook, int(i)};
-    for (std::size_t k = 0; k < judged_.size(); ++k) {
-      if (SameDive(judged_[k].dive, dive)) {
-        entryOfIndex_[i] = int(k);
-        break;
+  for (auto& [logbook, entries] : entryOfIndex_) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (entries[i] >= 0) continue;
+      const DiveRef dive{logbook, int(i)};
+      for (const std::size_t k : byKey[{dive.Record().DiveNumber(), dive.Record().StartTime()}]) {
+        if (SameDive(judged_[k].dive, dive)) {
+          entries[i] = int(k);
+          break;
+        }
       }
     }
   }
 }
 
-const std::vector<DiveCells>& LogbookCells::InTimeOrder(const CLogbook& logbook) {
-  Refresh(logbook);
+const std::vector<DiveCells>& LogbookCells::InTimeOrder(std::span<const CLogbook* const> logbooks) {
+  Refresh(logbooks);
   return judged_;
 }
 
+const std::vector<DiveCells>& LogbookCells::InTimeOrder(const CLogbook& logbook) {
+  const CLogbook* one[] = {&logbook};
+  return InTimeOrder(one);
+}
+
 const DiveCells* LogbookCells::OfDive(const CLogbook& logbook, int index) {
-  Refresh(logbook);
-  if (index < 0 || std::size_t(index) >= entryOfIndex_.size() || entryOfIndex_[std::size_t(index)] < 0) {
-    return nullptr;
+  if (std::find(of_.begin(), of_.end(), &logbook) == of_.end()) {
+    const CLogbook* one[] = {&logbook};
+    Refresh(one);
+  } else {
+    Refresh(of_);
   }
-  return &judged_[std::size_t(entryOfIndex_[std::size_t(index)])];
+  const std::vector<int>& entries = entryOfIndex_[&logbook];
+  if (index < 0 || std::size_t(index) >= entries.size() || entries[std::size_t(index)] < 0) return nullptr;
+  return &judged_[std::size_t(entries[std::size_t(index)])];
 }
 
 std::string CellVerdictsText(const DiveCells& dive) {

@@ -1,9 +1,12 @@
-// The cell analysis of the open logbook, made once per load and kept: the logbook is read-only
-// once loaded, so its verdicts change only with the next load. The window's cells page and the
-// graph's read-out, which asks at every move of the mouse, share it.
+// The cell analysis of the open logbooks (one file, or every download of My dives), made once per
+// load and kept: a logbook is read-only once loaded, so its verdicts change only with the next
+// load. The window's cells page and the graph's read-out, which asks at every move of the mouse,
+// share it.
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,22 +17,27 @@ namespace rq9 {
 
 class LogbookCells {
  public:
-  // Every dive of the logbook judged, in time order; a dive the logbook holds twice is listed
-  // once (logbook/DiveList.h).
+  // Names the logbooks judged together from now on, as one logbook (MergeLogbooks); the analysis
+  // runs at the next question.
+  void Judge(std::span<const CLogbook* const> logbooks);
+  // Every dive of the logbooks judged, in time order; a dive held twice is listed once
+  // (logbook/DiveList.h).
+  const std::vector<DiveCells>& InTimeOrder(std::span<const CLogbook* const> logbooks);
   const std::vector<DiveCells>& InTimeOrder(const CLogbook& logbook);
-  // The dive at this index of the logbook's table (from 0) as judged among its dives, or nullptr
-  // when the index holds no dive.
+  // The dive at this index of the logbook's table (from 0) as judged among the logbooks judged
+  // together (the logbook alone when it is not one of them), or nullptr when the index holds no
+  // dive.
   const DiveCells* OfDive(const CLogbook& logbook, int index);
   // How many times the analysis has run.
   int Analyses() const { return analyses_; }
 
  private:
-  void Refresh(const CLogbook& logbook);
+  void Refresh(std::span<const CLogbook* const> logbooks);
 
-  const CLogbook* of_ = nullptr;
-  std::uint64_t generation_ = 0;
+  std::vector<const CLogbook*> of_;
+  std::vector<std::uint64_t> generations_;  // of each logbook when judged; empty before
   std::vector<DiveCells> judged_;
-  std::vector<int> entryOfIndex_;  // the judged_ entry of each table index
+  std::map<const CLogbook*, std::vector<int>> entryOfIndex_;  // the judged_ entry of each table index
   int analyses_ = 0;
 };
 

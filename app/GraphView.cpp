@@ -32,12 +32,13 @@ bool GraphView::Key::operator==(const Key& o) const {
   for (int s = 0; s < GRAPH_SERIES_COUNT; ++s) {
     if (!sameStyle(styles[s], o.styles[s])) return false;
   }
-  return generation == o.generation && selected == o.selected && start == o.start && end == o.end && grid == o.grid &&
-         size == o.size && ratio == o.ratio;
+  return logbook == o.logbook && generation == o.generation && selected == o.selected && start == o.start &&
+         end == o.end && grid == o.grid && size == o.size && ratio == o.ratio;
 }
 
 GraphView::Key GraphView::CurrentKey(const QWidget& area) const {
   Key key;
+  key.logbook = &shown_.Logbook();
   key.generation = shown_.Logbook().Generation();
   key.selected = shown_.SelectedIndex();
   key.start = shown_.View().start;
@@ -122,7 +123,8 @@ QStringList GraphView::MarkersAt(QPoint at) {
 void GraphView::UpdateColumn(QWidget& area, int column) { area.update(QRect(column - 1, 0, 3, area.height())); }
 
 const DiveMoments& GraphView::Moments() {
-  const std::pair<std::uint64_t, std::int32_t> of(shown_.Logbook().Generation(), shown_.SelectedIndex());
+  const std::tuple<const CLogbook*, std::uint64_t, std::int32_t> of(&shown_.Logbook(), shown_.Logbook().Generation(),
+                                                                    shown_.SelectedIndex());
   if (momentsOf_ != of) {
     const DiveRecord* dive = shown_.SelectedDive();
     if (dive) {

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "render/PainterCanvas.h"
@@ -87,6 +88,7 @@ class GraphView {
  private:
   // Everything the painted picture depends on.
   struct Key {
+    const CLogbook* logbook = nullptr;
     std::uint64_t generation = 0;
     std::int32_t selected = -1;
     std::int32_t start = 0, end = 0;
@@ -112,7 +114,7 @@ class GraphView {
   std::optional<TimeAxis> markerAxis_;  // the time axis the markers were placed on
 
   DiveMoments moments_;
-  std::optional<std::pair<std::uint64_t, std::int32_t>> momentsOf_;  // generation, dive
+  std::optional<std::tuple<const CLogbook*, std::uint64_t, std::int32_t>> momentsOf_;  // logbook, generation, dive
 
   std::optional<int> cursorColumn_;
   std::optional<std::int32_t> cursorTime_;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -19,6 +20,7 @@
 
 #include "app/GraphPage.h"
 #include "app/GraphView.h"
+#include "app/OpenDives.h"
 #include "app/ProfileRowDelegate.h"
 #include "app/ProgramPictures.h"
 #include "app/RecentFiles.h"
@@ -60,8 +62,8 @@ std::unique_ptr<QSettings> OpenSettings(std::unique_ptr<QTemporaryDir>& scratch)
 
 MainWindow::MainWindow(rq9::DeviceLink& link, QWidget* parent)
     : QMainWindow(parent),
-      Logbook_(std::make_unique<rq9::CLogbook>()),
-      shown_(*Logbook_),
+      open_(std::make_unique<rq9::OpenDives>()),
+      shown_(open_->Single()),
       ui_(&rq9::DefaultUiSeams()),
       settings_(OpenSettings(settingsDir_)),
       recent_(std::make_unique<rq9::RecentFiles>(*settings_)) {
@@ -109,7 +111,7 @@ void MainWindow::CreateDialogs(rq9::DeviceLink& link) {
   aboutBox_ = new AboutBox(this);
   totalsDialog_ = new rq9::LogbookTotalsDialog(*ui_, this);
   uploadDialog_ = new FirmwareUploadDialog(link, this);
-  cellHealthDialog_ = new CellHealthDialog(cells_, *Logbook_, this);
+  cellHealthDialog_ = new CellHealthDialog(cells_, open_->Single(), this);
   connect(downloadDialog_, &LogbookDownloadDialog::LogbookSaved, this, &MainWindow::OfferDownloadedLogbook);
   connect(cellHealthDialog_, &CellHealthDialog::DiveChosen, this, &MainWindow::ShowDiveWithCell);
 }
@@ -119,6 +121,8 @@ void MainWindow::OfferDownloadedLogbook(const QString& path) {
   const QString downloaded = tr("Downloaded the logbook to %1").arg(QDir::toNativeSeparators(path));
   Say(downloaded);
   if (RefusedAsNoLogbook(path)) return;
+  // Also added to My dives, which the question then offers; the file alone when it cannot be.
+  if (OfferMyDives(path)) return;
   if (!Ui().AskYesNo(downloadDialog_, tr("Download complete"), tr("Open downloaded logbook file?"))) {
     return;
   }
@@ -141,6 +145,8 @@ void MainWindow::CreateMenu() {
   QAction* printDive = Named(file->addAction(tr("Print dive...")), "printDiveAction");
   printDive->setShortcut(QKeySequence::Print);
   QAction* printLogbook = Named(file->addAction(tr("Print logbook...")), "printLogbookAction");
+  CreateMyDivesMenu(*file);
+  Named(file->addSeparator(), "languageSeparator");
   CreateLanguageMenu(*file);
   Named(file->addSeparator(), "fileMenuSeparator");
   QAction* exit = Named(file->addAction(tr("Exit")), "exitAction");
@@ -206,6 +212,8 @@ void MainWindow::CreateToolBar() {
   connect(openLogbook, &QToolButton::clicked, this, &MainWindow::ChooseLogbook);
   connect(downloadLogbook, &QToolButton::clicked, this, &MainWindow::DownloadLogbook);
   connect(uploadFirmware, &QToolButton::clicked, this, &MainWindow::UploadFirmware);
+  QToolButton* myDives = addButton("myDivesToolButton", "open-logbook", tr("My dives"), tr("My dives"), 120);
+  connect(myDives, &QToolButton::clicked, this, [this] { OpenMyDives(); });
 }
 
 void MainWindow::CreateDivesPage() {
@@ -293,7 +301,13 @@ void MainWindow::ShowAbout() { aboutBox_->exec(); }
 
 void MainWindow::ShowLogbookTotals() {
   totalsDialog_->SetUi(*ui_);
-  totalsDialog_->ShowFor(*Logbook_, logbookPath_);
+  if (open_->Merged()) {
+    QStringList files;
+    for (const std::filesystem::path& f : open_->Files()) files << rq9::FromFilePath(f);
+    totalsDialog_->ShowFor(open_->Logbooks(), files);
+  } else {
+    totalsDialog_->ShowFor(Logbook(), logbookPath_);
+  }
   totalsDialog_->open();
 }
 
@@ -305,36 +319,37 @@ void MainWindow::ShowCellHealth() {
 }
 
 void MainWindow::ShowDiveWithCell(int diveIndex, int cell) {
-  if (diveIndex < 0 || diveIndex >= Logbook_->DiveCount()) return;
+  if (diveIndex < 0 || diveIndex >= open_->Count()) return;
   divesTable_->SetCurrentCell(std::max(divesTable_->Col(), 0), diveIndex + 1);
   ShowHighlightedDive();
   graphPage_->ShowCell(cell);
 }
 
 void MainWindow::ShowHighlightedDive() {
-  shown_.Select(divesTable_->Row() - 1);
+  SelectPlace(divesTable_->Row() - 1);
   SelectionChanged();
   pages_->setCurrentIndex(1);
   graphPage_->Redraw();
 }
 
 void MainWindow::SelectionChanged() {
-  status_->ShowDive(shown_);
+  status_->ShowDive(shown_, open_->Merged() ? QFileInfo(SelectedDiveFile()).fileName() : QString());
   graphPage_->DiveChanged();
 }
 
 void MainWindow::RefreshProfileTable() {
-  profileRowKinds_ = rq9::FillProfileTable(*Logbook_, shown_.SelectedDive(), profileTable_->Cells(), decimalSeparator_);
+  profileRowKinds_ =
+      rq9::FillProfileTable(shown_.Logbook(), shown_.SelectedDive(), profileTable_->Cells(), decimalSeparator_);
   profileTable_->Refresh();
 }
 
 void MainWindow::StepDive(int step) {
-  std::int32_t n = shown_.SelectedIndex();
+  std::int32_t n = SelectedPlace();
   if (n != -1) {
     n += step;
-    if (n < 0) n = Logbook_->DiveCount() - 1;
-    if (n >= Logbook_->DiveCount() && step > 0) n = 0;
-    shown_.Select(n);
+    if (n < 0) n = open_->Count() - 1;
+    if (n >= open_->Count() && step > 0) n = 0;
+    SelectPlace(n);
     SelectionChanged();
     // With an empty list the wrap gives -1: the header row never becomes the current row.
     if (n + 1 >= 1 && n + 1 < divesTable_->Cells().RowCount()) divesTable_->SetCurrentCell(divesTable_->Col(), n + 1);
@@ -355,7 +370,7 @@ void MainWindow::ExportDiveText() {
   request.defaultSuffix = "txt";
   const std::optional<QString> path = AskSavePath(request);
   if (!path) return;
-  if (rq9::WriteDiveTextFile(*Logbook_, shown_.SelectedDive(), rq9::ToFilePath(*path)) ==
+  if (rq9::WriteDiveTextFile(shown_.Logbook(), shown_.SelectedDive(), rq9::ToFilePath(*path)) ==
       rq9::ExportResult::CannotCreate) {
     ui_->Warn(this, kProgramName, tr("Cannot create the file %1").arg(QDir::toNativeSeparators(*path)));
     return;
@@ -364,8 +379,11 @@ void MainWindow::ExportDiveText() {
 }
 
 void MainWindow::OpenLogbook(const QString& path) {
-  Logbook_->Load(rq9::ToFilePath(path));
-  rq9::FillDivesTable(*Logbook_, divesTable_->Cells(), decimalSeparator_);
+  // The selection stays on the file's store, which the load ends.
+  if (&shown_.Logbook() != &Logbook()) shown_.Select(Logbook(), -1);
+  open_->OpenFile(rq9::ToFilePath(path));
+  divesTable_->Cells().SetRowCount(rq9::DIVES_ROWS);
+  rq9::FillDivesTable(Logbook(), divesTable_->Cells(), decimalSeparator_);
   divesTable_->Refresh();
   // Every dive number shows whole; the other columns keep their header widths.
   divesTable_->FitColWidthToTexts(0, kHeaderPadding);
@@ -375,5 +393,7 @@ void MainWindow::OpenLogbook(const QString& path) {
 }
 
 GraphView& MainWindow::Graph() { return graphPage_->Graph(); }
+
+CLogbook& MainWindow::Logbook() { return open_->Single(); }
 
 }  // namespace rq9

@@ -17,6 +17,7 @@
 #include "dialogs/UiSeams.h"
 #include "graph/ShownDive.h"
 #include "logbook/CLogbook.h"
+#include "logbook/DiveList.h"
 #include "tables/ProfileTable.h"
 
 class QMenu;
@@ -39,6 +40,8 @@ class StatusLine;
 class StringGridView;
 class Translations;
 
+class OpenDives;
+
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
@@ -46,7 +49,10 @@ class MainWindow : public QMainWindow {
   explicit MainWindow(DeviceLink& link, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  CLogbook& Logbook() { return *Logbook_; }
+  // The store of the logbook file open (empty while My dives is open).
+  CLogbook& Logbook();
+  // The dives the window shows: the open file's, or My dives'.
+  OpenDives& Open() { return *open_; }
   // The selected dive and how the graph draws it.
   ShownDive& Shown() { return shown_; }
   // Where message boxes, file dialogs and web links go (the real ones unless a test sets its own).
@@ -88,6 +94,18 @@ class MainWindow : public QMainWindow {
   // dives"). A file that cannot be read leaves the table with its header row only and the title
   // the program's name. The window refuses files of another size before calling it.
   void OpenLogbook(const QString& path);
+
+  // My dives: every dive of every logbook image in the My dives folder, each once, in time order,
+  // in the dives table and every view, as one logbook. The folder is read anew at each opening.
+  // The dives given (by their number and start) are selected in the table.
+  void OpenMyDives(const std::vector<DiveRef>& select = {});
+  // The My dives folder: the one the diver chose (remembered), or the platform's application
+  // data folder's "downloads".
+  QString MyDivesFolder() const;
+  void SetMyDivesFolder(const QString& folder);
+  // Copies the logbook images among these files and folders into My dives; anything else is
+  // named in one warning and left out.
+  void AddToMyDives(const QStringList& paths);
 
   // Asks where to print; the print dialog unless a test sets its own answer.
   std::function<bool(QPrinter&)> AskPrinter;
@@ -134,9 +152,16 @@ class MainWindow : public QMainWindow {
   // A logbook the download dialog has saved: said in the status bar, and opened if the user
   // wants it.
   void OfferDownloadedLogbook(const QString& path);
+  // File, "My dives folder...", "Open My dives folder", "Add to My dives...", "Add folder to My
+  // dives...".
+  void ChooseMyDivesFolder();
+  void ShowMyDivesFolder();
+  void ChooseFilesForMyDives();
+  void ChooseFolderForMyDives();
 
  private:
   void CreateMenu();
+  void CreateMyDivesMenu(QMenu& file);
   void CreateInterchangeMenu(QMenu& tools);
   void CreateLanguageMenu(QMenu& file);
   // File, "Language": the language `code` ("" the system's) remembered and applied.
@@ -172,6 +197,21 @@ class MainWindow : public QMainWindow {
   bool PrintTo(QPrinter& printer, const QString& file, const std::function<bool(QPrinter&)>& print,
                const QString& failure);
 
+  // The place in the dives list (table row - 1) of the selected dive; -1 with none.
+  int SelectedPlace() const;
+  // Selects the dive at this place of the dives list (a place without a dive selects none).
+  void SelectPlace(int place);
+  // The file the selected dive is shown from: the open file, or the newest download of My dives
+  // that holds it.
+  QString SelectedDiveFile() const;
+  // The name the exports and prints give the logbook open: the file's name, or "My dives".
+  QString OpenLogbookName() const;
+  // After a load: the dives table, the cells and the dialogs follow the dives list.
+  void ShowDivesList();
+  // "12 dives downloaded, 3 of them new. Open My dives?" for the download at `path`, after adding
+  // it to My dives; false when it could not be added.
+  bool OfferMyDives(const QString& path);
+
   void StepDive(int step);
   void SelectionChanged();
   void FillRecentMenu();
@@ -184,7 +224,7 @@ class MainWindow : public QMainWindow {
   // logbook without dives.
   void ShowOpenedLogbook(const QString& path);
 
-  std::unique_ptr<CLogbook> Logbook_;
+  std::unique_ptr<OpenDives> open_;
   ShownDive shown_;
   LogbookCells cells_;
   UiSeams* ui_;
@@ -220,6 +260,8 @@ inline constexpr char kProgramName[] = "RQ9 manager";
 
 // Where the settings keep the diver's name the printed logbook was last made for.
 inline constexpr char kDiverNameKey[] = "logbook/diver";
+// Where the settings keep the My dives folder the diver chose.
+inline constexpr char kMyDivesFolderKey[] = "myDives/folder";
 
 // The print dialog over the window; false when the user cancels.
 bool RunPrintDialog(QPrinter& printer, QWidget* owner);

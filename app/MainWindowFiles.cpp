@@ -108,6 +108,7 @@ bool MainWindow::RefusedAsNoLogbook(const QString& path) {
 
 void MainWindow::ShowOpenedLogbook(const QString& path) {
   const QFileInfo file(path);
+  ShowDivesList();
   SelectionChanged();
   // The cell health dialog, when open, shows the logbook now open.
   if (cellHealthDialog_->isVisible()) cellHealthDialog_->Refresh(decimalSeparator_);
@@ -121,7 +122,7 @@ void MainWindow::ShowOpenedLogbook(const QString& path) {
   // Only logbook images get this far (RefusedAsNoLogbook), so the recent list keeps logbooks.
   recent_->Add(logbookPath_);
   FillRecentMenu();
-  const int dives = Logbook_->DiveCount();
+  const int dives = Logbook().DiveCount();
   if (dives == 0) ui_->Warn(this, kProgramName, tr("%1 holds no dives.").arg(file.fileName()));
   // What the user opened: "demo-logbook.bin: 12 dives".
   Say((dives == 1 ? tr("%1: %2 dive") : tr("%1: %2 dives")).arg(file.fileName()).arg(dives));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/MainWindow.h"
+#include "app/OpenDives.h"
 #include "app/StringGridView.h"
 #include "app/SaveRefusal.h"
 #include "app/StatusLine.h"
@@ -83,8 +84,8 @@ void MainWindow::CreateInterchangeMenu(QMenu& tools) {
 bool MainWindow::HasDiveToActOn() {
   if (Shown().SelectedDive()) return true;
   const int highlighted = divesTable_->Row() - 1;
-  if (highlighted >= 0 && highlighted < Logbook_->DiveCount()) {
-    shown_.Select(highlighted);
+  if (highlighted >= 0 && highlighted < open_->Count()) {
+    SelectPlace(highlighted);
     SelectionChanged();
     if (Shown().SelectedDive()) return true;
   }
@@ -119,7 +120,7 @@ bool MainWindow::MayWriteOutput(const QString& path) {
 }
 
 QString MainWindow::ExportFileName(const QString& extension, bool everyDive) const {
-  QString name = QFileInfo(logbookPath_).completeBaseName();
+  QString name = open_->Merged() ? OpenLogbookName() : QFileInfo(logbookPath_).completeBaseName();
   if (name.isEmpty()) name = QStringLiteral("logbook");
   if (!everyDive && shown_.SelectedDive()) name += QString(" dive %1").arg(shown_.SelectedDive()->DiveNumber());
   return name + "." + extension;
@@ -137,6 +138,12 @@ void ReportResult(MainWindow& window, rq9::ExportResult result, const QString& p
   }
 }
 
+// Every dive of several logbooks, in the order given, as the entry writes them.
+rq9::ExportResult WriteEveryDive(const rq9::InterchangeExport& kind, std::span<const DiveRef> dives, const Path& path) {
+  if (kind.write == Uddf) return rq9::WriteUddfFile(dives, path);
+  return rq9::WriteSubsurfaceFile(dives, path);
+}
+
 QString ExportedSelected(const rq9::ShownDive& shown, const QString& path) {
   return rq9::ExportedDiveText(shown.SelectedDive()->DiveNumber(), path);
 }
@@ -145,6 +152,18 @@ QString ExportedSelected(const rq9::ShownDive& shown, const QString& path) {
 
 void MainWindow::ExportInterchange(const rq9::InterchangeExport& kind) {
   std::vector<int> dives;
+  if (kind.everyDive && open_->Merged()) {
+    // Every dive of My dives: the list as the table shows it.
+    if (open_->Count() == 0) {
+      Ui().Inform(this, windowTitle(), "Open a logbook with dives first.");
+      return;
+    }
+    const auto path = AskInterchangePath(ExportFileName(kind.extension, true), kind.filter, kind.extension);
+    if (!path) return;
+    ReportResult(*this, WriteEveryDive(kind, open_->Dives(), rq9::ToFilePath(*path)), *path,
+                 rq9::ExportedDivesText(open_->Dives().size(), *path));
+    return;
+  }
   if (kind.everyDive) {
     dives = rq9::AllDiveIndices(Logbook());
     if (dives.empty()) {
@@ -157,7 +176,7 @@ void MainWindow::ExportInterchange(const rq9::InterchangeExport& kind) {
   }
   const auto path = AskInterchangePath(ExportFileName(kind.extension, kind.everyDive), tr(kind.filter), kind.extension);
   if (!path) return;
-  ReportResult(*this, kind.write(Logbook(), dives, rq9::ToFilePath(*path)), *path,
+  ReportResult(*this, kind.write(kind.everyDive ? Logbook() : Shown().Logbook(), dives, rq9::ToFilePath(*path)), *path,
                kind.everyDive ? rq9::ExportedDivesText(dives.size(), *path) : ExportedSelected(Shown(), *path));
 }
 

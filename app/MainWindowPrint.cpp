@@ -10,6 +10,7 @@
 
 #include "app/DivePrint.h"
 #include "app/MainWindow.h"
+#include "app/OpenDives.h"
 #include "files/AtomicFile.h"
 #include "logbook/DiveList.h"
 #include "render/FilePath.h"
@@ -89,17 +90,19 @@ void MainWindow::PrintDive() {
   const std::optional<QString> file = AskPrintTarget(printer);
   if (!file) return;
   const QString number = QString::number(shown_.SelectedDive()->DiveNumber());
-  const auto print = [this](QPrinter& p) { return rq9::PrintDive(p, shown_, QFileInfo(logbookPath_).fileName()); };
+  const auto print = [this](QPrinter& p) {
+    return rq9::PrintDive(p, shown_, QFileInfo(SelectedDiveFile()).fileName());
+  };
   if (!PrintTo(printer, *file, print, tr("Dive %1 could not be printed.").arg(number))) return;
   Say(file->isEmpty() ? tr("Printed dive %1").arg(number)
                       : tr("Printed dive %1 to %2").arg(number, QDir::toNativeSeparators(*file)));
 }
 
 void MainWindow::PrintLogbook() {
-  if (logbookPath_.isEmpty() || Logbook_->DiveCount() == 0) {
+  if ((logbookPath_.isEmpty() && !open_->Merged()) || open_->Count() == 0) {
     ui_->Inform(this, windowTitle(),
                 logbookPath_.isEmpty() ? tr("Open a logbook first: File, Open Logbook...")
-                                       : tr("%1 holds no dives.").arg(QFileInfo(logbookPath_).fileName()));
+                                       : tr("%1 holds no dives.").arg(OpenLogbookName()));
     return;
   }
   // The diver's name for the summary page, remembered for the next logbook.
@@ -110,13 +113,16 @@ void MainWindow::PrintLogbook() {
   settings_->sync();
 
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QFileInfo(logbookPath_).completeBaseName());
+  printer.setDocName(open_->Merged() ? OpenLogbookName() : QFileInfo(logbookPath_).completeBaseName());
   const std::optional<QString> file = AskPrintTarget(printer);
   if (!file) return;
-  const rq9::CLogbook* stores[] = {Logbook_.get()};
-  const std::vector<rq9::DiveRef> dives = rq9::MergeLogbooks(stores);
-  const QString name = QFileInfo(logbookPath_).fileName();
-  const rq9::PrintedLogbook book = rq9::MakePrintedLogbook(dives, {{Logbook_.get(), name}}, *diver, decimalSeparator_);
+  const std::vector<rq9::DiveRef> dives = rq9::MergeLogbooks(open_->Logbooks());
+  const QString name = OpenLogbookName();
+  std::map<const rq9::CLogbook*, QString> names;
+  for (std::size_t i = 0; i < open_->Logbooks().size(); ++i) {
+    names[open_->Logbooks()[i]] = open_->Merged() ? rq9::FromFilePath(open_->Files()[i].filename()) : name;
+  }
+  const rq9::PrintedLogbook book = rq9::MakePrintedLogbook(dives, names, *diver, decimalSeparator_);
   const auto print = [&book](QPrinter& p) { return rq9::PaintLogbook(p, book); };
   if (!PrintTo(printer, *file, print, tr("The logbook %1 could not be printed.").arg(name))) return;
   const QString pages = tr("%1 pages").arg(rq9::PageCount(book));

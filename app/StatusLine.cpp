@@ -50,6 +50,13 @@ void StatusLine::Say(const QString& text) { window_.statusBar()->showMessage(tex
 
 void StatusLine::ShowDive(const ShownDive& shown) { dive_->setText(SelectedDiveText(shown)); }
 
+void StatusLine::ShowDive(const ShownDive& shown, const QString& file) {
+  const QString dive = SelectedDiveText(shown);
+  dive_->setText(dive.isEmpty() || file.isEmpty()
+                     ? dive
+                     : QCoreApplication::translate("rq9::StatusLine", "%1   from %2").arg(dive, file));
+}
+
 QString StatusLine::Outcome() const { return window_.statusBar()->currentMessage(); }
 QString StatusLine::Readout() const { return readout_.text(); }
 QString StatusLine::Dive() const { return dive_->text(); }

@@ -31,6 +31,9 @@ class StatusLine {
   void Say(const QString& text);
   // The selected dive's text, refreshed from the store.
   void ShowDive(const ShownDive& shown);
+  // The same, naming the file the dive is shown from when not empty (My dives' newest download
+  // that holds it).
+  void ShowDive(const ShownDive& shown, const QString& file);
   QString Outcome() const;
   QString Readout() const;
   QString Dive() const;

@@ -67,9 +67,13 @@ int main(int argc, char* argv[]) {
     const QRect desktop = window.screen()->availableGeometry();
     window.move(desktop.center() - QPoint(window.width() / 2, window.height() / 2));
     window.show();
-    // A logbook named on the command line opens at start.
+    // A logbook named on the command line opens at start; --my-dives opens My dives.
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1) window.OpenNamedLogbook(arguments.at(1));
+    if (arguments.size() > 1 && arguments.at(1) == QStringLiteral("--my-dives")) {
+      window.OpenMyDives();
+    } else if (arguments.size() > 1) {
+      window.OpenNamedLogbook(arguments.at(1));
+    }
     QApplication::exec();
   } catch (const std::exception& e) {
     ShowException(QString::fromLocal8Bit(e.what()));

@@ -162,9 +162,16 @@ CellHealthDialog::CellHealthDialog(LogbookCells& cells, const CLogbook& logbook,
   resize(640, 640);
 }
 
+void CellHealthDialog::SetLogbooks(std::vector<const CLogbook*> logbooks, std::function<int(const DiveRef&)> indexOf) {
+  logbooks_ = std::move(logbooks);
+  indexOf_ = std::move(indexOf);
+}
+
 void CellHealthDialog::Refresh(const std::string& decimalSeparator) {
   const QString separator = QString::fromStdString(decimalSeparator.empty() ? "." : decimalSeparator);
-  const std::vector<DiveCells>& dives = cells_.InTimeOrder(logbook_);
+  const std::vector<DiveCells>& dives = logbooks_.empty()
+                                            ? cells_.InTimeOrder(logbook_)
+                                            : cells_.InTimeOrder(std::span<const CLogbook* const>(logbooks_));
   table_->clearContents();
   table_->setRowCount(int(dives.size()));
   QFont bold = table_->font();
@@ -175,7 +182,7 @@ void CellHealthDialog::Refresh(const std::string& decimalSeparator) {
     const DiveRecord& record = dive.dive.Record();
     const int r = int(row);
     QTableWidgetItem* number = Item(QString::fromStdString(DiveCellText(record, 0, decimalSeparator)));
-    number->setData(Qt::UserRole, dive.dive.index);
+    number->setData(Qt::UserRole, indexOf_ ? indexOf_(dive.dive) : dive.dive.index);
     table_->setItem(r, kNumberColumn, number);
     table_->setItem(r, kStartColumn, Item(QString::fromStdString(DiveStartText(record))));
     for (std::size_t c = 0; c < 3; ++c) {

@@ -7,7 +7,9 @@
 
 #include <QColor>
 #include <QDialog>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "logbook/CLogbook.h"
 #include "analysis/CellHealth.h"
@@ -29,6 +31,9 @@ class CellHealthDialog : public QDialog {
   // Fills the table and the chart from the logbook as it is loaded now, ratios written with
   // this decimal separator.
   void Refresh(const std::string& decimalSeparator);
+  // From now on the dialog shows these logbooks judged as one (several downloads), and a dive's
+  // index in DiveChosen is `indexOf` the dive: its row in the window's dives table, from 0.
+  void SetLogbooks(std::vector<const CLogbook*> logbooks, std::function<int(const DiveRef&)> indexOf);
 
   // The table's columns: the dive's number and start, then cells 1 to 3.
   static constexpr int kNumberColumn = 0;
@@ -49,6 +54,8 @@ class CellHealthDialog : public QDialog {
  private:
   LogbookCells& cells_;
   const CLogbook& logbook_;
+  std::vector<const CLogbook*> logbooks_;  // the logbook alone when empty
+  std::function<int(const DiveRef&)> indexOf_;
   QLabel* summaryLabel_ = nullptr;
   QTableWidget* table_ = nullptr;
   CellRatioChartView* chart_ = nullptr;

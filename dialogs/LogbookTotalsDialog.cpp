@@ -142,6 +142,14 @@ LogbookTotalsDialog::LogbookTotalsDialog(UiSeams& ui, QWidget* parent) : QDialog
 
 LogbookTotalsDialog::~LogbookTotalsDialog() = default;
 
+void LogbookTotalsDialog::ShowFor(std::span<const CLogbook* const> open, const QStringList& paths) {
+  sources_.clear();
+  for (std::size_t i = 0; i < open.size() && i < std::size_t(paths.size()); ++i) {
+    sources_.push_back({paths[qsizetype(i)], open[i], nullptr});
+  }
+  Recount();
+}
+
 void LogbookTotalsDialog::ShowFor(const CLogbook& open, const QString& path) {
   sources_.clear();
   if (!path.isEmpty()) sources_.push_back({path, &open, nullptr});

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "logbook/CLogbook.h"
@@ -32,6 +33,8 @@ class LogbookTotalsDialog : public QDialog {
   // Starts over with the open logbook alone (none when path is empty); the logbook must stay
   // loaded while the dialog shows it.
   void ShowFor(const CLogbook& open, const QString& path);
+  // The same with several open logbooks (My dives: every download), one file each.
+  void ShowFor(std::span<const CLogbook* const> open, const QStringList& paths);
 
   // Adds the logbook files to the merge; a file that is not a logbook image, or is listed
   // already, is said so and left out. The totals follow.

@@ -86,6 +86,12 @@ QStringList QtUiSeams::OpenFileNames(QWidget* owner, const FileDialogRequest& re
   return dialog.selectedFiles();
 }
 
+std::optional<QString> QtUiSeams::FolderName(QWidget* owner, const FileDialogRequest& request) {
+  const QString folder = QFileDialog::getExistingDirectory(owner, request.title, request.directory);
+  if (folder.isEmpty()) return std::nullopt;
+  return folder;
+}
+
 bool QtUiSeams::OpenUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 UiSeams& DefaultUiSeams() {

@@ -48,6 +48,8 @@ class UiSeams {
   virtual std::optional<QString> SaveFileName(QWidget* owner, const FileDialogRequest& request) = 0;
   // Several existing files picked at once; none when the user cancels.
   virtual QStringList OpenFileNames(QWidget* owner, const FileDialogRequest& request) = 0;
+  // An existing folder picked (the request's directory and title); nothing when the user cancels.
+  virtual std::optional<QString> FolderName(QWidget* owner, const FileDialogRequest& request) = 0;
   // Asks the desktop to open the address in the user's browser; false when it cannot.
   virtual bool OpenUrl(const QUrl& url) = 0;
 };
@@ -62,6 +64,7 @@ class QtUiSeams : public UiSeams {
   std::optional<QString> OpenFileName(QWidget* owner, const FileDialogRequest& request) override;
   std::optional<QString> SaveFileName(QWidget* owner, const FileDialogRequest& request) override;
   QStringList OpenFileNames(QWidget* owner, const FileDialogRequest& request) override;
+  std::optional<QString> FolderName(QWidget* owner, const FileDialogRequest& request) override;
   bool OpenUrl(const QUrl& url) override;
 };
 

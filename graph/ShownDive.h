@@ -20,6 +20,12 @@ class ShownDive {
   // Stores the index without a range check and shows the whole dive. A new load of the logbook
   // ends the selection (none, whole dive) until the next Select.
   void Select(std::int32_t index);
+  // Shows the dive at this index of another logbook from now on (among several logbooks shown as
+  // one, the one that holds the dive); `logbook` must outlive the selection.
+  void Select(const CLogbook& logbook, std::int32_t index) {
+    logbook_ = &logbook;
+    Select(index);
+  }
   std::int32_t SelectedIndex() const { return Current() ? selected_ : -1; }
   // The selected dive, or nullptr when the selected index has no dive.
   const DiveRecord* SelectedDive() const { return logbook_->DiveAt(SelectedIndex()); }

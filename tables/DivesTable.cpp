@@ -1,5 +1,6 @@
 #include "tables/DivesTable.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "logbook/DeviceTime.h"
@@ -92,6 +93,16 @@ void FillDivesTable(const CLogbook& store, StringGrid& grid, std::string_view de
     const DiveRecord* dive = store.DiveAt(i);
     if (dive == nullptr) continue;
     for (int c = 0; c < DIVES_COLUMNS; ++c) grid.SetCell(c, i + 1, DiveCellText(*dive, c, decimalSeparator));
+  }
+  grid.SetCurrentCell(1, 1);
+}
+
+void FillDivesTable(std::span<const DiveRef> dives, StringGrid& grid, std::string_view decimalSeparator) {
+  grid.SetRowCount(std::max(DIVES_ROWS, int(dives.size()) + 1));
+  grid.ClearRows(1);
+  for (std::size_t i = 0; i < dives.size(); ++i) {
+    const DiveRecord& dive = dives[i].Record();
+    for (int c = 0; c < DIVES_COLUMNS; ++c) grid.SetCell(c, int(i) + 1, DiveCellText(dive, c, decimalSeparator));
   }
   grid.SetCurrentCell(1, 1);
 }

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "logbook/CLogbook.h"
+#include "logbook/DiveList.h"
 #include "tables/StringGrid.h"
 
 namespace rq9 {
@@ -41,5 +43,8 @@ std::string DiveStartText(const DiveRecord& dive);
 // Empties every row below the header, writes dive i into row i + 1 and makes row 1, column 1
 // the current cell.
 void FillDivesTable(const CLogbook& store, StringGrid& grid, std::string_view decimalSeparator = ".");
+// The same for dives of several logbooks, dive i into row i + 1: the table has DIVES_ROWS rows,
+// or one more than there are dives when they are more.
+void FillDivesTable(std::span<const DiveRef> dives, StringGrid& grid, std::string_view decimalSeparator = ".");
 
 }  // namespace rq9

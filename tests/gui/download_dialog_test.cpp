@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
 #include <QtTest>
@@ -15,6 +16,8 @@
 #include "dialogs/LogbookDownloadDialog.h"
 #include "dialogs/TransferWidgets.h"
 #include "WindowParts.h"
+#include "app/OpenDives.h"
+#include "app/StatusLine.h"
 
 using rq9::MainWindow;
 using rq9::test::Part;
@@ -58,6 +61,9 @@ class DownloadDialogTest : public QObject {
 
  private:
   test::TransferRig rig_;
+  std::unique_ptr<test::TempDir> myDives_;
+
+  QStringList MyDivesFiles() const { return QDir(FromFilePath(myDives_->Path())).entryList(QDir::Files); }
   // One scene per test, the simulated RQ9 holding DeviceLogbook().
   struct Scene : test::TransferScene<LogbookDownloadDialog> {
     explicit Scene(test::TransferRig& rig) : TransferScene(rig, window->DownloadDialog()) {
@@ -85,6 +91,7 @@ class DownloadDialogTest : public QObject {
 
  private slots:
   void initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
     window = new MainWindow(rig_.link);
     QCOMPARE(window->DownloadDialog().parentWidget(), window);  // the window owns its dialog
   }
@@ -92,6 +99,12 @@ class DownloadDialogTest : public QObject {
     delete window;
     window = nullptr;
   }
+  // Every download is also added to My dives: a folder of its own for each test.
+  void init() {
+    myDives_ = std::make_unique<test::TempDir>();
+    window->SetMyDivesFolder(FromFilePath(myDives_->Path()));
+  }
+  void cleanup() { myDives_.reset(); }
 
   void formLayoutAndTexts() {
     const LogbookDownloadDialog& form = window->DownloadDialog();
@@ -169,7 +182,9 @@ class DownloadDialogTest : public QObject {
     QCOMPARE(form.Label2->text(), QString("Disconnect USB cable and press\n two RQ9 buttons "));
     QCOMPARE(scene.ui.Count(Kind::Question), 1);
     QCOMPARE(scene.ui.calls.back().title, QString("Download complete"));
-    QCOMPARE(scene.ui.calls.back().text, QString("Open downloaded logbook file?"));
+    QCOMPARE(scene.ui.calls.back().text, QString("3 dives downloaded, 3 of them new. Open My dives?"));
+    QCOMPARE(MyDivesFiles().size(), 1);
+    QVERIFY(ReadAll(FromFilePath(myDives_->Path()) + "/" + MyDivesFiles().front()) == file);
     VerifyButtons(false, false, true);
     QVERIFY(!form.Timer->isActive());
     QCOMPARE(scene.link.LinkStatus(), STATUS_DONE);
@@ -179,8 +194,8 @@ class DownloadDialogTest : public QObject {
     QCOMPARE(scene.rq9.Requests().size(), std::size_t(DOWNLOAD_BLOCK_COUNT));
   }
 
-  // Yes closes the dialog and lists the downloaded dives; the file is the one the user picked,
-  // whatever script its name is in.
+  // Yes closes the dialog and lists the downloaded dives in My dives; the download's own file is
+  // the one the user picked, whatever script its name is in.
   void answerYesOpensThePickedFile() {
     Scene scene(rig_);
     LogbookDownloadDialog& form = scene.form;
@@ -203,11 +218,52 @@ class DownloadDialogTest : public QObject {
     QVERIFY(!QFile::exists(scene.DefaultPath()));
     QCOMPARE(form.result(), int(QDialog::Accepted));
     QCOMPARE(window->statusBar()->currentMessage(), "Downloaded the logbook to " + QDir::toNativeSeparators(picked));
-    QCOMPARE(window->Logbook().DiveCount(), 3);
+    QCOMPARE(window->Open().Count(), 3);
+    QVERIFY(window->Open().Merged());
+    QCOMPARE(window->windowTitle(), QString::fromUtf8("My dives \u2014 1 download, 3 dives"));
     const StringGrid& table = TheDivesTable(*window)->Cells();
     QCOMPARE(table.Cell(0, 1), std::string_view("11"));
     QCOMPARE(table.Cell(0, 3), std::string_view("13"));
     QCOMPARE(table.Cell(0, 4), std::string_view(""));
+  }
+
+  // The download is added to My dives as one new file, and the question counts the dives no
+  // download there held; Yes shows My dives with the new dive selected, and the status line names
+  // the newest download holding a dive. The same download again adds no file and says so.
+  void downloadIsAddedToMyDivesOnce() {
+    test::ImageBuilder older;  // an earlier download: dives 11 and 12 as the device still holds them
+    older.AddDive({.number = 11, .diveTimeMin = 20, .maxDepth = 12, .stream = {3, 6, 9, 6, 3}});
+    older.AddDive({.number = 12, .diveTimeMin = 35, .maxDepth = 25, .stream = {5, 10, TAG_TEMP, 20, 15, 5}});
+    const QString olderName = "RQ9 2020-01-01 10-00.bin";
+    QVERIFY(older.WriteFile(myDives_->Path() / olderName.toStdString()));
+    {
+      Scene scene(rig_);
+      scene.ui.yesNoAnswers = {true};
+      scene.Start();
+      scene.RunToEnd();
+      QCOMPARE(scene.ui.Count(Kind::Question), 1);
+      QCOMPARE(scene.ui.calls.back().text, QString("3 dives downloaded, 1 of them new. Open My dives?"));
+      QCOMPARE(MyDivesFiles().size(), 2);
+      QCOMPARE(ReadAll(scene.DefaultPath()).size(), qsizetype(IMAGE_SIZE));  // the download's own file too
+      QCOMPARE(scene.form.result(), int(QDialog::Accepted));
+      QCOMPARE(window->windowTitle(), QString::fromUtf8("My dives \u2014 2 downloads, 3 dives"));
+      // Dive 13 is new: its row is current and the only one selected.
+      const StringGrid& table = TheDivesTable(*window)->Cells();
+      QCOMPARE(table.Cell(0, TheDivesTable(*window)->Row()), std::string_view("13"));
+      QCOMPARE(TheDivesTable(*window)->selectionModel()->selectedRows().size(), 1);
+      // Dive 11 is in both downloads: the new one is the newest.
+      TheDivesTable(*window)->SetCurrentCell(1, 1);
+      window->ShowHighlightedDive();
+      QCOMPARE(window->Shown().SelectedDive()->DiveNumber(), 11u);
+      QVERIFY(!window->Status().Dive().endsWith(olderName));
+      QVERIFY(window->Status().Dive().contains("   from RQ9 "));
+    }
+    Scene again(rig_);
+    again.Start();
+    again.RunToEnd();
+    QCOMPARE(again.ui.calls.back().text, QString("3 dives downloaded, none of them new. Open My dives?"));
+    QCOMPARE(MyDivesFiles().size(), 2);
+    QCOMPARE(again.form.result(), int(QDialog::Rejected));  // No leaves the dialog open
   }
 
   // A failed block ends the download: "ERROR!", nothing written, the old file untouched.

@@ -183,7 +183,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(Part<QMenu>(*window, "fileMenu")->title().remove('&'), QString("File"));
     QCOMPARE(ActionTexts(Part<QMenu>(*window, "fileMenu")),
              QStringList({"Open Logbook...", "Recent logbooks", "Save graph as picture...", "Print dive...",
-                          "Print logbook...", "Language", "-", "Exit"}));
+                          "Print logbook...", "-", "My dives", "Add to My dives...", "Add folder to My dives...",
+                          "My dives folder...", "Open My dives folder", "-", "Language", "-", "Exit"}));
     QCOMPARE(Part<QAction>(*window, "openLogbookAction")->shortcut(), QKeySequence(QKeySequence::Open));
     QCOMPARE(Part<QAction>(*window, "exitAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     QCOMPARE(Part<QAction>(*window, "aboutAction")->shortcut(), QKeySequence(Qt::Key_F1));
@@ -197,9 +198,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(Part<QToolButton>(*window, "openLogbookToolButton")->toolTip(), QString("Open logbook"));
     QCOMPARE(Part<QToolButton>(*window, "downloadLogbookToolButton")->toolTip(), QString("DonwLoad logbook"));
     QCOMPARE(Part<QToolButton>(*window, "uploadFirmwareToolButton")->toolTip(), QString("Upload soft"));
+    QCOMPARE(Part<QToolButton>(*window, "myDivesToolButton")->toolTip(), QString("My dives"));
     for (const QToolButton* b :
          {Part<QToolButton>(*window, "openLogbookToolButton"), Part<QToolButton>(*window, "downloadLogbookToolButton"),
-          Part<QToolButton>(*window, "uploadFirmwareToolButton")}) {
+          Part<QToolButton>(*window, "uploadFirmwareToolButton"), Part<QToolButton>(*window, "myDivesToolButton")}) {
       QVERIFY2(!b->icon().pixmap(32, 32).isNull(), qPrintable(b->objectName()));  // resources and SVG support present
       QCOMPARE(b->height(), 48);
     }

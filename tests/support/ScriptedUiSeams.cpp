@@ -44,6 +44,11 @@ QStringList ScriptedUiSeams::OpenFileNames(QWidget*, const FileDialogRequest& re
   return answer;
 }
 
+std::optional<QString> ScriptedUiSeams::FolderName(QWidget*, const FileDialogRequest& request) {
+  calls.push_back({Kind::Folder, request.title, {}, request});
+  return NextFile();
+}
+
 bool ScriptedUiSeams::AskReplace(QWidget*, const QString& title, const QString& path) {
   calls.push_back({Kind::Replace, title, path, {}});
   return TakeAnswer(replaceAnswers);

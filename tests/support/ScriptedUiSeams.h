@@ -13,7 +13,7 @@ namespace rq9 {
 // and "cannot open" when the script has run out) and is recorded with what it was shown.
 class ScriptedUiSeams : public UiSeams {
  public:
-  enum class Kind { Question, Information, Warning, Replace, OpenFile, SaveFile, OpenFiles, Url };
+  enum class Kind { Question, Information, Warning, Replace, OpenFile, SaveFile, OpenFiles, Url, Folder };
   struct Call {
     Kind kind;
     QString title;
@@ -22,7 +22,7 @@ class ScriptedUiSeams : public UiSeams {
   };
 
   std::deque<bool> yesNoAnswers;
-  std::deque<std::optional<QString>> fileAnswers;  // shared by open and save, in call order
+  std::deque<std::optional<QString>> fileAnswers;  // shared by open, save and folder, in call order
   std::deque<QStringList> manyFileAnswers;         // for the dialogs that pick several files
   // Answers to the question before a file is replaced (No when the script has run out). A save
   // dialog asks it, as the platform's does, when the answered file exists and the request
@@ -40,6 +40,7 @@ class ScriptedUiSeams : public UiSeams {
   std::optional<QString> OpenFileName(QWidget* owner, const FileDialogRequest& request) override;
   std::optional<QString> SaveFileName(QWidget* owner, const FileDialogRequest& request) override;
   QStringList OpenFileNames(QWidget* owner, const FileDialogRequest& request) override;
+  std::optional<QString> FolderName(QWidget* owner, const FileDialogRequest& request) override;
   bool OpenUrl(const QUrl& url) override;
 
   int Count(Kind kind) const;
