@@ -13,11 +13,13 @@ namespace fs = std::filesystem;
 constexpr const char* kOrganisation = "RQ9";
 constexpr const char* kApplication = "RQ9 manager";
 
+#if !defined(_WIN32)
 // The user's home as Qt takes it: $HOME, or the root folder when that is not set.
 fs::path Home(const EnvironmentLookup& environment) {
   const fs::path home = environment("HOME");
   return home.empty() ? fs::path("/") : home;
 }
+#endif
 
 }  // namespace
 
