@@ -936,7 +936,7 @@ Double-click a dive to see its graph, with the curve of the cell clicked.</sourc
     </message>
     <message>
         <source>marked: %1</source>
-        <translation>отмечено: %1</translation>
+        <translation>метка: %1</translation>
     </message>
     <message>
         <source>depth</source>
@@ -956,15 +956,15 @@ Double-click a dive to see its graph, with the curve of the cell clicked.</sourc
     </message>
     <message>
         <source>cells</source>
-        <translation>сенсоры</translation>
+        <translation>сенс.</translation>
     </message>
     <message>
         <source>NDL</source>
-        <translation>бездекомпрессионный предел</translation>
+        <translation>NDL</translation>
     </message>
     <message>
         <source>TTS</source>
-        <translation>время до поверхности</translation>
+        <translation>TTS</translation>
     </message>
     <message>
         <source>min</source>

@@ -358,10 +358,10 @@ class TranslationsTest : public QObject {
     QTest::newRow("ru") << "ru"
                         << QString::fromUtf8(
                                "186'40''  глубина 3 м  потолок 3 м  темп. 16 \u00B0C  уставка 1.3  "
-                               "сенсоры 1.25 1.25 1.21  время до поверхности 8 мин  O2 21% He 25%  "
+                               "сенс. 1.25 1.25 1.21  TTS 8 мин  O2 21% He 25%  "
                                "режим CCR  тревога Hi CNS")
                         << "  сенсор 3 выкл."
-                        << "отмечено: газ O2 %1% He %2%";
+                        << "метка: газ O2 %1% He %2%";
   }
   void theReadoutSpeaksTheWindowsLanguage() {
     QFETCH(QString, language);
