@@ -4,6 +4,7 @@
 
 #include "logbook/EventNames.h"
 #include "logbook/SampleWalk.h"
+#include "analysis/WordPattern.h"
 #include "tables/NumberFormat.h"
 
 namespace rq9 {
@@ -14,9 +15,16 @@ constexpr std::size_t kMaxAlertsListed = 8;
 
 std::string Bar(int hundredths, std::string_view sep) { return FormatGeneral(hundredths * 0.01, sep); }
 
-std::string ModeText(int mode) {
-  const char* name = DiveModeName(std::uint8_t(mode));
-  return name ? std::string(name) : "mode " + std::to_string(mode);
+// The named modes' codes, as logbook/EventNames.h names them.
+constexpr int kOpenCircuit = 1, kClosedCircuit = 2, kGauge = 4;
+
+std::string ModeText(int mode, const MomentWords& w) {
+  if (DiveModeName(std::uint8_t(mode)) != nullptr) {
+    if (mode == kOpenCircuit) return w.openCircuit;
+    if (mode == kClosedCircuit) return w.closedCircuit;
+    if (mode == kGauge) return w.gauge;
+  }
+  return FillIn(w.otherMode, {std::to_string(mode)});
 }
 
 std::string GasText(int oxygen, int helium) {
@@ -24,6 +32,27 @@ std::string GasText(int oxygen, int helium) {
 }
 
 }  // namespace
+
+std::string EventText(const DiveEvent& e, const MomentWords& w) {
+  switch (e.kind) {
+    case DiveEvent::Kind::Alert:
+      return w.alert + " " + AlertName(std::uint8_t(e.code));
+    case DiveEvent::Kind::Gas:
+      return w.gas + " " + GasText(e.code, e.helium);
+    case DiveEvent::Kind::Mode:
+      return ModeText(e.code, w);
+  }
+  return std::string();
+}
+
+void DiveMoments::AddEvent(std::int32_t time, DiveEvent::Kind kind, int code, int helium) {
+  DiveEvent& e = events_.emplace_back();
+  e.time = time;
+  e.kind = kind;
+  e.code = std::int16_t(code);
+  e.helium = std::int16_t(helium);
+  e.name = EventText(e);
+}
 
 void DiveMoments::Build(const std::uint8_t* image, const DiveRecord& dive) {
   Clear();
@@ -39,16 +68,16 @@ void DiveMoments::Build(const std::uint8_t* image, const DiveRecord& dive) {
         const std::int32_t time = std::int32_t(s.number) - 1;
         if (s.gasSwitch) {
           if (oxygen >= 0 && (oxygen != s.gasSwitch->oxygen || helium != s.gasSwitch->helium)) {
-            events_.push_back({time, DiveEvent::Kind::Gas, "gas " + GasText(s.gasSwitch->oxygen, s.gasSwitch->helium)});
+            AddEvent(time, DiveEvent::Kind::Gas, s.gasSwitch->oxygen, s.gasSwitch->helium);
           }
           helium = s.gasSwitch->helium;
           oxygen = s.gasSwitch->oxygen;
         }
-        if (s.modeChanged) events_.push_back({time, DiveEvent::Kind::Mode, ModeText(*s.mode)});
+        if (s.modeChanged) AddEvent(time, DiveEvent::Kind::Mode, *s.mode);
         for (const std::uint8_t code : s.alerts) {
           alert = code;
           alertTime = time;
-          events_.push_back({time, DiveEvent::Kind::Alert, std::string("alert ") + AlertName(code)});
+          AddEvent(time, DiveEvent::Kind::Alert, code);
         }
         if (s.afterLast) return;
         DiveMoment& m = moments_.emplace_back();
@@ -71,15 +100,19 @@ const DiveMoment& DiveMoments::At(std::int32_t time) const {
   return moments_[std::size_t(std::clamp<std::int32_t>(time, 0, Count() - 1))];
 }
 
-std::string MomentText(const DiveMoment& m, std::int32_t time, std::string_view sep, std::string_view cellVerdicts) {
-  std::string text = SampleTimeText(time) + "  depth " + std::to_string(m.depth) + " m";
-  if (m.ceiling >= 0) text += "  ceiling " + std::to_string(m.ceiling) + " m";
-  if (m.temperature >= 0) text += "  temp " + std::to_string(m.temperature) + " \u00B0C";
-  if (m.setPoint >= 0) text += "  SP " + Bar(m.setPoint, sep);
+std::string MomentText(const DiveMoment& m, std::int32_t time, std::string_view sep, std::string_view cellVerdicts,
+                       const MomentWords& w) {
+  const auto value = [&w](const std::string& word, const std::string& number, const std::string& unit) {
+    return "  " + word + " " + number + " " + unit;
+  };
+  std::string text = SampleTimeText(time) + value(w.depth, std::to_string(m.depth), w.metres);
+  if (m.ceiling >= 0) text += value(w.ceiling, std::to_string(m.ceiling), w.metres);
+  if (m.temperature >= 0) text += value(w.temperature, std::to_string(m.temperature), "\u00B0C");
+  if (m.setPoint >= 0) text += "  " + w.setPoint + " " + Bar(m.setPoint, sep);
   if (m.cells[0] >= 0) {
-    text += "  cells";
+    text += "  " + w.cells;
     for (const std::int16_t c : m.cells) {
-      text += CellIsOn(static_cast<std::uint8_t>(c)) ? " " + Bar(c, sep) : std::string(" off");
+      text += " " + (CellIsOn(static_cast<std::uint8_t>(c)) ? Bar(c, sep) : w.off);
     }
   }
   if (!cellVerdicts.empty()) {
@@ -89,20 +122,20 @@ std::string MomentText(const DiveMoment& m, std::int32_t time, std::string_view 
   if (m.ndl >= 0) {
     const auto byte = static_cast<std::uint8_t>(m.ndl);
     if (const auto tts = StreamEvent::TtsFromByte(byte)) {
-      text += "  TTS " + std::to_string(*tts) + " min";
+      text += value(w.tts, std::to_string(*tts), w.minutes);
     } else {
-      text += "  NDL " + std::to_string(*StreamEvent::NdlFromByte(byte)) + " min";
+      text += value(w.ndl, std::to_string(*StreamEvent::NdlFromByte(byte)), w.minutes);
     }
   }
   if (m.oxygen >= 0) text += "  " + GasText(m.oxygen, m.helium);
-  if (m.mode >= 0) text += "  " + ModeText(m.mode);
+  if (m.mode >= 0) text += "  " + ModeText(m.mode, w);
   if (m.alert >= 0 && time >= m.alertTime && time - m.alertTime < ALERT_SHOWN_SAMPLES) {
-    text += std::string("  alert ") + AlertName(std::uint8_t(m.alert));
+    text += "  " + w.alert + " " + AlertName(std::uint8_t(m.alert));
   }
   return text;
 }
 
-std::vector<std::string> ProfileSummary(const DiveMoments& moments, std::string_view sep) {
+std::vector<std::string> ProfileSummary(const DiveMoments& moments, std::string_view sep, const SummaryWords& w) {
   std::vector<std::string> lines;
   if (moments.Count() == 0) return lines;
   int lowTemp = 1000, highTemp = -1, deepestCeiling = 0;
@@ -129,35 +162,34 @@ std::vector<std::string> ProfileSummary(const DiveMoments& moments, std::string_
     const std::pair<int, std::int32_t> alert(m.alert, m.alertTime);
     if (m.alert >= 0 && (alerts.empty() || alerts.back() != alert)) alerts.push_back(alert);
   }
-  if (highTemp >= 0) {
-    lines.push_back("Temperature " + std::to_string(lowTemp) + " to " + std::to_string(highTemp) + " \u00B0C");
-  }
+  if (highTemp >= 0) lines.push_back(FillIn(w.temperatures, {std::to_string(lowTemp), std::to_string(highTemp)}));
   if (deepestCeiling > 0) {
-    lines.push_back("Deepest ceiling " + std::to_string(deepestCeiling) + " m at " + SampleTimeText(deepestAt) +
-                    ", a ceiling for " + SampleTimeText(decoSamples));
+    lines.push_back(FillIn(w.deepestCeiling,
+                           {std::to_string(deepestCeiling), SampleTimeText(deepestAt), SampleTimeText(decoSamples)}));
   } else {
-    lines.push_back("No deco ceiling");
+    lines.push_back(w.noCeiling);
   }
   if (!setPoints.empty()) {
-    std::string line = "Set points";
-    for (std::size_t i = 0; i < setPoints.size(); ++i) line += (i ? ", " : " ") + Bar(setPoints[i], sep);
-    lines.push_back(line);
+    std::string list;
+    for (std::size_t i = 0; i < setPoints.size(); ++i) list += (i ? ", " : "") + Bar(setPoints[i], sep);
+    lines.push_back(FillIn(w.setPoints, {list}));
   }
   if (!gases.empty()) {
-    std::string line = "Gases";
-    for (std::size_t i = 0; i < gases.size(); ++i) line += (i ? ", " : " ") + GasText(gases[i].first, gases[i].second);
-    lines.push_back(line);
+    std::string list;
+    for (std::size_t i = 0; i < gases.size(); ++i) list += (i ? ", " : "") + GasText(gases[i].first, gases[i].second);
+    lines.push_back(FillIn(w.gases, {list}));
   }
   if (!alerts.empty()) {
-    std::string line = "Alerts";
+    std::string list;
     for (std::size_t i = 0; i < alerts.size() && i < kMaxAlertsListed; ++i) {
-      line += (i ? ", " : " ") + std::string(AlertName(std::uint8_t(alerts[i].first))) + " at " +
-              SampleTimeText(alerts[i].second);
+      list += (i ? ", " : "") +
+              FillIn(w.alertAt, {AlertName(std::uint8_t(alerts[i].first)), SampleTimeText(alerts[i].second)});
     }
-    if (alerts.size() > kMaxAlertsListed) line += " and " + std::to_string(alerts.size() - kMaxAlertsListed) + " more";
-    lines.push_back(line);
+    if (alerts.size() > kMaxAlertsListed)
+      list += FillIn(w.moreAlerts, {std::to_string(alerts.size() - kMaxAlertsListed)});
+    lines.push_back(FillIn(w.alerts, {list}));
   } else {
-    lines.push_back("No alerts");
+    lines.push_back(w.noAlerts);
   }
   return lines;
 }

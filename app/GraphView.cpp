@@ -1,5 +1,6 @@
 #include "app/GraphView.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
@@ -7,6 +8,9 @@
 #include <array>
 #include <cstdlib>
 #include <limits>
+
+#include "dialogs/VerdictNames.h"
+#include "render/TranslatedWords.h"
 
 namespace rq9 {
 
@@ -19,6 +23,17 @@ bool SameWindow(ViewWindow a, ViewWindow b, std::int32_t wholeEnd) {
   a = Shown(a, wholeEnd);
   b = Shown(b, wholeEnd);
   return a.start == b.start && a.end == b.end;
+}
+
+// The cells that are not ok, in the window's language: "cell 1 off, cell 3 weakening".
+QString CellVerdicts(const DiveCells& dive) {
+  QStringList notOk;
+  for (std::size_t c = 0; c < dive.cells.size(); ++c) {
+    const CellVerdict verdict = dive.cells[c].verdict;
+    if (verdict == CellVerdict::Ok || verdict == CellVerdict::NoData) continue;
+    notOk << QCoreApplication::translate("rq9::ReadOut", "cell %1 %2").arg(c + 1).arg(VerdictName(verdict));
+  }
+  return notOk.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -111,10 +126,11 @@ QStringList GraphView::MarkersAt(QPoint at) {
   if (!onMarker) return names;
   // The events of the markers under the point: each marker also stands for the events of the
   // columns just after its own.
+  const MomentWords words = TranslatedMomentWords();
   ForEachEventOn(Moments().Events(), *markerAxis_, [&](const DiveEvent& e) {
     const int column = markerAxis_->ColumnOf(e.time);
     if (column < at.x() - kMarkerSize - (kMarkerColumns - 1) || column > at.x() + kMarkerSize) return;
-    const QString name = QString::fromUtf8(e.name);
+    const QString name = QString::fromUtf8(EventText(e, words));
     if (!names.contains(name)) names << name;
   });
   return names;
@@ -154,12 +170,14 @@ QString GraphView::MoveCursor(QWidget& area, QPoint at) {
   cursorColumn_ = column;
   cursorTime_ = time;
   const DiveCells* cells = cells_.OfDive(shown_.Logbook(), shown_.SelectedIndex());
-  QString text = QString::fromUtf8(
-      MomentText(moments.At(time), time, shown_.DecimalSeparator(), cells ? CellVerdictsText(*cells) : std::string()));
+  QString text = QString::fromUtf8(MomentText(moments.At(time), time, shown_.DecimalSeparator(),
+                                              cells ? CellVerdicts(*cells).toStdString() : std::string(),
+                                              TranslatedMomentWords()));
   // What the mouse is on comes first: the read-out is cut at the window's edge.
   const QStringList marked = MarkersAt(at);
   if (!marked.isEmpty())
-    text = QStringLiteral("marked: ") + marked.join(QStringLiteral(", ")) + QStringLiteral("   ") + text;
+    text = QCoreApplication::translate("rq9::ReadOut", "marked: %1").arg(marked.join(QStringLiteral(", "))) +
+           QStringLiteral("   ") + text;
   return text;
 }
 

@@ -73,7 +73,8 @@ int WriteGraphPicture(const ShownDive& shown, PictureSize size, const std::strin
   // pictures drawn with Qt.
   if (const DiveRecord* dive = shown.SelectedDive()) {
     const TextWidth width = [&svg](std::string_view text) { return svg.TextWidth(text); };
-    const LegendRow legend{PictureLegendTop(size.height, svg.TextHeight()), size.width, svg.TextHeight(), width};
+    const LegendRow legend{PictureLegendTop(size.height, svg.TextHeight()), size.width, svg.TextHeight(), width,
+                           LegendWords{}};  // rq9 speaks English
     DrawDivePicture(svg, shown.Logbook(), *dive, shown.Settings(), legend);
   }
   const std::string document = svg.Document();

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QRegularExpression>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -22,6 +21,7 @@
 #include "dialogs/UiSeams.h"
 #include "render/FilePath.h"
 #include "render/HoursChart.h"
+#include "render/TranslatedWords.h"
 #include "logbook/DiveList.h"
 #include "analysis/TotalsText.h"
 
@@ -30,40 +30,6 @@ namespace rq9 {
 namespace {
 
 constexpr char kTitle[] = QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "Logbook totals");
-
-// A total's name as the analysis gives it ("dives", "CC time in 2024", "gas 21/35"), in the
-// window's language: the fixed names as they are, the names with numbers by their pattern.
-[[maybe_unused]] constexpr const char* kTotalNames[] = {
-    QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "dives"),
-    QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "dive time"),
-    QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "CC time"),
-    QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "OC time"),
-    QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "gauge time"),
-    QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "deepest dive"),
-    QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "longest dive"),
-    QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "gas not recorded"),
-};
-struct TotalPattern {
-  const char* pattern;  // the analysis's name with its numbers as captures
-  const char* text;     // the window's text, %1 and %2 for the captures
-};
-const TotalPattern kTotalPatterns[] = {
-    {"^mode (\\d+) time$", QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "mode %1 time")},
-    {"^dives in (\\d+)$", QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "dives in %1")},
-    {"^CC time in (\\d+)$", QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "CC time in %1")},
-    {"^dives (\\d+-\\d+) m$", QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "dives %1 m")},
-    {"^gas (\\d+/\\d+)$", QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "gas %1")},
-    {"^alert (.+)$", QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "alert %1")},
-};
-
-QString TotalName(const std::string& name) {
-  const QString text = QString::fromStdString(name);
-  for (const TotalPattern& p : kTotalPatterns) {
-    const QRegularExpressionMatch match = QRegularExpression(QString::fromLatin1(p.pattern)).match(text);
-    if (match.hasMatch()) return QCoreApplication::translate("rq9::LogbookTotalsDialog", p.text).arg(match.captured(1));
-  }
-  return QCoreApplication::translate("rq9::LogbookTotalsDialog", name.c_str());
-}
 
 // The closed-circuit hours of each year, drawn by the same painter as the printed logbook.
 class HoursChartWidget : public QWidget {

@@ -16,8 +16,8 @@ PaintedGraph DrawDivePicture(Canvas& canvas, const CLogbook& logbook, const Dive
   moments.Build(logbook.ImageBytes(), dive);
   const std::vector<GraphMarker> markers = DrawMarkersOnGraph(moments.Events(), graph, canvas);
   const int x = DrawGraphLegend(settings, canvas, int(graph.plot.left), legend.top, legend.right, legend.textHeight,
-                                legend.textWidth);
-  DrawMarkerLegend(markers, canvas, x, legend.top, legend.right, legend.textHeight, legend.textWidth);
+                                legend.textWidth, legend.words);
+  DrawMarkerLegend(markers, canvas, x, legend.top, legend.right, legend.textHeight, legend.textWidth, legend.words);
   return graph;
 }
 

@@ -18,6 +18,7 @@ struct LegendRow {
   int right = 0;       // an entry that would end past it is left out whole
   int textHeight = 0;  // the height of a line of text
   TextWidth textWidth;
+  LegendWords words;  // English unless the window hands in its language's
 };
 
 // Draws the dive (a record of logbook) with its settings, its view window included, in the

@@ -17,33 +17,18 @@ constexpr std::array<GraphSeries, GRAPH_SERIES_COUNT> kOrder = {
 
 }  // namespace
 
-std::string SeriesLegendText(GraphSeries series) {
-  switch (series) {
-    case GraphSeries::Depth:
-      return "Depth (m)";
-    case GraphSeries::Ceil:
-      return "Deco Ceiling (m)";
-    case GraphSeries::Temp:
-      return "Temp (\u00B0C)";
-    case GraphSeries::SP:
-      return "Set Point (bar)";
-    case GraphSeries::C1:
-      return "Cell 1 (bar)";
-    case GraphSeries::C2:
-      return "Cell 2 (bar)";
-    case GraphSeries::C3:
-      return "Cell 3 (bar)";
-  }
-  return std::string();
+std::string SeriesLegendText(GraphSeries series, const LegendWords& words) {
+  const auto index = static_cast<std::size_t>(series);
+  return index < words.series.size() ? words.series[index] : std::string();
 }
 
 int DrawGraphLegend(const GraphSettings& settings, Canvas& canvas, int left, int top, int right, int textHeight,
-                    const TextWidth& textWidth) {
+                    const TextWidth& textWidth, const LegendWords& words) {
   int x = left;
   const int middle = top + textHeight / 2;
   for (const GraphSeries series : kOrder) {
     if (!settings.Visible(series)) continue;
-    const std::string text = SeriesLegendText(series);
+    const std::string text = SeriesLegendText(series, words);
     const int width = kSwatch + kSwatchGap + textWidth(text);
     if (x + width > right) break;
     canvas.SetPenColour(settings.Colour(series));

@@ -36,16 +36,9 @@ TColor MarkerColour(DiveEvent::Kind kind) {
   return RgbToTColor(128, 128, 128);
 }
 
-std::string MarkerLegendText(DiveEvent::Kind kind) {
-  switch (kind) {
-    case DiveEvent::Kind::Alert:
-      return "Alert";
-    case DiveEvent::Kind::Gas:
-      return "Gas change";
-    case DiveEvent::Kind::Mode:
-      return "Mode change";
-  }
-  return std::string();
+std::string MarkerLegendText(DiveEvent::Kind kind, const LegendWords& words) {
+  const auto index = static_cast<std::size_t>(kind);
+  return index < words.markers.size() ? words.markers[index] : std::string();
 }
 
 std::vector<GraphMarker> PlaceGraphMarkers(const std::vector<DiveEvent>& events, const TimeAxis& axis) {
@@ -81,12 +74,12 @@ std::vector<GraphMarker> DrawMarkersOnGraph(const std::vector<DiveEvent>& events
 }
 
 int DrawMarkerLegend(const std::vector<GraphMarker>& markers, Canvas& canvas, int left, int top, int right,
-                     int textHeight, const std::function<int(std::string_view)>& textWidth) {
+                     int textHeight, const std::function<int(std::string_view)>& textWidth, const LegendWords& words) {
   int x = left;
   const int triangleTop = top + (textHeight - MARKER_SIZE) / 2;
   for (const DiveEvent::Kind kind : {DiveEvent::Kind::Alert, DiveEvent::Kind::Gas, DiveEvent::Kind::Mode}) {
     if (std::none_of(markers.begin(), markers.end(), [kind](const GraphMarker& m) { return m.kind == kind; })) continue;
-    const std::string text = MarkerLegendText(kind);
+    const std::string text = MarkerLegendText(kind, words);
     const int width = kSwatch + kSwatchGap + textWidth(text);
     if (x + width > right) break;
     canvas.SetPenColour(MarkerColour(kind));

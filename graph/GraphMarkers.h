@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "graph/Canvas.h"
+#include "graph/GraphLegend.h"
 #include "analysis/DiveMoments.h"
 #include "graph/GraphWindow.h"
 
@@ -30,7 +31,7 @@ struct GraphMarker {
 // The markers' colours, apart from every series colour and from each other.
 TColor MarkerColour(DiveEvent::Kind kind);
 // The legend's name of a kind: "Alert", "Gas change", "Mode change".
-std::string MarkerLegendText(DiveEvent::Kind kind);
+std::string MarkerLegendText(DiveEvent::Kind kind, const LegendWords& words = {});
 
 // Calls f for the events inside an axis: those from its first to its last time (events come in
 // time order).
@@ -57,6 +58,7 @@ std::vector<GraphMarker> DrawMarkersOnGraph(const std::vector<DiveEvent>& events
 // one row from (left, top) as the series' legend does. Returns the x just past the last entry;
 // entries past `right` are left out whole.
 int DrawMarkerLegend(const std::vector<GraphMarker>& markers, Canvas& canvas, int left, int top, int right,
-                     int textHeight, const std::function<int(std::string_view)>& textWidth);
+                     int textHeight, const std::function<int(std::string_view)>& textWidth,
+                     const LegendWords& words = {});
 
 }  // namespace rq9

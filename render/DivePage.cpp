@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "render/PainterCanvas.h"
+#include "render/TranslatedWords.h"
 #include "render/WindowFont.h"
 #include "logbook/DiveList.h"
 #include "analysis/DiveMoments.h"
@@ -28,8 +29,9 @@ QStringList HeaderLines(const DiveRecord& dive, const std::string& sep) {
   QStringList lines;
   for (int col = 0; col < DIVES_COLUMNS; ++col) {
     // Column 0's header is the numero sign in the table's code page.
-    const QString name = col == 0 ? QCoreApplication::translate("rq9::PrintedPages", "Dive number")
-                                  : Text(std::string(kDivesHeader[col])).simplified();
+    const QString name =
+        col == 0 ? QCoreApplication::translate("rq9::PrintedPages", "Dive number")
+                 : QCoreApplication::translate("rq9::GridHeader", std::string(kDivesHeader[col]).c_str()).simplified();
     QString value = Text(col == 1 ? DiveStartText(dive) : DiveCellText(dive, col, sep)).simplified();
     if (value.isEmpty()) value = QStringLiteral("-");
     lines << name + ": " + value;
@@ -66,7 +68,10 @@ void DrawSignatureBoxes(QPainter& painter, const QRectF& area, const QFont& body
                      QCoreApplication::translate("rq9::PrintedPages", kSigners[b]));
     painter.setFont(body);
     double labelWidth = 0;
-    for (const char* label : kSignerLines) labelWidth = std::max(labelWidth, metrics.horizontalAdvance(label));
+    for (const char* label : kSignerLines) {
+      labelWidth =
+          std::max(labelWidth, metrics.horizontalAdvance(QCoreApplication::translate("rq9::PrintedPages", label)));
+    }
     for (std::size_t row = 0; row < std::size(kSignerLines); ++row) {
       const double baseline = box.top() + metrics.height() * (1.6 + kSignerRowLines * double(row + 1)) - pad;
       painter.drawText(QPointF(box.left() + pad, baseline),
@@ -139,10 +144,10 @@ bool DrawDivePage(QPainter& painter, const QRectF& page, const ShownDive& shown,
   // cells are ok or that has no closed-circuit time).
   DiveMoments moments;
   moments.Build(shown.Logbook().ImageBytes(), *dive);
-  const std::vector<std::string> summary = ProfileSummary(moments, sep);
+  const std::vector<std::string> summary = ProfileSummary(moments, sep, TranslatedSummaryWords());
   QStringList more;
   if (parts != nullptr && parts->cells != nullptr) {
-    for (const std::string& line : DiveRecordLines(ref, *parts->cells)) more << Text(line);
+    for (const std::string& line : DiveRecordLines(ref, *parts->cells, TranslatedPageWords())) more << Text(line);
   } else {
     const std::string notes = CellNotes(AnalyseCellsInLogbooks(std::span(&ref, 1)).front());
     if (!notes.empty()) more << Text(notes);
@@ -176,7 +181,7 @@ bool DrawDivePage(QPainter& painter, const QRectF& page, const ShownDive& shown,
     return graphMetrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   };
   DrawDivePicture(canvas, shown.Logbook(), *dive, shown.Settings(),
-                  LegendRow{graphHeight, GRAPH_WIDTH, graphMetrics.height(), width});
+                  LegendRow{graphHeight, GRAPH_WIDTH, graphMetrics.height(), width, TranslatedLegendWords()});
   canvas.End();
   painter.restore();
   y += (graphHeight + legendHeight) * unit + metrics.height();

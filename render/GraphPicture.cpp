@@ -12,6 +12,7 @@
 #include <span>
 
 #include "render/PainterCanvas.h"
+#include "render/TranslatedWords.h"
 #include "files/AtomicFile.h"
 #include "render/FilePath.h"
 #include "render/WindowFont.h"
@@ -24,12 +25,13 @@ namespace {
 
 TColor ToTColor(const QColor& c) { return RgbToTColor(c.red(), c.green(), c.blue()); }
 
-// The dive's picture with its legend in the strip under the time labels; with no dive
-// selected, nothing.
+// The dive's picture with its legend in the strip under the time labels, its names in the
+// translators' language (English in rq9, which installs none); with no dive selected, nothing.
 void DrawPicture(const ShownDive& shown, Canvas& canvas, QSize size, int textHeight, const TextWidth& width) {
   const DiveRecord* dive = shown.SelectedDive();
   if (dive == nullptr) return;
-  const LegendRow legend{PictureLegendTop(size.height(), textHeight), size.width(), textHeight, width};
+  const LegendRow legend{PictureLegendTop(size.height(), textHeight), size.width(), textHeight, width,
+                         TranslatedLegendWords()};
   DrawDivePicture(canvas, shown.Logbook(), *dive, shown.Settings(), legend);
 }
 

@@ -13,6 +13,7 @@
 #include "render/DivePage.h"
 #include "render/HoursChart.h"
 #include "render/PageLayout.h"
+#include "render/TranslatedWords.h"
 #include "analysis/LogbookPageText.h"
 #include "graph/ShownDive.h"
 #include "analysis/TotalsText.h"
@@ -47,7 +48,8 @@ void DrawSummaryPage(QPainter& painter, const QRectF& page, const PrintedLogbook
   QStringList about;
   if (!book.diver.isEmpty()) about << QCoreApplication::translate("rq9::PrintedPages", "Diver: ") + book.diver;
   if (!book.dives.empty())
-    about << QCoreApplication::translate("rq9::PrintedPages", "Dives from ") + Text(PeriodText(book.dives));
+    about << QCoreApplication::translate("rq9::PrintedPages", "Dives from ") +
+                 Text(PeriodText(book.dives, TranslatedPageWords()));
   QStringList names;
   for (const DiveRef& dive : book.dives) {
     const auto found = book.sourceNames.find(dive.store);
@@ -77,12 +79,14 @@ void DrawSummaryPage(QPainter& painter, const QRectF& page, const PrintedLogbook
   const int rows = int(lines.size()) * line <= room ? int(lines.size()) : (int(lines.size()) + 1) / 2;
   const double pairWidth = page.width() / 2;
   double nameWidth = 0;
-  for (const auto& [name, value] : lines) nameWidth = std::max(nameWidth, body.horizontalAdvance(Text(name)));
+  QStringList totalNames;  // in the translators' language, as the window's totals name them
+  for (const auto& [name, value] : lines) totalNames << TotalName(name);
+  for (const QString& name : totalNames) nameWidth = std::max(nameWidth, body.horizontalAdvance(name));
   nameWidth = std::min(nameWidth + body.height(), pairWidth / 2);
   for (int i = 0; i < int(lines.size()); ++i) {
     const double x = page.left() + (i / rows) * pairWidth;
     const double top = y + (i % rows) * line;
-    const QString name = body.elidedText(Text(lines[std::size_t(i)].first), Qt::ElideRight, nameWidth);
+    const QString name = body.elidedText(totalNames[i], Qt::ElideRight, nameWidth);
     const QString value =
         body.elidedText(Text(lines[std::size_t(i)].second), Qt::ElideRight, pairWidth - nameWidth - body.height());
     painter.drawText(QPointF(x, top + body.ascent()), name);
@@ -98,7 +102,7 @@ void DrawSummaryPage(QPainter& painter, const QRectF& page, const PrintedLogbook
   const QRectF chart(page.left(), y, page.width(), std::max(line * 4, page.bottom() - footer - line - y));
   DrawHoursPerYear(painter, chart, book.totals, fonts.body);
 
-  DrawPageFooter(painter, page, fonts, Text(PageFooter(std::nullopt, 1, PageCount(book))));
+  DrawPageFooter(painter, page, fonts, Text(PageFooter(std::nullopt, 1, PageCount(book), TranslatedPageWords())));
   painter.restore();
 }
 
@@ -128,8 +132,9 @@ void DrawLogbookPage(QPainter& painter, const QRectF& page, const PrintedLogbook
   shown.SetDecimalSeparator(book.decimalSeparator);
   shown.Select(dive.index);
   const auto name = book.sourceNames.find(dive.store);
-  const LogbookPageParts parts{&book.cells[std::size_t(index - 1)],
-                               Text(PageFooter(dive.Record().DiveNumber(), index + 1, PageCount(book)))};
+  const LogbookPageParts parts{
+      &book.cells[std::size_t(index - 1)],
+      Text(PageFooter(dive.Record().DiveNumber(), index + 1, PageCount(book), TranslatedPageWords()))};
   painter.save();
   DrawDivePage(painter, page, shown, name == book.sourceNames.end() ? QString() : name->second, &parts);
   painter.restore();

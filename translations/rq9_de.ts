@@ -161,6 +161,49 @@ Doppelklick auf einen Tauchgang zeigt sein Profil mit der Kurve der angeklickten
     </message>
 </context>
 <context>
+    <name>rq9::GraphLegend</name>
+    <message>
+        <source>Depth (m)</source>
+        <translation>Tiefe (m)</translation>
+    </message>
+    <message>
+        <source>Temp (°C)</source>
+        <translation>Temperatur (°C)</translation>
+    </message>
+    <message>
+        <source>Deco Ceiling (m)</source>
+        <translation>Deko-Ceiling (m)</translation>
+    </message>
+    <message>
+        <source>Cell 1 (bar)</source>
+        <translation>Zelle 1 (bar)</translation>
+    </message>
+    <message>
+        <source>Cell 2 (bar)</source>
+        <translation>Zelle 2 (bar)</translation>
+    </message>
+    <message>
+        <source>Cell 3 (bar)</source>
+        <translation>Zelle 3 (bar)</translation>
+    </message>
+    <message>
+        <source>Set Point (bar)</source>
+        <translation>Setpoint (bar)</translation>
+    </message>
+    <message>
+        <source>Alert</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Gas change</source>
+        <translation>Gaswechsel</translation>
+    </message>
+    <message>
+        <source>Mode change</source>
+        <translation>Moduswechsel</translation>
+    </message>
+</context>
+<context>
     <name>rq9::GraphPage</name>
     <message>
         <source>Previous</source>
@@ -807,6 +850,153 @@ Doppelklick auf einen Tauchgang zeigt sein Profil mit der Kurve der angeklickten
     <message>
         <source>Dive logbook of </source>
         <translation>Tauchlogbuch von </translation>
+    </message>
+    <message>
+        <source>Temperature %1 to %2 °C</source>
+        <translation>Temperatur %1 bis %2 °C</translation>
+    </message>
+    <message>
+        <source>Deepest ceiling %1 m at %2, a ceiling for %3</source>
+        <translation>Tiefstes Deko-Ceiling %1 m bei %2, Deko-Ceiling während %3</translation>
+    </message>
+    <message>
+        <source>No deco ceiling</source>
+        <translation>Kein Deko-Ceiling</translation>
+    </message>
+    <message>
+        <source>Set points %1</source>
+        <translation>Setpoints %1</translation>
+    </message>
+    <message>
+        <source>Gases %1</source>
+        <translation>Gase %1</translation>
+    </message>
+    <message>
+        <source>Alerts %1</source>
+        <translation>Alarme %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 bei %2</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> und %1 weitere</translation>
+    </message>
+    <message>
+        <source>No alerts</source>
+        <translation>Keine Alarme</translation>
+    </message>
+    <message>
+        <source>Dive %1 — page %2 of %3</source>
+        <translation>Tauchgang %1 — Seite %2 von %3</translation>
+    </message>
+    <message>
+        <source>Summary — page %1 of %2</source>
+        <translation>Übersicht — Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Gradient factors %1</source>
+        <translation>Gradientenfaktoren %1</translation>
+    </message>
+    <message>
+        <source>Gradient factors not recorded</source>
+        <translation>Gradientenfaktoren nicht aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>CC time %1, OC time %2</source>
+        <translation>CCR-Zeit %1, OC-Zeit %2</translation>
+    </message>
+    <message>
+        <source>, gauge time %1</source>
+        <translation>, Gauge-Zeit %1</translation>
+    </message>
+    <message>
+        <source>, mode %1 time %2</source>
+        <translation>, Zeit in Modus %1 %2</translation>
+    </message>
+    <message>
+        <source>Cells not judged: no closed-circuit time</source>
+        <translation>Zellen nicht beurteilt: keine Zeit im geschlossenen Kreislauf</translation>
+    </message>
+    <message>
+        <source>Cells ok</source>
+        <translation>Zellen ok</translation>
+    </message>
+</context>
+<context>
+    <name>rq9::ReadOut</name>
+    <message>
+        <source>cell %1 %2</source>
+        <translation>Zelle %1 %2</translation>
+    </message>
+    <message>
+        <source>marked: %1</source>
+        <translation>markiert: %1</translation>
+    </message>
+    <message>
+        <source>depth</source>
+        <translation>Tiefe</translation>
+    </message>
+    <message>
+        <source>ceiling</source>
+        <translation>Deko-Ceiling</translation>
+    </message>
+    <message>
+        <source>temp</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation>Setpoint</translation>
+    </message>
+    <message>
+        <source>cells</source>
+        <translation>Zellen</translation>
+    </message>
+    <message>
+        <source>NDL</source>
+        <translation>Nullzeit</translation>
+    </message>
+    <message>
+        <source>TTS</source>
+        <translation>TTS</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>alert</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>OC mode</source>
+        <translation>OC-Modus</translation>
+    </message>
+    <message>
+        <source>CCR mode</source>
+        <translation>CCR-Modus</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Gauge-Modus</translation>
+    </message>
+    <message>
+        <source>mode %1</source>
+        <translation>Modus %1</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,49 @@ Double-click a dive to see its graph, with the curve of the cell clicked.</sourc
     </message>
 </context>
 <context>
+    <name>rq9::GraphLegend</name>
+    <message>
+        <source>Depth (m)</source>
+        <translation>Глубина (м)</translation>
+    </message>
+    <message>
+        <source>Temp (°C)</source>
+        <translation>Температура (°C)</translation>
+    </message>
+    <message>
+        <source>Deco Ceiling (m)</source>
+        <translation>Потолок декомпрессии (м)</translation>
+    </message>
+    <message>
+        <source>Cell 1 (bar)</source>
+        <translation>Сенсор 1 (бар)</translation>
+    </message>
+    <message>
+        <source>Cell 2 (bar)</source>
+        <translation>Сенсор 2 (бар)</translation>
+    </message>
+    <message>
+        <source>Cell 3 (bar)</source>
+        <translation>Сенсор 3 (бар)</translation>
+    </message>
+    <message>
+        <source>Set Point (bar)</source>
+        <translation>Уставка (бар)</translation>
+    </message>
+    <message>
+        <source>Alert</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <source>Gas change</source>
+        <translation>Смена газа</translation>
+    </message>
+    <message>
+        <source>Mode change</source>
+        <translation>Смена режима</translation>
+    </message>
+</context>
+<context>
     <name>rq9::GraphPage</name>
     <message>
         <source>Previous</source>
@@ -807,6 +850,153 @@ Double-click a dive to see its graph, with the curve of the cell clicked.</sourc
     <message>
         <source>Dive logbook of </source>
         <translation>Журнал погружений: </translation>
+    </message>
+    <message>
+        <source>Temperature %1 to %2 °C</source>
+        <translation>Температура от %1 до %2 °C</translation>
+    </message>
+    <message>
+        <source>Deepest ceiling %1 m at %2, a ceiling for %3</source>
+        <translation>Наибольший потолок декомпрессии %1 м на %2, потолок держался %3</translation>
+    </message>
+    <message>
+        <source>No deco ceiling</source>
+        <translation>Потолка декомпрессии не было</translation>
+    </message>
+    <message>
+        <source>Set points %1</source>
+        <translation>Уставки %1</translation>
+    </message>
+    <message>
+        <source>Gases %1</source>
+        <translation>Газы %1</translation>
+    </message>
+    <message>
+        <source>Alerts %1</source>
+        <translation>Тревоги %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 на %2</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> и ещё %1</translation>
+    </message>
+    <message>
+        <source>No alerts</source>
+        <translation>Тревог не было</translation>
+    </message>
+    <message>
+        <source>Dive %1 — page %2 of %3</source>
+        <translation>Погружение %1 — стр. %2 из %3</translation>
+    </message>
+    <message>
+        <source>Summary — page %1 of %2</source>
+        <translation>Сводка — стр. %1 из %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Gradient factors %1</source>
+        <translation>Градиент-факторы %1</translation>
+    </message>
+    <message>
+        <source>Gradient factors not recorded</source>
+        <translation>Градиент-факторы не записаны</translation>
+    </message>
+    <message>
+        <source>CC time %1, OC time %2</source>
+        <translation>Время на замкнутом цикле %1, на открытом %2</translation>
+    </message>
+    <message>
+        <source>, gauge time %1</source>
+        <translation>, в режиме глубиномера %1</translation>
+    </message>
+    <message>
+        <source>, mode %1 time %2</source>
+        <translation>, в режиме %1 — %2</translation>
+    </message>
+    <message>
+        <source>Cells not judged: no closed-circuit time</source>
+        <translation>Сенсоры не оценены: нет времени на замкнутом цикле</translation>
+    </message>
+    <message>
+        <source>Cells ok</source>
+        <translation>Сенсоры в норме</translation>
+    </message>
+</context>
+<context>
+    <name>rq9::ReadOut</name>
+    <message>
+        <source>cell %1 %2</source>
+        <translation>сенсор %1 %2</translation>
+    </message>
+    <message>
+        <source>marked: %1</source>
+        <translation>метка: %1</translation>
+    </message>
+    <message>
+        <source>depth</source>
+        <translation>глубина</translation>
+    </message>
+    <message>
+        <source>ceiling</source>
+        <translation>потолок</translation>
+    </message>
+    <message>
+        <source>temp</source>
+        <translation>темп.</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation>уставка</translation>
+    </message>
+    <message>
+        <source>cells</source>
+        <translation>сенс.</translation>
+    </message>
+    <message>
+        <source>NDL</source>
+        <translation>NDL</translation>
+    </message>
+    <message>
+        <source>TTS</source>
+        <translation>TTS</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>alert</source>
+        <translation>тревога</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <translation>газ</translation>
+    </message>
+    <message>
+        <source>OC mode</source>
+        <translation>режим OC</translation>
+    </message>
+    <message>
+        <source>CCR mode</source>
+        <translation>режим CCR</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>глубиномер</translation>
+    </message>
+    <message>
+        <source>mode %1</source>
+        <translation>режим %1</translation>
     </message>
 </context>
 <context>

@@ -33,7 +33,7 @@ Picture Draw(const CLogbook& logbook, const ShownDive& shown, int right) {
   Picture p;
   PaintDive(logbook, *shown.SelectedDive(), shown.Settings(), p.graph);
   p.painted = DrawDivePicture(p.picture, logbook, *shown.SelectedDive(), shown.Settings(),
-                              LegendRow{kLegendTop, right, kTextHeight, SixPerByte});
+                              LegendRow{kLegendTop, right, kTextHeight, SixPerByte, LegendWords{}});
   return p;
 }
 

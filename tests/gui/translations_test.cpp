@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -18,8 +19,11 @@
 #include <QToolButton>
 #include <QTranslator>
 
+#include "ImageBuilder.h"
+#include "PdfText.h"
 #include "ScriptedUiSeams.h"
 #include "WindowParts.h"
+#include "app/GraphView.h"
 #include "app/MainWindow.h"
 #include "app/StringGridView.h"
 #include "app/Translations.h"
@@ -29,6 +33,8 @@
 #include "dialogs/FirmwareUploadDialog.h"
 #include "dialogs/LogbookDownloadDialog.h"
 #include "dialogs/LogbookTotalsDialog.h"
+#include "render/FilePath.h"
+#include "render/GraphPicture.h"
 #include "analysis/CellHealth.h"
 #include "app/StatusLine.h"
 #include "tables/DivesTable.h"
@@ -107,6 +113,24 @@ QStringList Unmarked(QWidget& root) {
 
 QString ShownHeader(MainWindow& window, const char* table, int col) {
   return Part<QTableView>(window, table)->model()->headerData(col, Qt::Horizontal).toString();
+}
+
+// The demo's dives the read-out and legend tests show (rows of its dives table, from 0).
+constexpr int kCellOffDive = 3;   // dive 44: cell 3 off
+constexpr int kBailOutDive = 6;   // dive 47: an alert, a switch to 50 %, a switch to open circuit
+constexpr int kLongDecoDive = 8;  // dive 49: an alert at its last stop
+constexpr int kAlertTime = 1120;  // dive 49's sample with the alert "Hi CNS" in force
+
+void ShowDemoDive(MainWindow& window, int index) {
+  rq9::test::TheDivesTable(window)->SetCurrentCell(1, index + 1);
+  window.ShowHighlightedDive();
+}
+
+// The read-out with the mouse at `at` on the graph, after a move from elsewhere.
+QString ReadoutAt(MainWindow& window, QPoint at) {
+  QTest::mouseMove(rq9::test::TheGraphArea(window), at + QPoint(9, 9));
+  QTest::mouseMove(rq9::test::TheGraphArea(window), at);
+  return window.Status().Readout();
 }
 
 }  // namespace
@@ -310,6 +334,147 @@ class TranslationsTest : public QObject {
     MainWindow window(link_);
     QCOMPARE(Part<QMenu>(window, "helpMenu")->title(), QCoreApplication::translate("rq9::MainWindow", "&Help"));
     QVERIFY(Part<QMenu>(window, "helpMenu")->title() != QLatin1String("&Help"));
+  }
+
+  // The graph's read-out under the mouse in the window's language: the values' words, the
+  // dive mode, the alert, the cells not ok and the markers' names; English exactly as before.
+  void theReadoutSpeaksTheWindowsLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("readout");
+    QTest::addColumn<QString>("cellOff");
+    QTest::addColumn<QString>("markedGas");
+    QTest::newRow("en") << "en"
+                        << QString::fromUtf8(
+                               "186'40''  depth 3 m  ceiling 3 m  temp 16 \u00B0C  SP 1.3  cells 1.25 1.25 "
+                               "1.21  TTS 8 min  O2 21% He 25%  CCR mode  alert Hi CNS")
+                        << "  cell 3 off"
+                        << "marked: gas O2 %1% He %2%";
+    QTest::newRow("de") << "de"
+                        << QString::fromUtf8(
+                               "186'40''  Tiefe 3 m  Deko-Ceiling 3 m  Temp. 16 \u00B0C  Setpoint 1.3  "
+                               "Zellen 1.25 1.25 1.21  TTS 8 min  O2 21% He 25%  CCR-Modus  Alarm Hi CNS")
+                        << "  Zelle 3 aus"
+                        << "markiert: Gas O2 %1% He %2%";
+    QTest::newRow("ru") << "ru"
+                        << QString::fromUtf8(
+                               "186'40''  глубина 3 м  потолок 3 м  темп. 16 \u00B0C  уставка 1.3  "
+                               "сенс. 1.25 1.25 1.21  TTS 8 мин  O2 21% He 25%  "
+                               "режим CCR  тревога Hi CNS")
+                        << "  сенсор 3 выкл."
+                        << "метка: газ O2 %1% He %2%";
+  }
+  void theReadoutSpeaksTheWindowsLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, readout);
+    QFETCH(QString, cellOff);
+    QFETCH(QString, markedGas);
+    rq9::Translations translations;
+    translations.Apply(language);
+    MainWindow window(link_);
+    window.SetTranslations(translations);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.OpenLogbook(kDemo);
+
+    ShowDemoDive(window, kLongDecoDive);
+    window.Shown().SetViewWindow(kAlertTime - 40, kAlertTime + 40);  // a column for every sample
+    rq9::test::TheGraphArea(window)->repaint();
+    QCOMPARE(ReadoutAt(window, QPoint(window.Graph().Axis()->ColumnOf(kAlertTime), 200)), readout);
+
+    ShowDemoDive(window, kCellOffDive);
+    rq9::test::TheGraphArea(window)->repaint();
+    QVERIFY2(ReadoutAt(window, QPoint(220, 200)).contains(cellOff), qPrintable(window.Status().Readout()));
+
+    ShowDemoDive(window, kBailOutDive);
+    rq9::test::TheGraphArea(window)->repaint();
+    const std::vector<rq9::DiveEvent>& events = window.Graph().Moments().Events();
+    const auto gas = std::find_if(events.begin(), events.end(),
+                                  [](const rq9::DiveEvent& e) { return e.kind == rq9::DiveEvent::Kind::Gas; });
+    QVERIFY(gas != events.end());
+    const QPoint marker(window.Graph().Axis()->ColumnOf(gas->time) + 1, int(window.Graph().Painted().plot.top) + 3);
+    const QString marked = ReadoutAt(window, marker);
+    QVERIFY2(marked.startsWith(markedGas.arg(gas->code).arg(gas->helium)), qPrintable(marked));
+  }
+
+  // The legend of the saved picture names every series and kind of marker in the window's
+  // language, each entry whole on the picture's row: the series shown at start with the
+  // markers, then the loop's series on their own.
+  void thePicturesLegendSpeaksTheWindowsLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("atStart");
+    QTest::addColumn<QStringList>("loop");
+    QTest::newRow("en") << "en" << QStringList{"Depth (m)", "Deco Ceiling (m)", "Temp (\u00B0C)",
+                                               "Alert",     "Gas change",       "Mode change"}
+                        << QStringList{"Set Point (bar)", "Cell 1 (bar)", "Cell 2 (bar)", "Cell 3 (bar)"};
+    QTest::newRow("de") << "de" << QStringList{"Tiefe (m)", "Deko-Ceiling (m)", "Temperatur (\u00B0C)",
+                                               "Alarm",     "Gaswechsel",       "Moduswechsel"}
+                        << QStringList{"Setpoint (bar)", "Zelle 1 (bar)", "Zelle 2 (bar)", "Zelle 3 (bar)"};
+    QTest::newRow("ru")
+        << "ru"
+        << QStringList{"Глубина (м)", "Потолок декомпрессии (м)", "Температура (\u00B0C)", "Тревога", "Смена газа",
+                       "Смена режима"}
+        << QStringList{"Уставка (бар)", "Сенсор 1 (бар)", "Сенсор 2 (бар)", "Сенсор 3 (бар)"};
+  }
+  void thePicturesLegendSpeaksTheWindowsLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, atStart);
+    QFETCH(QStringList, loop);
+    rq9::Translations translations;
+    translations.Apply(language);
+    MainWindow window(link_);
+    window.SetTranslations(translations);
+    window.OpenLogbook(kDemo);
+    ShowDemoDive(window, kBailOutDive);
+    const auto legendHolds = [&window](const QStringList& names) {
+      const QString svg = QString::fromStdString(rq9::RenderGraphSvg(window.Shown()));
+      QStringList missing;
+      for (const QString& name : names)
+        if (!svg.contains(">" + name + "<")) missing << name;
+      return missing.join(", ");
+    };
+    QCOMPARE(legendHolds(atStart), QString());
+    for (const rq9::GraphSeries series : rq9::ALL_GRAPH_SERIES) {
+      window.Shown().SetSeriesVisible(series, series == rq9::GraphSeries::SP || series == rq9::GraphSeries::C1 ||
+                                                  series == rq9::GraphSeries::C2 || series == rq9::GraphSeries::C3);
+    }
+    QCOMPARE(legendHolds(loop), QString());
+  }
+
+  // The printed logbook in German, printed through the window's print dialog to a PDF file:
+  // the summary page's heading, totals and footer, a dive page's header names, summary, record
+  // lines, legend, signature boxes and footer.
+  void thePrintedLogbookSpeaksTheWindowsLanguage() {
+    if (!rq9::test::CanReadPdfText()) QSKIP("pdftotext (poppler-utils) is not installed");
+    rq9::Translations translations;
+    translations.Apply(QStringLiteral("de"));
+    MainWindow window(link_);
+    window.SetTranslations(translations);
+    rq9::ScriptedUiSeams ui;
+    window.SetUi(ui);
+    window.OpenLogbook(kDemo);
+    rq9::test::TempDir dir;
+    const QString pdf = rq9::FromFilePath(dir / "logbuch.pdf");
+    window.AskDiverName = [](const QString&) { return std::optional<QString>(QStringLiteral("A. Taucher")); };
+    window.AskPrinter = [&pdf](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      return true;
+    };
+    Part<QAction>(window, "printLogbookAction")->trigger();
+    const std::optional<QStringList> pages = rq9::test::PdfPages(pdf);
+    QVERIFY(pages);
+    QCOMPARE(pages->size(), 13);
+    const QString summary = pages->at(0);
+    for (const char* text : {"Tauchlogbuch", "Taucher: A. Taucher", " bis ", "Summen", "Tauchzeit",
+                             "\u00DCbersicht \u2014 Seite 1 von 13"})
+      QVERIFY2(summary.contains(QString::fromUtf8(text)), qPrintable(QString::fromUtf8(text) + "\n" + summary));
+    const QString dive49 = pages->at(9);
+    for (const char* text : {"Tauchgang 49 \u2014 Seite 10 von 13", "Maximaltiefe, m:", "Temperatur ",
+                             "Tiefstes Deko-Ceiling", "Setpoints ", "Gradientenfaktoren", "CCR-Zeit", "Zellen ok",
+                             "Tiefe (m)", "Deko-Ceiling (m)", "Alarm", "Tauchlehrer", "Brevet-Nr.", "Unterschrift"})
+      QVERIFY2(dive49.contains(QString::fromUtf8(text)), qPrintable(QString::fromUtf8(text) + "\n" + dive49));
+    for (const char* english : {"Summary", "page", "Temperature", "Cells ok", "Depth (m)", "Signature"})
+      QVERIFY2(!dive49.contains(QLatin1String(english)) && !summary.contains(QLatin1String(english)), english);
   }
 };
 

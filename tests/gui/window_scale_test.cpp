@@ -24,6 +24,7 @@
 #include "dialogs/AboutBox.h"
 #include "device/DeviceLink.h"
 #include "render/AppFonts.h"
+#include "render/TranslatedWords.h"
 #include "render/WindowFont.h"
 #include "interchange/DiveLogFile.h"
 #include "analysis/DiveMoments.h"
@@ -78,15 +79,17 @@ class WindowScaleTest : public QObject {
   }
 
  private:
-  // The widest read-out of every dive of the demo in these metrics, a marker's names ahead of it
-  // included.
+  // The widest read-out of every dive of the demo in these metrics and the window's language, a
+  // marker's names ahead of it included.
   QString LongestReadout(const QFontMetrics& metrics) {
     QString longest;
+    const rq9::MomentWords words = rq9::TranslatedMomentWords();
     for (const int dive : rq9::AllDiveIndices(window_->Logbook())) {
       window_->Shown().Select(dive);
       const rq9::DiveMoments& moments = window_->Graph().Moments();
       const auto text = [&](std::int32_t time) {
-        return QString::fromUtf8(rq9::MomentText(moments.At(time), time, window_->Shown().DecimalSeparator()));
+        return QString::fromUtf8(
+            rq9::MomentText(moments.At(time), time, window_->Shown().DecimalSeparator(), {}, words));
       };
       const auto keep = [&](const QString& candidate) {
         if (metrics.horizontalAdvance(candidate) > metrics.horizontalAdvance(longest)) longest = candidate;
@@ -96,9 +99,10 @@ class WindowScaleTest : public QObject {
       for (const rq9::DiveEvent& e : moments.Events()) {
         QStringList names;
         for (const rq9::DiveEvent& same : moments.Events())
-          if (same.time == e.time && !names.contains(QString::fromUtf8(same.name)))
-            names << QString::fromUtf8(same.name);
-        keep("marked: " + names.join(", ") + "   " + text(std::min(e.time, moments.Count() - 1)));
+          if (same.time == e.time && !names.contains(QString::fromUtf8(rq9::EventText(same, words))))
+            names << QString::fromUtf8(rq9::EventText(same, words));
+        keep(QCoreApplication::translate("rq9::ReadOut", "marked: %1").arg(names.join(", ")) + "   " +
+             text(std::min(e.time, moments.Count() - 1)));
       }
     }
     return longest;
