@@ -756,6 +756,108 @@ Doppelklick auf einen Tauchgang zeigt sein Profil mit der Kurve der angeklickten
         <source>Printed the logbook %1, %2, to %3</source>
         <translation>Logbuch %1 gedruckt, %2, in %3</translation>
     </message>
+    <message>
+        <source>My dives</source>
+        <translation>Meine Tauchgänge</translation>
+    </message>
+    <message>
+        <source>Add to My dives...</source>
+        <translation>Zu „Meine Tauchgänge“ hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add folder to My dives...</source>
+        <translation>Ordner zu „Meine Tauchgänge“ hinzufügen...</translation>
+    </message>
+    <message>
+        <source>My dives folder...</source>
+        <translation>Ordner für „Meine Tauchgänge“...</translation>
+    </message>
+    <message>
+        <source>Open My dives folder</source>
+        <translation>Ordner „Meine Tauchgänge“ öffnen</translation>
+    </message>
+    <message>
+        <source>My dives folder</source>
+        <translation>Ordner für „Meine Tauchgänge“</translation>
+    </message>
+    <message>
+        <source>My dives are kept in %1</source>
+        <translation>„Meine Tauchgänge“ liegen in %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be shown.</source>
+        <translation>Der Ordner %1 konnte nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>Add to My dives</source>
+        <translation>Zu „Meine Tauchgänge“ hinzufügen</translation>
+    </message>
+    <message>
+        <source>Logbook Binary File (*.bin);;All files (*)</source>
+        <translation>Logbuch-Binärdatei (*.bin);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Add folder to My dives</source>
+        <translation>Ordner zu „Meine Tauchgänge“ hinzufügen</translation>
+    </message>
+    <message>
+        <source>These files are not logbook images (a logbook image is 307,200 bytes) and were left out of My dives:
+%1</source>
+        <translation>Diese Dateien sind keine Logbuch-Abbilder (ein Logbuch-Abbild hat 307.200 Bytes) und wurden nicht zu „Meine Tauchgänge“ hinzugefügt:
+%1</translation>
+    </message>
+    <message>
+        <source>Added %1 of %2 logbook images to My dives</source>
+        <translation>%1 von %2 Logbuch-Abbildern zu „Meine Tauchgänge“ hinzugefügt</translation>
+    </message>
+    <message>
+        <source>1 download</source>
+        <translation>1 Download</translation>
+    </message>
+    <message>
+        <source>%1 downloads</source>
+        <translation>%1 Downloads</translation>
+    </message>
+    <message>
+        <source>1 dive</source>
+        <translation>1 Tauchgang</translation>
+    </message>
+    <message>
+        <source>%1 dives</source>
+        <translation>%1 Tauchgänge</translation>
+    </message>
+    <message>
+        <source>My dives — %1, %2</source>
+        <translation>Meine Tauchgänge — %1, %2</translation>
+    </message>
+    <message>
+        <source>My dives: %1, %2</source>
+        <translation>Meine Tauchgänge: %1, %2</translation>
+    </message>
+    <message>
+        <source>The download could not be added to My dives: %1</source>
+        <translation>Der Download konnte nicht zu „Meine Tauchgänge“ hinzugefügt werden: %1</translation>
+    </message>
+    <message>
+        <source>1 dive downloaded</source>
+        <translation>1 Tauchgang heruntergeladen</translation>
+    </message>
+    <message>
+        <source>%1 dives downloaded</source>
+        <translation>%1 Tauchgänge heruntergeladen</translation>
+    </message>
+    <message>
+        <source>none of them new</source>
+        <translation>keiner davon neu</translation>
+    </message>
+    <message>
+        <source>%1 of them new</source>
+        <translation>davon %1 neu</translation>
+    </message>
+    <message>
+        <source>%1, %2. Open My dives?</source>
+        <translation>%1, %2. „Meine Tauchgänge“ öffnen?</translation>
+    </message>
 </context>
 <context>
     <name>rq9::PrintedPages</name>
@@ -1043,6 +1145,10 @@ Doppelklick auf einen Tauchgang zeigt sein Profil mit der Kurve der angeklickten
     <message>
         <source>Exported %1 dives to %2</source>
         <translation>%1 Tauchgänge exportiert nach %2</translation>
+    </message>
+    <message>
+        <source>%1   from %2</source>
+        <translation>%1   aus %2</translation>
     </message>
 </context>
 <context>

@@ -756,6 +756,108 @@ Double-click a dive to see its graph, with the curve of the cell clicked.</sourc
         <source>Printed the logbook %1, %2, to %3</source>
         <translation>Журнал %1 напечатан, %2, в %3</translation>
     </message>
+    <message>
+        <source>My dives</source>
+        <translation>Мои погружения</translation>
+    </message>
+    <message>
+        <source>Add to My dives...</source>
+        <translation>Добавить в «Мои погружения»...</translation>
+    </message>
+    <message>
+        <source>Add folder to My dives...</source>
+        <translation>Добавить папку в «Мои погружения»...</translation>
+    </message>
+    <message>
+        <source>My dives folder...</source>
+        <translation>Папка «Мои погружения»...</translation>
+    </message>
+    <message>
+        <source>Open My dives folder</source>
+        <translation>Открыть папку «Мои погружения»</translation>
+    </message>
+    <message>
+        <source>My dives folder</source>
+        <translation>Папка «Мои погружения»</translation>
+    </message>
+    <message>
+        <source>My dives are kept in %1</source>
+        <translation>«Мои погружения» хранятся в %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be shown.</source>
+        <translation>Не удалось показать папку %1.</translation>
+    </message>
+    <message>
+        <source>Add to My dives</source>
+        <translation>Добавить в «Мои погружения»</translation>
+    </message>
+    <message>
+        <source>Logbook Binary File (*.bin);;All files (*)</source>
+        <translation>Двоичный файл журнала (*.bin);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Add folder to My dives</source>
+        <translation>Добавить папку в «Мои погружения»</translation>
+    </message>
+    <message>
+        <source>These files are not logbook images (a logbook image is 307,200 bytes) and were left out of My dives:
+%1</source>
+        <translation>Эти файлы не являются образами журнала (образ журнала занимает 307 200 байт) и не добавлены в «Мои погружения»:
+%1</translation>
+    </message>
+    <message>
+        <source>Added %1 of %2 logbook images to My dives</source>
+        <translation>В «Мои погружения» добавлено образов журнала: %1 из %2</translation>
+    </message>
+    <message>
+        <source>1 download</source>
+        <translation>загрузок: 1</translation>
+    </message>
+    <message>
+        <source>%1 downloads</source>
+        <translation>загрузок: %1</translation>
+    </message>
+    <message>
+        <source>1 dive</source>
+        <translation>погружений: 1</translation>
+    </message>
+    <message>
+        <source>%1 dives</source>
+        <translation>погружений: %1</translation>
+    </message>
+    <message>
+        <source>My dives — %1, %2</source>
+        <translation>Мои погружения — %1, %2</translation>
+    </message>
+    <message>
+        <source>My dives: %1, %2</source>
+        <translation>Мои погружения: %1, %2</translation>
+    </message>
+    <message>
+        <source>The download could not be added to My dives: %1</source>
+        <translation>Не удалось добавить загрузку в «Мои погружения»: %1</translation>
+    </message>
+    <message>
+        <source>1 dive downloaded</source>
+        <translation>Загружено погружений: 1</translation>
+    </message>
+    <message>
+        <source>%1 dives downloaded</source>
+        <translation>Загружено погружений: %1</translation>
+    </message>
+    <message>
+        <source>none of them new</source>
+        <translation>новых нет</translation>
+    </message>
+    <message>
+        <source>%1 of them new</source>
+        <translation>новых: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2. Open My dives?</source>
+        <translation>%1, %2. Открыть «Мои погружения»?</translation>
+    </message>
 </context>
 <context>
     <name>rq9::PrintedPages</name>
@@ -1043,6 +1145,10 @@ Double-click a dive to see its graph, with the curve of the cell clicked.</sourc
     <message>
         <source>Exported %1 dives to %2</source>
         <translation>Экспортировано погружений: %1, в %2</translation>
+    </message>
+    <message>
+        <source>%1   from %2</source>
+        <translation>%1   из %2</translation>
     </message>
 </context>
 <context>
