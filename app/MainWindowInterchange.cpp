@@ -155,7 +155,7 @@ void MainWindow::ExportInterchange(const rq9::InterchangeExport& kind) {
   if (kind.everyDive && open_->Merged()) {
     // Every dive of My dives: the list as the table shows it.
     if (open_->Count() == 0) {
-      Ui().Inform(this, windowTitle(), "Open a logbook with dives first.");
+      Ui().Inform(this, windowTitle(), tr("Open a logbook with dives first."));
       return;
     }
     const auto path = AskInterchangePath(ExportFileName(kind.extension, true), kind.filter, kind.extension);
