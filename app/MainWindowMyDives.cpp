@@ -203,8 +203,7 @@ bool MainWindow::OfferMyDives(const QString& path) {
   const int count = downloaded.DiveCount();
   const QString got = count == 1 ? tr("1 dive downloaded") : tr("%1 dives downloaded").arg(count);
   const QString news = fresh.empty() ? tr("none of them new") : tr("%1 of them new").arg(fresh.size());
-  if (!Ui().AskYesNo(downloadDialog_, tr("Download complete"),
-                     tr("%1, %2. Open My dives?").arg(got, news))) {
+  if (!Ui().AskYesNo(downloadDialog_, tr("Download complete"), tr("%1, %2. Open My dives?").arg(got, news))) {
     return true;
   }
   downloadDialog_->accept();
