@@ -15,6 +15,8 @@
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "render/FilePath.h"
 #include "ImageBuilder.h"
@@ -163,6 +165,9 @@ QProcessEnvironment DiverEnvironment(const TempDir& home) {
 }
 
 QStringList FilesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot); }
+
+// A path as rq9 names it in its messages: with the platform's separators.
+QByteArray Named(const QString& path) { return QDir::toNativeSeparators(path).toUtf8(); }
 
 }  // namespace
 
@@ -1196,9 +1201,9 @@ class CliTest : public QObject {
       QVERIFY2(fromFolder.status == 0, fromFolder.err.constData());
       QCOMPARE(fromFolder.out, fromFiles.out);
       QCOMPARE(fromFiles.err, QByteArray());
-      QCOMPARE(fromFolder.err, "rq9 " + command.toUtf8() + ": skipped " + folder.toUtf8() +
-                                   "/notes.txt (not a logbook image)\nrq9 " + command.toUtf8() + ": skipped " +
-                                   folder.toUtf8() + "/old (not a logbook image)\n");
+      QCOMPARE(fromFolder.err, "rq9 " + command.toUtf8() + ": skipped " + Named(folder + "/notes.txt") +
+                                   " (not a logbook image)\nrq9 " + command.toUtf8() + ": skipped " +
+                                   Named(folder + "/old") + " (not a logbook image)\n");
     }
     const QList<QByteArray> lines = Run({"dives", folder}).out.split('\n');
     QCOMPARE(lines.size(), 14);  // the header, 12 dives, the end
@@ -1299,12 +1304,15 @@ class CliTest : public QObject {
     QVERIFY(!expected.result.out.isEmpty() || !expected.file.isEmpty());
     const QString n = QString::number(dive);
     const QByteArray skipped =
-        "rq9 " + args[0].toUtf8() + ": skipped " + myDives.toUtf8() + "/notes.txt (not a logbook image)\n";
-    const std::pair<QStringList, QString> ways[] = {{{myDives, n}, "row"},
-                                                    {{"--dive", n, myDives}, "number"},
-                                                    {{"--my-dives", n}, "my-row"},
-                                                    {{n, "--my-dives"}, "my-row-first"},
-                                                    {{"--my-dives", "--dive", n}, "my-number"}};
+        "rq9 " + args[0].toUtf8() + ": skipped " + Named(myDives + "/notes.txt") + " (not a logbook image)\n";
+    std::vector<std::pair<QStringList, QString>> ways = {{{myDives, n}, "row"}, {{"--dive", n, myDives}, "number"}};
+#ifndef Q_OS_WIN
+    // A Windows program finds its data folder through the shell, which no environment can point
+    // at a test's folder: --my-dives is tried where the environment names it.
+    ways.insert(ways.end(), {{{"--my-dives", n}, "my-row"},
+                             {{n, "--my-dives"}, "my-row-first"},
+                             {{"--my-dives", "--dive", n}, "my-number"}});
+#endif
     for (const auto& [in, name] : ways) {
       const Output r = run(in, name);
       QVERIFY2(r.result.status == 0, qPrintable(name + ": " + r.result.err));
@@ -1318,6 +1326,11 @@ class CliTest : public QObject {
   // dives are new; the commands read it with --my-dives; a folder chosen in the window's settings
   // is My dives instead of the default.
   void myDives_downloadAddsOneFileOnce() {
+#ifdef Q_OS_WIN
+    QSKIP(
+        "A Windows program finds its data folder through the shell, which no environment can point at a test's "
+        "folder: the real My dives would be written");
+#endif
     TempDir home;
     const QProcessEnvironment env = DiverEnvironment(home);
     const QString myDives = In(home, "data") + "/RQ9/RQ9 manager/downloads";

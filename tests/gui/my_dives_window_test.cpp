@@ -132,7 +132,7 @@ class MyDivesWindowTest : public QObject {
     MainWindow fresh(link_);
     QCOMPARE(fresh.MyDivesFolder(),
              QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/downloads");
-    QVERIFY(fresh.MyDivesFolder().contains(".qttest"));
+    QVERIFY(QStandardPaths::isTestModeEnabled());
 
     const QString other = Scratch("elsewhere");
     QVERIFY(QDir().mkpath(other));

@@ -425,8 +425,10 @@ class TranslationsTest : public QObject {
     window.SetTranslations(translations);
     window.OpenLogbook(kDemo);
     ShowDemoDive(window, kBailOutDive);
+    // A picture wide enough for every entry in any font the platform has: which entries fit the
+    // design width is the legend's own test, the words are this one's.
     const auto legendHolds = [&window](const QStringList& names) {
-      const QString svg = QString::fromStdString(rq9::RenderGraphSvg(window.Shown()));
+      const QString svg = QString::fromStdString(rq9::RenderGraphSvg(window.Shown(), QSize(1600, 492)));
       QStringList missing;
       for (const QString& name : names)
         if (!svg.contains(">" + name + "<")) missing << name;
