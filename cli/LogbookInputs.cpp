@@ -18,7 +18,9 @@ namespace fs = std::filesystem;
 // Adds the folder's images to `files`, naming each other entry as skipped.
 void AddFolder(std::string_view command, const fs::path& folder, std::vector<std::string>& files) {
   const FolderImages found = ListLogbookImages(folder);
-  for (const fs::path& skipped : found.skipped) {
+  for (fs::path skipped : found.skipped) {
+    // With the platform's separators throughout, however the folder was typed.
+    skipped.make_preferred();
     const std::string line =
         "rq9 " + std::string(command) + ": skipped " + PathText(skipped) + " (not a logbook image)\n";
     std::fputs(line.c_str(), stderr);
