@@ -102,7 +102,7 @@ const DiveMoment& DiveMoments::At(std::int32_t time) const {
 
 std::string MomentText(const DiveMoment& m, std::int32_t time, std::string_view sep, std::string_view cellVerdicts,
                        const MomentWords& w) {
-  const auto value = [&w](const std::string& word, const std::string& number, const std::string& unit) {
+  const auto value = [](const std::string& word, const std::string& number, const std::string& unit) {
     return "  " + word + " " + number + " " + unit;
   };
   std::string text = SampleTimeText(time) + value(w.depth, std::to_string(m.depth), w.metres);
