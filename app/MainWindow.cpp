@@ -18,9 +18,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/ExportActions.h"
 #include "app/GraphPage.h"
 #include "app/GraphView.h"
+#include "app/LanguageMenu.h"
+#include "app/MyDivesActions.h"
 #include "app/OpenDives.h"
+#include "app/PrintActions.h"
 #include "app/ProfileRowDelegate.h"
 #include "app/ProgramPictures.h"
 #include "app/RecentFiles.h"
@@ -32,7 +36,6 @@
 #include "dialogs/LogbookDownloadDialog.h"
 #include "dialogs/LogbookTotalsDialog.h"
 #include "dialogs/WidgetNames.h"
-#include "interchange/DiveText.h"
 #include "render/FilePath.h"
 #include "render/WindowFont.h"
 #include "tables/DivesTable.h"
@@ -71,8 +74,6 @@ MainWindow::MainWindow(rq9::DeviceLink& link, QWidget* parent)
   setObjectName("mainWindow");
   setWindowTitle(kProgramName);
   setAcceptDrops(true);
-  AskPrinter = [this](QPrinter& printer) { return rq9::RunPrintDialog(printer, this); };
-  AskDiverName = [this](const QString& remembered) { return rq9::AskDiverNameInDialog(this, remembered); };
   setFont(rq9::WindowFont());
   setMinimumSize(800, 600);
 
@@ -80,6 +81,9 @@ MainWindow::MainWindow(rq9::DeviceLink& link, QWidget* parent)
   decimalSeparator_ = (separator.isEmpty() ? QStringLiteral(".") : separator).toStdString();
   shown_.SetDecimalSeparator(decimalSeparator_);
 
+  exports_ = new ExportActions(*this);
+  printing_ = new PrintActions(*this, *settings_);
+  myDives_ = new MyDivesActions(*this, *settings_);
   CreateMenu();
   CreateToolBar();
 
@@ -112,24 +116,8 @@ void MainWindow::CreateDialogs(rq9::DeviceLink& link) {
   totalsDialog_ = new rq9::LogbookTotalsDialog(*ui_, this);
   uploadDialog_ = new FirmwareUploadDialog(link, this);
   cellHealthDialog_ = new CellHealthDialog(cells_, open_->Single(), this);
-  connect(downloadDialog_, &LogbookDownloadDialog::LogbookSaved, this, &MainWindow::OfferDownloadedLogbook);
+  connect(downloadDialog_, &LogbookDownloadDialog::LogbookSaved, myDives_, &MyDivesActions::OfferDownloadedLogbook);
   connect(cellHealthDialog_, &CellHealthDialog::DiveChosen, this, &MainWindow::ShowDiveWithCell);
-}
-
-void MainWindow::OfferDownloadedLogbook(const QString& path) {
-  // Yes closes the dialog and shows the downloaded dives; No leaves it open on its "Done!".
-  const QString downloaded = tr("Downloaded the logbook to %1").arg(QDir::toNativeSeparators(path));
-  Say(downloaded);
-  if (RefusedAsNoLogbook(path)) return;
-  // Also added to My dives, which the question then offers; the file alone when it cannot be.
-  if (OfferMyDives(path)) return;
-  if (!Ui().AskYesNo(downloadDialog_, tr("Download complete"), tr("Open downloaded logbook file?"))) {
-    return;
-  }
-  downloadDialog_->accept();
-  OpenLogbook(path);
-  // The status line keeps where the download went.
-  Say(downloaded);
 }
 
 MainWindow::~MainWindow() = default;
@@ -145,9 +133,9 @@ void MainWindow::CreateMenu() {
   QAction* printDive = Named(file->addAction(tr("Print dive...")), "printDiveAction");
   printDive->setShortcut(QKeySequence::Print);
   QAction* printLogbook = Named(file->addAction(tr("Print logbook...")), "printLogbookAction");
-  CreateMyDivesMenu(*file);
+  myDives_->AddMenuEntries(*file);
   Named(file->addSeparator(), "languageSeparator");
-  CreateLanguageMenu(*file);
+  language_ = new LanguageMenu(*this, *settings_, *file);
   Named(file->addSeparator(), "fileMenuSeparator");
   QAction* exit = Named(file->addAction(tr("Exit")), "exitAction");
   // Ctrl+Q where the platform has no quit key of its own.
@@ -159,7 +147,7 @@ void MainWindow::CreateMenu() {
   // "Download configuration..." has no handler: choosing it does nothing.
   Named(tools->addAction(tr("Download configuration...")), "downloadConfigurationAction");
   Named(tools->addSeparator(), "toolsMenuSeparator");
-  CreateInterchangeMenu(*tools);
+  exports_->AddInterchangeActions(*tools);
   Named(tools->addSeparator(), "toolsRecordSeparator");
   QAction* logbookTotals = Named(tools->addAction(tr("Logbook totals...")), "logbookTotalsAction");
   QAction* cellHealth = Named(tools->addAction(tr("Cell health...")), "cellHealthAction");
@@ -169,9 +157,9 @@ void MainWindow::CreateMenu() {
   about->setShortcut(Qt::Key_F1);
 
   connect(openLogbook, &QAction::triggered, this, &MainWindow::ChooseLogbook);
-  connect(saveGraph, &QAction::triggered, this, &MainWindow::SaveGraphPicture);
-  connect(printDive, &QAction::triggered, this, &MainWindow::PrintDive);
-  connect(printLogbook, &QAction::triggered, this, &MainWindow::PrintLogbook);
+  connect(saveGraph, &QAction::triggered, exports_, &ExportActions::SaveGraphPicture);
+  connect(printDive, &QAction::triggered, printing_, &PrintActions::PrintDive);
+  connect(printLogbook, &QAction::triggered, printing_, &PrintActions::PrintLogbook);
   connect(exit, &QAction::triggered, this, &MainWindow::close);
   connect(downloadLogbook, &QAction::triggered, this, &MainWindow::DownloadLogbook);
   connect(logbookTotals, &QAction::triggered, this, &MainWindow::ShowLogbookTotals);
@@ -245,7 +233,7 @@ void MainWindow::CreateGraphPage() {
   pages_->addTab(graphPage_, tr("Dive Graph"));
   connect(graphPage_, &GraphPage::PreviousDiveRequested, this, &MainWindow::ShowPreviousDive);
   connect(graphPage_, &GraphPage::NextDiveRequested, this, &MainWindow::ShowNextDive);
-  connect(graphPage_, &GraphPage::ExportDataRequested, this, &MainWindow::ExportDiveText);
+  connect(graphPage_, &GraphPage::ExportDataRequested, exports_, &ExportActions::ExportDiveText);
 }
 
 void MainWindow::CreateProfilePage() {
@@ -361,23 +349,6 @@ void MainWindow::ShowPreviousDive() { StepDive(-1); }
 
 void MainWindow::ShowNextDive() { StepDive(+1); }
 
-void MainWindow::ExportDiveText() {
-  // Said before asking for a file that would not be written.
-  if (!HasDiveToActOn()) return;
-  rq9::FileDialogRequest request;
-  request.directory = QDir::currentPath();
-  request.fileName = "logbook.txt";
-  request.defaultSuffix = "txt";
-  const std::optional<QString> path = AskSavePath(request);
-  if (!path) return;
-  if (rq9::WriteDiveTextFile(shown_.Logbook(), shown_.SelectedDive(), rq9::ToFilePath(*path)) ==
-      rq9::ExportResult::CannotCreate) {
-    ui_->Warn(this, kProgramName, tr("Cannot create the file %1").arg(QDir::toNativeSeparators(*path)));
-    return;
-  }
-  Say(rq9::ExportedDiveText(shown_.SelectedDive()->DiveNumber(), *path));
-}
-
 void MainWindow::OpenLogbook(const QString& path) {
   // The selection stays on the file's store, which the load ends.
   if (&shown_.Logbook() != &Logbook()) shown_.Select(Logbook(), -1);
@@ -395,5 +366,7 @@ void MainWindow::OpenLogbook(const QString& path) {
 GraphView& MainWindow::Graph() { return graphPage_->Graph(); }
 
 CLogbook& MainWindow::Logbook() { return open_->Single(); }
+
+void MainWindow::SetTranslations(Translations& translations) { language_->SetTranslations(translations); }
 
 }  // namespace rq9

@@ -1,6 +1,6 @@
 // The main window's files: opening a logbook the user names (command line, drop, recent list),
-// the title, warnings and status line after opening, the recent-logbooks menu, the graph saved
-// as a picture, and the status-bar line every outcome goes through.
+// the title, warnings and status line after opening, the recent-logbooks menu, and the
+// status-bar line every outcome goes through.
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -9,8 +9,6 @@
 #include <QMimeData>
 
 #include "dialogs/CellHealthDialog.h"
-#include "render/GraphPicture.h"
-#include "app/GraphPage.h"
 #include "app/MainWindow.h"
 #include "dialogs/WidgetNames.h"
 #include "app/RecentFiles.h"
@@ -44,28 +42,6 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 void MainWindow::Say(const QString& outcome) { status_->Say(outcome); }
-
-void MainWindow::SaveGraphPicture() {
-  if (!HasDiveToActOn()) return;
-  rq9::FileDialogRequest request;
-  request.directory = QDir::currentPath();
-  request.fileName = ExportFileName("png");
-  request.filter = tr("PNG picture (*.png);;SVG picture (*.svg)");
-  request.defaultSuffix = "png";
-  const std::optional<QString> path = AskSavePath(request);
-  if (!path) return;
-  // The graph as the page shows it: its size and its view window.
-  const QSize size =
-      graphPage_->GraphSize().isEmpty() ? QSize(rq9::GRAPH_WIDTH, rq9::GRAPH_HEIGHT) : graphPage_->GraphSize();
-  QString error;
-  if (!rq9::SaveGraphPicture(shown_, size, *path, &error)) {
-    ui_->Warn(this, kProgramName, tr("Cannot write the picture %1: %2").arg(QDir::toNativeSeparators(*path), error));
-    return;
-  }
-  Say(tr("Saved the graph of dive %1 to %2")
-          .arg(shown_.SelectedDive()->DiveNumber())
-          .arg(QDir::toNativeSeparators(*path)));
-}
 
 void MainWindow::FillRecentMenu() {
   recentLogbooksMenu_->clear();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QWidget>
 #include <filesystem>
 #include <vector>
 
@@ -43,6 +44,23 @@ std::optional<QString> SaveRefusal(const QString& path, const QString& openLogbo
           .arg(name);
   }
   return std::nullopt;
+}
+
+bool MayWriteOutput(UiSeams& ui, QWidget& owner, const QString& path, const QString& openLogbook) {
+  const std::optional<QString> refusal = SaveRefusal(path, openLogbook);
+  if (!refusal) return true;
+  ui.Warn(&owner, owner.windowTitle(), *refusal);
+  return false;
+}
+
+std::optional<QString> AskSavePath(UiSeams& ui, QWidget& owner, const FileDialogRequest& request,
+                                   const QString& openLogbook) {
+  FileDialogRequest checked = request;
+  checked.refusal = [openLogbook](const QString& path) { return SaveRefusal(path, openLogbook); };
+  const std::optional<QString> path = ui.SaveFileName(&owner, checked);
+  // The dialog has refused what may not be written; checked again as the last guard of the files.
+  if (!path || !MayWriteOutput(ui, owner, *path, openLogbook)) return std::nullopt;
+  return path;
 }
 
 }  // namespace rq9

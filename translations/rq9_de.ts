@@ -138,6 +138,61 @@ Doppelklick auf einen Tauchgang zeigt sein Profil mit der Kurve der angeklickten
     </message>
 </context>
 <context>
+    <name>rq9::ExportActions</name>
+    <message>
+        <source>UDDF dive log (*.uddf)</source>
+        <translation>UDDF-Tauchlogbuch (*.uddf)</translation>
+    </message>
+    <message>
+        <source>Subsurface dive log (*.ssrf *.xml)</source>
+        <translation>Subsurface-Tauchlogbuch (*.ssrf *.xml)</translation>
+    </message>
+    <message>
+        <source>Export dive to UDDF...</source>
+        <translation>Tauchgang als UDDF exportieren...</translation>
+    </message>
+    <message>
+        <source>Export all dives to UDDF...</source>
+        <translation>Alle Tauchgänge als UDDF exportieren...</translation>
+    </message>
+    <message>
+        <source>Export dive to Subsurface...</source>
+        <translation>Tauchgang für Subsurface exportieren...</translation>
+    </message>
+    <message>
+        <source>Export all dives to Subsurface...</source>
+        <translation>Alle Tauchgänge für Subsurface exportieren...</translation>
+    </message>
+    <message>
+        <source>Export dive to CSV...</source>
+        <translation>Tauchgang als CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>CSV profile (*.csv)</source>
+        <translation>CSV-Profil (*.csv)</translation>
+    </message>
+    <message>
+        <source>Cannot create the file %1</source>
+        <translation>Die Datei %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png);;SVG picture (*.svg)</source>
+        <translation>PNG-Bild (*.png);;SVG-Bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>Cannot write the picture %1: %2</source>
+        <translation>Das Bild %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Saved the graph of dive %1 to %2</source>
+        <translation>Profil von Tauchgang %1 gespeichert in %2</translation>
+    </message>
+    <message>
+        <source>Open a logbook with dives first.</source>
+        <translation>Zuerst ein Logbuch mit Tauchgängen öffnen.</translation>
+    </message>
+</context>
+<context>
     <name>rq9::FirmwareUploadDialog</name>
     <message>
         <source>UpLoad Soft</source>
@@ -366,6 +421,17 @@ Doppelklick auf einen Tauchgang zeigt sein Profil mit der Kurve der angeklickten
     </message>
 </context>
 <context>
+    <name>rq9::LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>The language changes when RQ9 manager starts again.</source>
+        <translation>Die Sprache wechselt beim nächsten Start von RQ9 manager.</translation>
+    </message>
+</context>
+<context>
     <name>rq9::LogbookDownloadDialog</name>
     <message>
         <source>Downloading logbook</source>
@@ -529,18 +595,6 @@ Doppelklick auf einen Tauchgang zeigt sein Profil mit der Kurve der angeklickten
 <context>
     <name>rq9::MainWindow</name>
     <message>
-        <source>Downloaded the logbook to %1</source>
-        <translation>Logbuch heruntergeladen nach %1</translation>
-    </message>
-    <message>
-        <source>Download complete</source>
-        <translation>Download abgeschlossen</translation>
-    </message>
-    <message>
-        <source>Open downloaded logbook file?</source>
-        <translation>Heruntergeladenes Logbuch öffnen?</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -633,22 +687,6 @@ Doppelklick auf einen Tauchgang zeigt sein Profil mit der Kurve der angeklickten
         <translation>Logbuch-Datei (*.bin)</translation>
     </message>
     <message>
-        <source>Cannot create the file %1</source>
-        <translation>Die Datei %1 kann nicht angelegt werden</translation>
-    </message>
-    <message>
-        <source>PNG picture (*.png);;SVG picture (*.svg)</source>
-        <translation>PNG-Bild (*.png);;SVG-Bild (*.svg)</translation>
-    </message>
-    <message>
-        <source>Cannot write the picture %1: %2</source>
-        <translation>Das Bild %1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>Saved the graph of dive %1 to %2</source>
-        <translation>Profil von Tauchgang %1 gespeichert in %2</translation>
-    </message>
-    <message>
         <source>The logbook %1 is not there.%2</source>
         <translation>Das Logbuch %1 ist nicht vorhanden.%2</translation>
     </message>
@@ -669,93 +707,40 @@ Doppelklick auf einen Tauchgang zeigt sein Profil mit der Kurve der angeklickten
         <translation>%1: %2 Tauchgänge</translation>
     </message>
     <message>
-        <source>UDDF dive log (*.uddf)</source>
-        <translation>UDDF-Tauchlogbuch (*.uddf)</translation>
-    </message>
-    <message>
-        <source>Subsurface dive log (*.ssrf *.xml)</source>
-        <translation>Subsurface-Tauchlogbuch (*.ssrf *.xml)</translation>
-    </message>
-    <message>
-        <source>Export dive to UDDF...</source>
-        <translation>Tauchgang als UDDF exportieren...</translation>
-    </message>
-    <message>
-        <source>Export all dives to UDDF...</source>
-        <translation>Alle Tauchgänge als UDDF exportieren...</translation>
-    </message>
-    <message>
-        <source>Export dive to Subsurface...</source>
-        <translation>Tauchgang für Subsurface exportieren...</translation>
-    </message>
-    <message>
-        <source>Export all dives to Subsurface...</source>
-        <translation>Alle Tauchgänge für Subsurface exportieren...</translation>
-    </message>
-    <message>
-        <source>Export dive to CSV...</source>
-        <translation>Tauchgang als CSV exportieren...</translation>
-    </message>
-    <message>
-        <source>CSV profile (*.csv)</source>
-        <translation>CSV-Profil (*.csv)</translation>
-    </message>
-    <message>
         <source>Select a dive first: double-click its row in the dives table.</source>
         <translation>Zuerst einen Tauchgang wählen: Doppelklick auf seine Zeile in der Tauchgangstabelle.</translation>
     </message>
     <message>
-        <source>Open a logbook with dives first.</source>
-        <translation>Zuerst ein Logbuch mit Tauchgängen öffnen.</translation>
+        <source>My dives</source>
+        <translation>Meine Tauchgänge</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
+        <source>1 download</source>
+        <translation>1 Download</translation>
     </message>
     <message>
-        <source>The language changes when RQ9 manager starts again.</source>
-        <translation>Die Sprache wechselt beim nächsten Start von RQ9 manager.</translation>
+        <source>%1 downloads</source>
+        <translation>%1 Downloads</translation>
     </message>
     <message>
-        <source>Print logbook</source>
-        <translation>Logbuch drucken</translation>
+        <source>1 dive</source>
+        <translation>1 Tauchgang</translation>
     </message>
     <message>
-        <source>The diver&apos;s name, printed on the summary page (may be left empty):</source>
-        <translation>Name des Tauchers für die Übersichtsseite (darf leer bleiben):</translation>
+        <source>%1 dives</source>
+        <translation>%1 Tauchgänge</translation>
     </message>
     <message>
-        <source>Dive %1 could not be printed.</source>
-        <translation>Tauchgang %1 konnte nicht gedruckt werden.</translation>
+        <source>My dives — %1, %2</source>
+        <translation>Meine Tauchgänge — %1, %2</translation>
     </message>
     <message>
-        <source>Printed dive %1</source>
-        <translation>Tauchgang %1 gedruckt</translation>
+        <source>My dives: %1, %2</source>
+        <translation>Meine Tauchgänge: %1, %2</translation>
     </message>
-    <message>
-        <source>Printed dive %1 to %2</source>
-        <translation>Tauchgang %1 gedruckt in %2</translation>
-    </message>
-    <message>
-        <source>Open a logbook first: File, Open Logbook...</source>
-        <translation>Zuerst ein Logbuch öffnen: Datei, Logbuch öffnen...</translation>
-    </message>
-    <message>
-        <source>The logbook %1 could not be printed.</source>
-        <translation>Das Logbuch %1 konnte nicht gedruckt werden.</translation>
-    </message>
-    <message>
-        <source>%1 pages</source>
-        <translation>%1 Seiten</translation>
-    </message>
-    <message>
-        <source>Printed the logbook %1, %2</source>
-        <translation>Logbuch %1 gedruckt, %2</translation>
-    </message>
-    <message>
-        <source>Printed the logbook %1, %2, to %3</source>
-        <translation>Logbuch %1 gedruckt, %2, in %3</translation>
-    </message>
+</context>
+<context>
+    <name>rq9::MyDivesActions</name>
     <message>
         <source>My dives</source>
         <translation>Meine Tauchgänge</translation>
@@ -811,28 +796,16 @@ Doppelklick auf einen Tauchgang zeigt sein Profil mit der Kurve der angeklickten
         <translation>%1 von %2 Logbuch-Abbildern zu „Meine Tauchgänge“ hinzugefügt</translation>
     </message>
     <message>
-        <source>1 download</source>
-        <translation>1 Download</translation>
+        <source>Downloaded the logbook to %1</source>
+        <translation>Logbuch heruntergeladen nach %1</translation>
     </message>
     <message>
-        <source>%1 downloads</source>
-        <translation>%1 Downloads</translation>
+        <source>Download complete</source>
+        <translation>Download abgeschlossen</translation>
     </message>
     <message>
-        <source>1 dive</source>
-        <translation>1 Tauchgang</translation>
-    </message>
-    <message>
-        <source>%1 dives</source>
-        <translation>%1 Tauchgänge</translation>
-    </message>
-    <message>
-        <source>My dives — %1, %2</source>
-        <translation>Meine Tauchgänge — %1, %2</translation>
-    </message>
-    <message>
-        <source>My dives: %1, %2</source>
-        <translation>Meine Tauchgänge: %1, %2</translation>
+        <source>Open downloaded logbook file?</source>
+        <translation>Heruntergeladenes Logbuch öffnen?</translation>
     </message>
     <message>
         <source>The download could not be added to My dives: %1</source>
@@ -857,6 +830,53 @@ Doppelklick auf einen Tauchgang zeigt sein Profil mit der Kurve der angeklickten
     <message>
         <source>%1, %2. Open My dives?</source>
         <translation>%1, %2. „Meine Tauchgänge“ öffnen?</translation>
+    </message>
+</context>
+<context>
+    <name>rq9::PrintActions</name>
+    <message>
+        <source>Print logbook</source>
+        <translation>Logbuch drucken</translation>
+    </message>
+    <message>
+        <source>The diver&apos;s name, printed on the summary page (may be left empty):</source>
+        <translation>Name des Tauchers für die Übersichtsseite (darf leer bleiben):</translation>
+    </message>
+    <message>
+        <source>Dive %1 could not be printed.</source>
+        <translation>Tauchgang %1 konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Printed dive %1</source>
+        <translation>Tauchgang %1 gedruckt</translation>
+    </message>
+    <message>
+        <source>Printed dive %1 to %2</source>
+        <translation>Tauchgang %1 gedruckt in %2</translation>
+    </message>
+    <message>
+        <source>Open a logbook first: File, Open Logbook...</source>
+        <translation>Zuerst ein Logbuch öffnen: Datei, Logbuch öffnen...</translation>
+    </message>
+    <message>
+        <source>%1 holds no dives.</source>
+        <translation>%1 enthält keine Tauchgänge.</translation>
+    </message>
+    <message>
+        <source>The logbook %1 could not be printed.</source>
+        <translation>Das Logbuch %1 konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 Seiten</translation>
+    </message>
+    <message>
+        <source>Printed the logbook %1, %2</source>
+        <translation>Logbuch %1 gedruckt, %2</translation>
+    </message>
+    <message>
+        <source>Printed the logbook %1, %2, to %3</source>
+        <translation>Logbuch %1 gedruckt, %2, in %3</translation>
     </message>
 </context>
 <context>

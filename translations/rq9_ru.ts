@@ -138,6 +138,61 @@ Double-click a dive to see its graph, with the curve of the cell clicked.</sourc
     </message>
 </context>
 <context>
+    <name>rq9::ExportActions</name>
+    <message>
+        <source>UDDF dive log (*.uddf)</source>
+        <translation>Журнал погружений UDDF (*.uddf)</translation>
+    </message>
+    <message>
+        <source>Subsurface dive log (*.ssrf *.xml)</source>
+        <translation>Журнал погружений Subsurface (*.ssrf *.xml)</translation>
+    </message>
+    <message>
+        <source>Export dive to UDDF...</source>
+        <translation>Экспорт погружения в UDDF...</translation>
+    </message>
+    <message>
+        <source>Export all dives to UDDF...</source>
+        <translation>Экспорт всех погружений в UDDF...</translation>
+    </message>
+    <message>
+        <source>Export dive to Subsurface...</source>
+        <translation>Экспорт погружения в Subsurface...</translation>
+    </message>
+    <message>
+        <source>Export all dives to Subsurface...</source>
+        <translation>Экспорт всех погружений в Subsurface...</translation>
+    </message>
+    <message>
+        <source>Export dive to CSV...</source>
+        <translation>Экспорт погружения в CSV...</translation>
+    </message>
+    <message>
+        <source>CSV profile (*.csv)</source>
+        <translation>Профиль CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Cannot create the file %1</source>
+        <translation>Не удаётся создать файл %1</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png);;SVG picture (*.svg)</source>
+        <translation>Изображение PNG (*.png);;Изображение SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Cannot write the picture %1: %2</source>
+        <translation>Не удаётся записать изображение %1: %2</translation>
+    </message>
+    <message>
+        <source>Saved the graph of dive %1 to %2</source>
+        <translation>График погружения %1 сохранён в %2</translation>
+    </message>
+    <message>
+        <source>Open a logbook with dives first.</source>
+        <translation>Сначала откройте журнал с погружениями.</translation>
+    </message>
+</context>
+<context>
     <name>rq9::FirmwareUploadDialog</name>
     <message>
         <source>UpLoad Soft</source>
@@ -366,6 +421,17 @@ Double-click a dive to see its graph, with the curve of the cell clicked.</sourc
     </message>
 </context>
 <context>
+    <name>rq9::LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>The language changes when RQ9 manager starts again.</source>
+        <translation>Язык сменится при следующем запуске RQ9 manager.</translation>
+    </message>
+</context>
+<context>
     <name>rq9::LogbookDownloadDialog</name>
     <message>
         <source>Downloading logbook</source>
@@ -529,18 +595,6 @@ Double-click a dive to see its graph, with the curve of the cell clicked.</sourc
 <context>
     <name>rq9::MainWindow</name>
     <message>
-        <source>Downloaded the logbook to %1</source>
-        <translation>Журнал загружен в %1</translation>
-    </message>
-    <message>
-        <source>Download complete</source>
-        <translation>Загрузка завершена</translation>
-    </message>
-    <message>
-        <source>Open downloaded logbook file?</source>
-        <translation>Открыть загруженный журнал?</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
     </message>
@@ -633,22 +687,6 @@ Double-click a dive to see its graph, with the curve of the cell clicked.</sourc
         <translation>Файл журнала (*.bin)</translation>
     </message>
     <message>
-        <source>Cannot create the file %1</source>
-        <translation>Не удаётся создать файл %1</translation>
-    </message>
-    <message>
-        <source>PNG picture (*.png);;SVG picture (*.svg)</source>
-        <translation>Изображение PNG (*.png);;Изображение SVG (*.svg)</translation>
-    </message>
-    <message>
-        <source>Cannot write the picture %1: %2</source>
-        <translation>Не удаётся записать изображение %1: %2</translation>
-    </message>
-    <message>
-        <source>Saved the graph of dive %1 to %2</source>
-        <translation>График погружения %1 сохранён в %2</translation>
-    </message>
-    <message>
         <source>The logbook %1 is not there.%2</source>
         <translation>Журнал %1 не найден.%2</translation>
     </message>
@@ -669,93 +707,40 @@ Double-click a dive to see its graph, with the curve of the cell clicked.</sourc
         <translation>%1: погружений: %2</translation>
     </message>
     <message>
-        <source>UDDF dive log (*.uddf)</source>
-        <translation>Журнал погружений UDDF (*.uddf)</translation>
-    </message>
-    <message>
-        <source>Subsurface dive log (*.ssrf *.xml)</source>
-        <translation>Журнал погружений Subsurface (*.ssrf *.xml)</translation>
-    </message>
-    <message>
-        <source>Export dive to UDDF...</source>
-        <translation>Экспорт погружения в UDDF...</translation>
-    </message>
-    <message>
-        <source>Export all dives to UDDF...</source>
-        <translation>Экспорт всех погружений в UDDF...</translation>
-    </message>
-    <message>
-        <source>Export dive to Subsurface...</source>
-        <translation>Экспорт погружения в Subsurface...</translation>
-    </message>
-    <message>
-        <source>Export all dives to Subsurface...</source>
-        <translation>Экспорт всех погружений в Subsurface...</translation>
-    </message>
-    <message>
-        <source>Export dive to CSV...</source>
-        <translation>Экспорт погружения в CSV...</translation>
-    </message>
-    <message>
-        <source>CSV profile (*.csv)</source>
-        <translation>Профиль CSV (*.csv)</translation>
-    </message>
-    <message>
         <source>Select a dive first: double-click its row in the dives table.</source>
         <translation>Сначала выберите погружение: дважды щёлкните его строку в таблице погружений.</translation>
     </message>
     <message>
-        <source>Open a logbook with dives first.</source>
-        <translation>Сначала откройте журнал с погружениями.</translation>
+        <source>My dives</source>
+        <translation>Мои погружения</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Язык</translation>
+        <source>1 download</source>
+        <translation>загрузок: 1</translation>
     </message>
     <message>
-        <source>The language changes when RQ9 manager starts again.</source>
-        <translation>Язык сменится при следующем запуске RQ9 manager.</translation>
+        <source>%1 downloads</source>
+        <translation>загрузок: %1</translation>
     </message>
     <message>
-        <source>Print logbook</source>
-        <translation>Печать журнала</translation>
+        <source>1 dive</source>
+        <translation>погружений: 1</translation>
     </message>
     <message>
-        <source>The diver&apos;s name, printed on the summary page (may be left empty):</source>
-        <translation>Имя дайвера для титульной страницы (можно оставить пустым):</translation>
+        <source>%1 dives</source>
+        <translation>погружений: %1</translation>
     </message>
     <message>
-        <source>Dive %1 could not be printed.</source>
-        <translation>Не удалось напечатать погружение %1.</translation>
+        <source>My dives — %1, %2</source>
+        <translation>Мои погружения — %1, %2</translation>
     </message>
     <message>
-        <source>Printed dive %1</source>
-        <translation>Погружение %1 напечатано</translation>
+        <source>My dives: %1, %2</source>
+        <translation>Мои погружения: %1, %2</translation>
     </message>
-    <message>
-        <source>Printed dive %1 to %2</source>
-        <translation>Погружение %1 напечатано в %2</translation>
-    </message>
-    <message>
-        <source>Open a logbook first: File, Open Logbook...</source>
-        <translation>Сначала откройте журнал: Файл, Открыть журнал...</translation>
-    </message>
-    <message>
-        <source>The logbook %1 could not be printed.</source>
-        <translation>Не удалось напечатать журнал %1.</translation>
-    </message>
-    <message>
-        <source>%1 pages</source>
-        <translation>страниц: %1</translation>
-    </message>
-    <message>
-        <source>Printed the logbook %1, %2</source>
-        <translation>Журнал %1 напечатан, %2</translation>
-    </message>
-    <message>
-        <source>Printed the logbook %1, %2, to %3</source>
-        <translation>Журнал %1 напечатан, %2, в %3</translation>
-    </message>
+</context>
+<context>
+    <name>rq9::MyDivesActions</name>
     <message>
         <source>My dives</source>
         <translation>Мои погружения</translation>
@@ -811,28 +796,16 @@ Double-click a dive to see its graph, with the curve of the cell clicked.</sourc
         <translation>В «Мои погружения» добавлено образов журнала: %1 из %2</translation>
     </message>
     <message>
-        <source>1 download</source>
-        <translation>загрузок: 1</translation>
+        <source>Downloaded the logbook to %1</source>
+        <translation>Журнал загружен в %1</translation>
     </message>
     <message>
-        <source>%1 downloads</source>
-        <translation>загрузок: %1</translation>
+        <source>Download complete</source>
+        <translation>Загрузка завершена</translation>
     </message>
     <message>
-        <source>1 dive</source>
-        <translation>погружений: 1</translation>
-    </message>
-    <message>
-        <source>%1 dives</source>
-        <translation>погружений: %1</translation>
-    </message>
-    <message>
-        <source>My dives — %1, %2</source>
-        <translation>Мои погружения — %1, %2</translation>
-    </message>
-    <message>
-        <source>My dives: %1, %2</source>
-        <translation>Мои погружения: %1, %2</translation>
+        <source>Open downloaded logbook file?</source>
+        <translation>Открыть загруженный журнал?</translation>
     </message>
     <message>
         <source>The download could not be added to My dives: %1</source>
@@ -857,6 +830,53 @@ Double-click a dive to see its graph, with the curve of the cell clicked.</sourc
     <message>
         <source>%1, %2. Open My dives?</source>
         <translation>%1, %2. Открыть «Мои погружения»?</translation>
+    </message>
+</context>
+<context>
+    <name>rq9::PrintActions</name>
+    <message>
+        <source>Print logbook</source>
+        <translation>Печать журнала</translation>
+    </message>
+    <message>
+        <source>The diver&apos;s name, printed on the summary page (may be left empty):</source>
+        <translation>Имя дайвера для титульной страницы (можно оставить пустым):</translation>
+    </message>
+    <message>
+        <source>Dive %1 could not be printed.</source>
+        <translation>Не удалось напечатать погружение %1.</translation>
+    </message>
+    <message>
+        <source>Printed dive %1</source>
+        <translation>Погружение %1 напечатано</translation>
+    </message>
+    <message>
+        <source>Printed dive %1 to %2</source>
+        <translation>Погружение %1 напечатано в %2</translation>
+    </message>
+    <message>
+        <source>Open a logbook first: File, Open Logbook...</source>
+        <translation>Сначала откройте журнал: Файл, Открыть журнал...</translation>
+    </message>
+    <message>
+        <source>%1 holds no dives.</source>
+        <translation>В %1 нет погружений.</translation>
+    </message>
+    <message>
+        <source>The logbook %1 could not be printed.</source>
+        <translation>Не удалось напечатать журнал %1.</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>страниц: %1</translation>
+    </message>
+    <message>
+        <source>Printed the logbook %1, %2</source>
+        <translation>Журнал %1 напечатан, %2</translation>
+    </message>
+    <message>
+        <source>Printed the logbook %1, %2, to %3</source>
+        <translation>Журнал %1 напечатан, %2, в %3</translation>
     </message>
 </context>
 <context>

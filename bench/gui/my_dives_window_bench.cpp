@@ -10,6 +10,7 @@
 
 #include "ImageBuilder.h"
 #include "app/MainWindow.h"
+#include "app/MyDivesActions.h"
 #include "app/OpenDives.h"
 #include "device/DeviceLink.h"
 #include "render/FilePath.h"
@@ -45,7 +46,7 @@ void OpenMyDivesOf100Downloads(benchmark::State& state) {
   WriteDownloads(folder.Path());
   DeviceLink link;
   MainWindow window(link);
-  window.SetMyDivesFolder(FromFilePath(folder.Path()));
+  window.MyDives().SetFolder(FromFilePath(folder.Path()));
   for (auto _ : state) {
     window.OpenMyDives();
     benchmark::DoNotOptimize(window.Open().Count());

@@ -16,6 +16,7 @@
 #include "dialogs/LogbookDownloadDialog.h"
 #include "dialogs/TransferWidgets.h"
 #include "WindowParts.h"
+#include "app/MyDivesActions.h"
 #include "app/OpenDives.h"
 #include "app/StatusLine.h"
 
@@ -102,7 +103,7 @@ class DownloadDialogTest : public QObject {
   // Every download is also added to My dives: a folder of its own for each test.
   void init() {
     myDives_ = std::make_unique<test::TempDir>();
-    window->SetMyDivesFolder(FromFilePath(myDives_->Path()));
+    window->MyDives().SetFolder(FromFilePath(myDives_->Path()));
   }
   void cleanup() { myDives_.reset(); }
 

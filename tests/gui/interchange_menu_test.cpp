@@ -16,6 +16,7 @@
 #include "ScriptedUiSeams.h"
 #include "device/DeviceLink.h"
 #include "app/MainWindow.h"
+#include "app/PrintActions.h"
 #include "interchange/CsvExport.h"
 #include "interchange/SubsurfaceExport.h"
 #include "interchange/UddfExport.h"
@@ -57,8 +58,8 @@ class InterchangeMenuTest : public QObject {
   // The print dialog answers as the save dialogs do: the next file answer, as a PDF file;
   // cancelled when the script has run out. The printed logbook's diver keeps the name offered.
   void AnswerPrintDialogFromFileAnswers() {
-    window->AskDiverName = [](const QString& remembered) { return remembered; };
-    window->AskPrinter = [this](QPrinter& printer) {
+    window->Printing().AskDiverName = [](const QString& remembered) { return remembered; };
+    window->Printing().AskPrinter = [this](QPrinter& printer) {
       if (ui_.fileAnswers.empty() || !ui_.fileAnswers.front()) return false;
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(*ui_.fileAnswers.front());

@@ -23,6 +23,7 @@
 #include "ScriptedUiSeams.h"
 #include "dialogs/AboutBox.h"
 #include "app/MainWindow.h"
+#include "app/PrintActions.h"
 #include "app/GraphArea.h"
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
@@ -447,7 +448,7 @@ class MainWindowTest : public QObject {
 
     // Printed to a PDF file through the print dialog's answer.
     const QString pdf = DirPath("dive.pdf");
-    window->AskPrinter = [pdf](QPrinter& printer) {
+    window->Printing().AskPrinter = [pdf](QPrinter& printer) {
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(pdf);
       return true;
@@ -458,7 +459,7 @@ class MainWindowTest : public QObject {
     QVERIFY(page.read(5) == "%PDF-");
     QCOMPARE(window->Status().Outcome(), "Printed dive 49 to " + QDir::toNativeSeparators(pdf));
     // Cancelled: nothing printed, nothing said.
-    window->AskPrinter = [](QPrinter&) { return false; };
+    window->Printing().AskPrinter = [](QPrinter&) { return false; };
     window->statusBar()->clearMessage();
     Part<QAction>(*window, "printDiveAction")->trigger();
     QCOMPARE(window->Status().Outcome(), QString());

@@ -19,6 +19,7 @@
 #include "analysis/LogbookTotals.h"
 #include "analysis/TotalsText.h"
 #include "app/MainWindow.h"
+#include "app/MyDivesActions.h"
 #include "app/OpenDives.h"
 #include "app/StatusLine.h"
 #include "app/StringGridView.h"
@@ -118,7 +119,7 @@ class MyDivesWindowTest : public QObject {
     ui_ = ScriptedUiSeams();
     window_ = std::make_unique<MainWindow>(link_);
     window_->SetUi(ui_);
-    window_->SetMyDivesFolder(MyDives());
+    window_->MyDives().SetFolder(MyDives());
   }
   void cleanup() {
     window_.reset();
@@ -130,7 +131,7 @@ class MyDivesWindowTest : public QObject {
   // folder chosen is remembered; "Open My dives folder" shows it in the file manager.
   void theFolderIsChosenAndShown() {
     MainWindow fresh(link_);
-    QCOMPARE(fresh.MyDivesFolder(),
+    QCOMPARE(fresh.MyDives().Folder(),
              QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/downloads");
     QVERIFY(QStandardPaths::isTestModeEnabled());
 
@@ -140,7 +141,7 @@ class MyDivesWindowTest : public QObject {
     Part<QAction>(*window_, "myDivesFolderAction")->trigger();
     QCOMPARE(ui_.Count(ScriptedUiSeams::Kind::Folder), 1);
     QCOMPARE(ui_.calls.back().request.directory, MyDives());
-    QCOMPARE(window_->MyDivesFolder(), other);
+    QCOMPARE(window_->MyDives().Folder(), other);
 
     Part<QAction>(*window_, "showMyDivesFolderAction")->trigger();
     QCOMPARE(ui_.calls.back().kind, ScriptedUiSeams::Kind::Url);
@@ -148,7 +149,7 @@ class MyDivesWindowTest : public QObject {
 
     ui_.fileAnswers = {std::nullopt};  // cancelled: the folder stays
     Part<QAction>(*window_, "myDivesFolderAction")->trigger();
-    QCOMPARE(window_->MyDivesFolder(), other);
+    QCOMPARE(window_->MyDives().Folder(), other);
     QCOMPARE(Part<QAction>(*window_, "myDivesAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
   }
 

@@ -16,6 +16,7 @@
 #include "ScriptedUiSeams.h"
 #include "WindowParts.h"
 #include "app/MainWindow.h"
+#include "app/PrintActions.h"
 #include "app/StatusLine.h"
 #include "device/DeviceLink.h"
 #include "render/FilePath.h"
@@ -52,11 +53,11 @@ class PrintLogbookTest : public QObject {
 
   // The diver gives `name` (nothing: cancels); the print dialog names `pdf`.
   void Answer(std::optional<QString> name, const QString& pdf) {
-    window_->AskDiverName = [this, name](const QString& remembered) {
+    window_->Printing().AskDiverName = [this, name](const QString& remembered) {
       offeredNames_ << remembered;
       return name;
     };
-    window_->AskPrinter = [this, pdf](QPrinter& printer) {
+    window_->Printing().AskPrinter = [this, pdf](QPrinter& printer) {
       ++printDialogs_;
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(pdf);
@@ -127,8 +128,8 @@ class PrintLogbookTest : public QObject {
   void printsKeep15mmMarginsAndPrintDiveTakesTheHighlightedRow() {
     QList<QMarginsF> dialogMargins;
     QString pdf;
-    window_->AskDiverName = [](const QString&) { return QStringLiteral("Ana"); };
-    window_->AskPrinter = [&](QPrinter& printer) {
+    window_->Printing().AskDiverName = [](const QString&) { return QStringLiteral("Ana"); };
+    window_->Printing().AskPrinter = [&](QPrinter& printer) {
       dialogMargins << printer.pageLayout().margins(QPageLayout::Millimeter);
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(pdf);

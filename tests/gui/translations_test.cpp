@@ -25,6 +25,7 @@
 #include "WindowParts.h"
 #include "app/GraphView.h"
 #include "app/MainWindow.h"
+#include "app/PrintActions.h"
 #include "app/StringGridView.h"
 #include "app/Translations.h"
 #include "device/DeviceLink.h"
@@ -456,8 +457,10 @@ class TranslationsTest : public QObject {
     window.OpenLogbook(kDemo);
     rq9::test::TempDir dir;
     const QString pdf = rq9::FromFilePath(dir / "logbuch.pdf");
-    window.AskDiverName = [](const QString&) { return std::optional<QString>(QStringLiteral("A. Taucher")); };
-    window.AskPrinter = [&pdf](QPrinter& printer) {
+    window.Printing().AskDiverName = [](const QString&) {
+      return std::optional<QString>(QStringLiteral("A. Taucher"));
+    };
+    window.Printing().AskPrinter = [&pdf](QPrinter& printer) {
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(pdf);
       return true;

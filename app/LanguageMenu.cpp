@@ -1,7 +1,10 @@
-// File, "Language": the window's language, remembered in the settings and applied at once.
+#include "app/LanguageMenu.h"
+
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
+#include <QSettings>
 
 #include "app/MainWindow.h"
 #include "app/Translations.h"
@@ -9,10 +12,11 @@
 
 namespace rq9 {
 
-void MainWindow::CreateLanguageMenu(QMenu& file) {
+LanguageMenu::LanguageMenu(MainWindow& window, QSettings& settings, QMenu& file)
+    : QObject(&window), window_(window), settings_(settings) {
   QMenu* menu = Named(file.addMenu(tr("Language")), "languageMenu");
   auto* group = new QActionGroup(menu);
-  const QString chosen = settings_->value(kLanguageKey).toString();
+  const QString chosen = settings_.value(kLanguageKey).toString();
   for (const WindowLanguage& language : kWindowLanguages) {
     const QString code = QString::fromLatin1(language.code);
     // Only "System" is translated: each language is named as its speakers write it.
@@ -24,21 +28,19 @@ void MainWindow::CreateLanguageMenu(QMenu& file) {
     action->setCheckable(true);
     action->setChecked(code == chosen);
     group->addAction(action);
-    connect(action, &QAction::triggered, this, [this, code] { ChooseLanguage(code); });
+    connect(action, &QAction::triggered, this, [this, code] { Choose(code); });
   }
 }
 
-void MainWindow::ChooseLanguage(const QString& code) {
-  settings_->setValue(kLanguageKey, code);
+void LanguageMenu::Choose(const QString& code) {
+  settings_.setValue(kLanguageKey, code);
   if (translations_) {
     translations_->Apply(code);
     return;
   }
   // A window the program's translations were not handed to (a test) shows the language from
   // the next start.
-  Ui().Inform(this, windowTitle(), tr("The language changes when RQ9 manager starts again."));
+  window_.Ui().Inform(&window_, window_.windowTitle(), tr("The language changes when RQ9 manager starts again."));
 }
-
-void MainWindow::SetTranslations(Translations& translations) { translations_ = &translations; }
 
 }  // namespace rq9
