@@ -52,13 +52,10 @@ int RunGraph(std::span<const std::string> words) {
   static constexpr OptionSpec kOptions[] = {{"size", true},   {"show", true}, {"hide", true}, {"no-grid", false},
                                             {"trace", false}, {"from", true}, {"to", true},   kOutputOption,
                                             kDiveOption,      kMyDivesOption};
-  const bool myDives = AsksForMyDives(words, kOptions);
-  DiveNumbers numbers;
-  if (auto refused = ReadDiveNumbers("graph", words, kOptions, myDives ? 0 : 1, false, numbers)) return *refused;
-  CommandLine line;
-  OutputArg output;
-  const std::size_t inputs = OneDiveInputs(numbers, myDives);
-  if (auto done = ParseWriting("graph", words, kOptions, inputs, inputs, true, line, output)) return *done;
+  OneDiveLine read;
+  if (auto done = ParseOneDive("graph", words, kOptions, OneDiveOutput::Optional, read)) return *done;
+  const CommandLine& line = read.line;
+  const OutputArg& output = read.output;
   const bool trace = line.Has("trace");
   if (trace && !output.path.empty()) return UsageError("graph", "give either OUT or --trace, not both");
   if (!trace && output.path.empty()) return UsageError("graph", "missing -o OUT.png, -o OUT.svg or --trace");
@@ -66,11 +63,9 @@ int RunGraph(std::span<const std::string> words) {
   if (!trace && !EndsWith(out, ".png") && !EndsWith(out, ".svg")) {
     return UsageError("graph", "OUT must end in .png or .svg: " + out);
   }
-  std::vector<std::string> files;
-  std::string row;
-  if (auto refused = OneDiveFiles("graph", line, numbers, files, row)) return *refused;
+  if (auto refused = OneDiveFiles("graph", read)) return *refused;
   if (!trace) {
-    if (auto refused = RefuseOutput("graph", output, files)) return *refused;
+    if (auto refused = RefuseOutput("graph", output, read.files)) return *refused;
   }
 
   PictureSize size;
@@ -98,7 +93,7 @@ int RunGraph(std::span<const std::string> words) {
   if (line.Has("to") && toMin <= fromMin) return UsageError("graph", "--to must be later than --from");
 
   OneDive chosen;
-  if (auto failed = OpenOneDive("graph", files, numbers, row, chosen)) return *failed;
+  if (auto failed = OpenOneDive("graph", read.files, read.numbers, read.row, chosen)) return *failed;
   ShownDive store(*chosen.dive.store);
   store.Select(chosen.dive.index);
   // Minutes to samples of 10 seconds; an end of 0 is the dive's own end.

@@ -59,12 +59,20 @@ std::optional<int> LogbookFiles(std::string_view command, const CommandLine& lin
   return std::nullopt;
 }
 
-std::optional<int> OneDiveFiles(std::string_view command, const CommandLine& line, const DiveNumbers& numbers,
-                                std::vector<std::string>& files, std::string& row) {
-  const std::size_t logbookWords = line.Has(kMyDivesOption.name) ? 0 : 1;
-  const std::span<const std::string> inputs(line.positional);
-  if (!numbers.given) row = inputs[logbookWords];
-  return LogbookFiles(command, line, inputs.first(logbookWords), files);
+std::optional<int> ParseOneDive(std::string_view command, std::span<const std::string> words,
+                                std::span<const OptionSpec> specs, OneDiveOutput output, OneDiveLine& read) {
+  const bool myDives = AsksForMyDives(words, specs);
+  if (auto refused = ReadDiveNumbers(command, words, specs, myDives ? 0 : 1, false, read.numbers)) return *refused;
+  const std::size_t inputs = OneDiveInputs(read.numbers, myDives);
+  if (output == OneDiveOutput::None) return ParseFor(command, words, specs, inputs, inputs, read.line);
+  return ParseWriting(command, words, specs, inputs, inputs, output == OneDiveOutput::Optional, read.line, read.output);
+}
+
+std::optional<int> OneDiveFiles(std::string_view command, OneDiveLine& read) {
+  const std::size_t logbookWords = read.line.Has(kMyDivesOption.name) ? 0 : 1;
+  const std::span<const std::string> inputs(read.line.positional);
+  if (!read.numbers.given) read.row = inputs[logbookWords];
+  return LogbookFiles(command, read.line, inputs.first(logbookWords), read.files);
 }
 
 }  // namespace rq9::cli

@@ -29,10 +29,28 @@ bool AsksForMyDives(std::span<const std::string> words, std::span<const OptionSp
 std::optional<int> LogbookFiles(std::string_view command, const CommandLine& line,
                                 std::span<const std::string> logbookWords, std::vector<std::string>& files);
 
-// The files of a command that works on one dive (LogbookFiles): its LOGBOOK is the first input
-// (a file or a folder) or, with --my-dives, My dives in its place; `row` is the input after it, the
-// ROW (empty with --dive). line.positional holds the inputs alone (OneDiveInputs of them).
-std::optional<int> OneDiveFiles(std::string_view command, const CommandLine& line, const DiveNumbers& numbers,
-                                std::vector<std::string>& files, std::string& row);
+// What a command that works on one dive read of its words: the --dive numbers, the line (its
+// positional words the inputs alone), the output it writes (-o OUT, when it takes one), and then
+// its logbook files and ROW (empty with --dive).
+struct OneDiveLine {
+  DiveNumbers numbers;
+  CommandLine line;
+  OutputArg output;
+  std::vector<std::string> files;
+  std::string row;
+};
+
+// Whether a command that works on one dive takes -o OUT, and whether it may leave it out.
+enum class OneDiveOutput { None, Optional, Required };
+
+// Parses the words of a command that works on one dive: LOGBOOK ROW, LOGBOOK with --dive, and
+// either without LOGBOOK when --my-dives stands in its place; with an output, as ParseWriting
+// parses it. The exit status when help was printed (0) or the line is refused (2).
+std::optional<int> ParseOneDive(std::string_view command, std::span<const std::string> words,
+                                std::span<const OptionSpec> specs, OneDiveOutput output, OneDiveLine& read);
+
+// The files of the parsed line (LogbookFiles): its LOGBOOK is the first input (a file or a
+// folder) or, with --my-dives, My dives in its place; the ROW is the input after it.
+std::optional<int> OneDiveFiles(std::string_view command, OneDiveLine& read);
 
 }  // namespace rq9::cli

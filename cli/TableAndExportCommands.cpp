@@ -101,17 +101,11 @@ int RunDives(std::span<const std::string> words) {
 
 int RunProfile(std::span<const std::string> words) {
   static constexpr OptionSpec kOptions[] = {kDiveOption, kMyDivesOption};
-  const bool myDives = AsksForMyDives(words, kOptions);
-  DiveNumbers numbers;
-  if (auto refused = ReadDiveNumbers("profile", words, kOptions, myDives ? 0 : 1, false, numbers)) return *refused;
-  CommandLine line;
-  const std::size_t inputs = OneDiveInputs(numbers, myDives);
-  if (auto done = ParseFor("profile", words, kOptions, inputs, inputs, line)) return *done;
-  std::vector<std::string> files;
-  std::string row;
-  if (auto refused = OneDiveFiles("profile", line, numbers, files, row)) return *refused;
+  OneDiveLine read;
+  if (auto done = ParseOneDive("profile", words, kOptions, OneDiveOutput::None, read)) return *done;
+  if (auto refused = OneDiveFiles("profile", read)) return *refused;
   OneDive chosen;
-  if (auto failed = OpenOneDive("profile", files, numbers, row, chosen)) return *failed;
+  if (auto failed = OpenOneDive("profile", read.files, read.numbers, read.row, chosen)) return *failed;
   StringGrid grid(PROFILE_COLUMNS, 2);
   WriteProfileHeader(grid);
   FillProfileTable(*chosen.dive.store, &chosen.dive.Record(), grid, UserDecimalSeparator());
@@ -120,21 +114,15 @@ int RunProfile(std::span<const std::string> words) {
 
 int RunExport(std::span<const std::string> words) {
   static constexpr OptionSpec kOptions[] = {kOutputOption, kDiveOption, kMyDivesOption};
-  const bool myDives = AsksForMyDives(words, kOptions);
-  DiveNumbers numbers;
-  if (auto refused = ReadDiveNumbers("export", words, kOptions, myDives ? 0 : 1, false, numbers)) return *refused;
-  CommandLine line;
-  OutputArg out;
-  const std::size_t inputs = OneDiveInputs(numbers, myDives);
-  if (auto done = ParseWriting("export", words, kOptions, inputs, inputs, true, line, out)) return *done;
-  std::vector<std::string> files;
-  std::string row;
-  if (auto refused = OneDiveFiles("export", line, numbers, files, row)) return *refused;
+  OneDiveLine read;
+  if (auto done = ParseOneDive("export", words, kOptions, OneDiveOutput::Optional, read)) return *done;
+  if (auto refused = OneDiveFiles("export", read)) return *refused;
+  const OutputArg& out = read.output;
   if (!out.path.empty()) {
-    if (auto refused = RefuseOutput("export", out, files)) return *refused;
+    if (auto refused = RefuseOutput("export", out, read.files)) return *refused;
   }
   OneDive chosen;
-  if (auto failed = OpenOneDive("export", files, numbers, row, chosen)) return *failed;
+  if (auto failed = OpenOneDive("export", read.files, read.numbers, read.row, chosen)) return *failed;
   const CLogbook& store = *chosen.dive.store;
   if (!out.path.empty()) {
     const fs::path path = PathArg(out.path);
@@ -151,20 +139,13 @@ int RunExport(std::span<const std::string> words) {
 
 int RunCsv(std::span<const std::string> words) {
   static constexpr OptionSpec kOptions[] = {kOutputOption, kDiveOption, kMyDivesOption};
-  const bool myDives = AsksForMyDives(words, kOptions);
-  DiveNumbers numbers;
-  if (auto refused = ReadDiveNumbers("csv", words, kOptions, myDives ? 0 : 1, false, numbers)) return *refused;
-  CommandLine line;
-  OutputArg out;
-  const std::size_t inputs = OneDiveInputs(numbers, myDives);
-  if (auto done = ParseWriting("csv", words, kOptions, inputs, inputs, false, line, out)) return *done;
-  std::vector<std::string> files;
-  std::string row;
-  if (auto refused = OneDiveFiles("csv", line, numbers, files, row)) return *refused;
-  if (auto refused = RefuseOutput("csv", out, files)) return *refused;
+  OneDiveLine read;
+  if (auto done = ParseOneDive("csv", words, kOptions, OneDiveOutput::Required, read)) return *done;
+  if (auto refused = OneDiveFiles("csv", read)) return *refused;
+  if (auto refused = RefuseOutput("csv", read.output, read.files)) return *refused;
   OneDive chosen;
-  if (auto failed = OpenOneDive("csv", files, numbers, row, chosen)) return *failed;
-  const fs::path path = PathArg(out.path);
+  if (auto failed = OpenOneDive("csv", read.files, read.numbers, read.row, chosen)) return *failed;
+  const fs::path path = PathArg(read.output.path);
   return ExportFailure("csv", WriteCsvProfileFile(*chosen.dive.store, chosen.dive.index, path), path);
 }
 
