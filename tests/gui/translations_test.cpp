@@ -5,6 +5,7 @@
 // system's language is the one shown when none is chosen.
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -25,6 +27,7 @@
 #include "WindowParts.h"
 #include "app/GraphView.h"
 #include "app/MainWindow.h"
+#include "app/MyDivesActions.h"
 #include "app/PrintActions.h"
 #include "app/StringGridView.h"
 #include "app/Translations.h"
@@ -181,6 +184,43 @@ class TranslationsTest : public QObject {
       QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join('\n')));
     }
     QCoreApplication::removeTranslator(&marking);
+  }
+
+  // Under a translator that marks every text, each file dialog the window's commands open shows
+  // its title and filter marked: the saves of one file's dives and of My dives', the picture,
+  // My dives' own dialogs and Open Logbook.
+  void everyFileDialogSpeaksTheTranslation() {
+    QTemporaryDir myDives;
+    QVERIFY(QFile::copy(kDemo, myDives.filePath(QStringLiteral("RQ9 2026-01-01 10-00.bin"))));
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    rq9::ScriptedUiSeams ui;
+    {
+      MainWindow window(link_);
+      window.SetUi(ui);
+      window.MyDives().SetFolder(myDives.path());
+      for (const bool merged : {false, true}) {
+        if (merged) {
+          window.OpenMyDives();
+        } else {
+          window.OpenLogbook(kDemo);
+        }
+        ShowDemoDive(window, 1);
+        for (const char* name :
+             {"openLogbookAction", "saveGraphAction", "addToMyDivesAction", "addFolderToMyDivesAction",
+              "myDivesFolderAction", "exportDiveUddfAction", "exportAllUddfAction", "exportDiveSubsurfaceAction",
+              "exportAllSubsurfaceAction", "exportDiveCsvAction"})
+          Part<QAction>(window, name)->trigger();
+      }
+    }
+    QCoreApplication::removeTranslator(&marking);
+    QStringList unmarked;
+    for (const rq9::ScriptedUiSeams::Call& call : ui.calls) {
+      for (const QString& text : {call.request.title, call.request.filter})
+        if (!text.isEmpty() && !text.contains(kOpen)) unmarked << text;
+    }
+    QCOMPARE(ui.Count(rq9::ScriptedUiSeams::Kind::SaveFile), 12);
+    QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join('\n')));
   }
 
   // Started in a language, the window shows its menus, tabs, the dives table's headers and the
