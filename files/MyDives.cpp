@@ -25,11 +25,6 @@ namespace fs = std::filesystem;
 // More copies of one minute than any diver downloads; past it the folder is taken as broken.
 constexpr int kMaxCopies = 1000;
 
-std::string TwoDigits(int n) {
-  std::string text = std::to_string(n);
-  return text.size() < 2 ? "0" + text : text;
-}
-
 // Takes the name for this program alone by creating the file, empty, only when nothing of that
 // name (no file, folder or link, not even a link to nothing) is there. Another program adding to
 // the folder at the same moment then takes another name instead of having its file replaced.
@@ -117,8 +112,12 @@ FolderLogbooks LoadLogbookImages(const fs::path& folder) {
 }
 
 std::string MyDivesFileName(const CalendarDateTime& when, int copy) {
-  std::string name = "RQ9 " + std::to_string(when.year) + "-" + TwoDigits(when.month) + "-" + TwoDigits(when.day) +
-                     " " + TwoDigits(when.hour) + "-" + TwoDigits(when.minute);
+  // "2026-12-17T14:32:05" to "2026-12-17 14-32": no colon, which Windows refuses in a name.
+  std::string stamp = FormatIsoDateTime(when);
+  stamp.resize(stamp.rfind(':'));
+  std::replace(stamp.begin(), stamp.end(), 'T', ' ');
+  std::replace(stamp.begin(), stamp.end(), ':', '-');
+  std::string name = "RQ9 " + stamp;
   if (copy > 1) name += " (" + std::to_string(copy) + ")";
   return name + ".bin";
 }
