@@ -11,11 +11,9 @@ namespace {
 
 // The stream's bytes as the walk can reach them: clipped to the image, empty when reversed.
 std::pair<const std::uint8_t*, std::size_t> StreamBytes(const DiveRef& dive) {
-  const DiveRecord& r = dive.Record();
-  const std::uint32_t first = r.ProfileFirst();
-  if (first >= IMAGE_SIZE || r.ProfileLast() < first) return {nullptr, 0};
-  const std::uint32_t last = std::min(r.ProfileLast(), IMAGE_SIZE - 1);
-  return {dive.Image() + first, std::size_t{last} - first + 1};
+  const std::size_t count = StreamByteCount(dive.Record());
+  if (count == 0) return {nullptr, 0};
+  return {dive.Image() + dive.Record().ProfileFirst(), count};
 }
 
 }  // namespace

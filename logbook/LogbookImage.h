@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -108,6 +109,15 @@ class DiveRecord {
  private:
   const std::uint8_t* slot_ = nullptr;
 };
+
+// How many bytes of the dive's stream a walk can reach: ProfileFirst to ProfileLast cut at the
+// image's end, none when the stream starts past it or its ends are reversed.
+inline std::size_t StreamByteCount(const DiveRecord& dive) {
+  const std::uint32_t first = dive.ProfileFirst();
+  if (first >= IMAGE_SIZE || dive.ProfileLast() < first) return 0;
+  const std::uint32_t last = dive.ProfileLast() < IMAGE_SIZE ? dive.ProfileLast() : IMAGE_SIZE - 1;
+  return std::size_t{last} - first + 1;
+}
 
 // True when the index slot at this offset holds a dive: any first word but EMPTY_SLOT.
 inline bool SlotInUse(const std::uint8_t* image, std::uint32_t slotOffset) {

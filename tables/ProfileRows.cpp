@@ -9,20 +9,10 @@
 
 namespace rq9 {
 
-namespace {
-
-// The bytes of a dive's stream that lie inside the image: it has no more samples than these.
-std::size_t StreamBytes(const DiveRecord& dive) {
-  const std::uint32_t first = dive.ProfileFirst();
-  if (first >= IMAGE_SIZE || dive.ProfileLast() < first) return 0;
-  return std::size_t(std::min(dive.ProfileLast(), IMAGE_SIZE - 1) - first + 1);
-}
-
-}  // namespace
-
 ProfileRows::ProfileRows(const std::uint8_t* image, const DiveRecord& dive, std::string_view decimalSeparator)
     : separator_(decimalSeparator),
-      room_(StreamBytes(dive)),
+      // A dive has no more samples than the bytes of its stream a walk can reach.
+      room_(StreamByteCount(dive)),
       depths_(std::make_unique_for_overwrite<Depth[]>(room_)),
       kinds_(std::make_unique_for_overwrite<ProfileRowKind[]>(room_ + 1)) {
   // Most rows are plain: every row starts so, and a sample writes its row's kind only when it
