@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/DiveOverview.h"
 #include "logbook/EventNames.h"
 #include "logbook/SampleWalk.h"
 #include "analysis/WordPattern.h"
@@ -15,16 +16,17 @@ constexpr std::size_t kMaxAlertsListed = 8;
 
 std::string Bar(int hundredths, std::string_view sep) { return FormatGeneral(hundredths * 0.01, sep); }
 
-// The named modes' codes, as logbook/EventNames.h names them.
-constexpr int kOpenCircuit = 1, kClosedCircuit = 2, kGauge = 4;
-
 std::string ModeText(int mode, const MomentWords& w) {
-  if (DiveModeName(std::uint8_t(mode)) != nullptr) {
-    if (mode == kOpenCircuit) return w.openCircuit;
-    if (mode == kClosedCircuit) return w.closedCircuit;
-    if (mode == kGauge) return w.gauge;
+  switch (mode) {
+    case MODE_OPEN_CIRCUIT:
+      return w.openCircuit;
+    case MODE_CLOSED_CIRCUIT:
+      return w.closedCircuit;
+    case MODE_GAUGE:
+      return w.gauge;
+    default:
+      return FillIn(w.otherMode, {std::to_string(mode)});
   }
-  return FillIn(w.otherMode, {std::to_string(mode)});
 }
 
 std::string GasText(int oxygen, int helium) {
