@@ -12,6 +12,8 @@
 
 namespace rq9 {
 
+class DiveMoments;
+
 // Where the legend's row goes and how its texts measure in the canvas's font.
 struct LegendRow {
   int top = 0;         // the row's top
@@ -24,8 +26,10 @@ struct LegendRow {
 // Draws the dive (a record of logbook) with its settings, its view window included, in the
 // canvas's clip rectangle; then, when it drew curves, the markers over the plot and the legend
 // in `legend`'s row from the plot's left edge: the series shown, then the kinds of markers.
-// Returns what the painter found.
+// The markers come from `moments` when the caller has walked the dive already, from a walk here
+// otherwise. Returns what the painter found.
 PaintedGraph DrawDivePicture(Canvas& canvas, const CLogbook& logbook, const DiveRecord& dive,
-                             const GraphSettings& settings, const LegendRow& legend);
+                             const GraphSettings& settings, const LegendRow& legend,
+                             const DiveMoments* moments = nullptr);
 
 }  // namespace rq9

@@ -181,7 +181,7 @@ bool DrawDivePage(QPainter& painter, const QRectF& page, const ShownDive& shown,
     return graphMetrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   };
   DrawDivePicture(canvas, shown.Logbook(), *dive, shown.Settings(),
-                  LegendRow{graphHeight, GRAPH_WIDTH, graphMetrics.height(), width, TranslatedLegendWords()});
+                  LegendRow{graphHeight, GRAPH_WIDTH, graphMetrics.height(), width, TranslatedLegendWords()}, &moments);
   canvas.End();
   painter.restore();
   y += (graphHeight + legendHeight) * unit + metrics.height();
