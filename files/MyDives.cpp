@@ -143,15 +143,14 @@ AddedImage AddToMyDives(const fs::path& folder, std::span<const std::uint8_t> im
     }
   }
   if (IsReadOnlyFolder(folder)) {
-    out.error = PathText(folder) + " is read-only; nothing was written";
+    out.error = ReadOnlyText(folder);
     return out;
   }
   for (int copy = 1; copy <= kMaxCopies; ++copy) {
     const fs::path path = folder / MyDivesFileName(when, copy);  // ASCII: the same in every encoding
-    std::error_code taken;
-    if (fs::exists(fs::symlink_status(path, taken))) continue;
     if (!ClaimName(path)) {
-      if (fs::exists(fs::symlink_status(path, taken))) continue;  // taken by another program just now
+      std::error_code taken;
+      if (fs::exists(fs::symlink_status(path, taken))) continue;  // taken, maybe by another program just now
       out.error = "cannot write " + PathText(path) + "; nothing was written";
       return out;
     }
