@@ -86,17 +86,8 @@ int RunDives(std::span<const std::string> words) {
     if (!chosen) return Fail(EXIT_USAGE, "dives", error);
     dives = std::move(*chosen);
   }
-  bool written = PrintGrid(grid, 1);
-  std::string out;
-  for (const DiveRef& dive : dives) {
-    for (int col = 0; col < DIVES_COLUMNS; ++col) {
-      if (col > 0) out += '\t';
-      out += DiveCellText(dive.Record(), col, separator);
-    }
-    out += '\n';
-  }
-  written = written && WriteOut(out);
-  return Finish("dives", written);
+  FillDivesTable(dives, grid, separator);
+  return Finish("dives", PrintGrid(grid, 1 + int(dives.size())));
 }
 
 int RunProfile(std::span<const std::string> words) {
@@ -188,17 +179,17 @@ int RunDiveLogExport(std::string_view command, std::span<const std::string> word
     auto chosen = DivesNumberedIn(*logbooks, DivesTableRows(*logbooks), numbers.numbers, &error);
     if (!chosen) return Fail(EXIT_USAGE, command, error);
     dives = std::move(*chosen);
-  } else if (files.size() == 1) {
+  } else if (!rows.empty()) {
+    // Rows come with a single logbook only.
     std::vector<int> indices;
     for (const std::string& row : rows) {
       const auto index = DiveIndexOfRow(*stores[0], row, &error);
       if (!index) return Fail(EXIT_USAGE, command, error);
       indices.push_back(*index);
     }
-    if (indices.empty()) indices = AllDiveIndices(*stores[0]);
     dives = DivesAt(*stores[0], indices);
   } else {
-    dives = MergeLogbooks(stores);
+    dives = DivesTableRows(*logbooks);
   }
   if (dives.empty()) {
     return Fail(EXIT_FAILED, command, files.size() == 1 ? "the logbook holds no dive" : "the logbooks hold no dive");
