@@ -353,14 +353,30 @@ void MainWindow::OpenLogbook(const QString& path) {
   // The selection stays on the file's store, which the load ends.
   if (&shown_.Logbook() != &Logbook()) shown_.Select(Logbook(), -1);
   open_->OpenFile(rq9::ToFilePath(path));
-  divesTable_->Cells().SetRowCount(rq9::DIVES_ROWS);
-  rq9::FillDivesTable(Logbook(), divesTable_->Cells(), decimalSeparator_);
+  ShowDivesList();
+  ShowOpenedLogbook(path);
+}
+
+void MainWindow::ShowDivesList() {
+  // One file's dives in its table's order, My dives' as the list holds them.
+  if (open_->Merged()) {
+    FillDivesTable(open_->Dives(), divesTable_->Cells(), decimalSeparator_);
+  } else {
+    divesTable_->Cells().SetRowCount(DIVES_ROWS);
+    FillDivesTable(Logbook(), divesTable_->Cells(), decimalSeparator_);
+  }
   divesTable_->Refresh();
   // Every dive number shows whole; the other columns keep their header widths.
   divesTable_->FitColWidthToTexts(0, kHeaderPadding);
   pages_->setCurrentIndex(0);
   divesTable_->setFocus();
-  ShowOpenedLogbook(path);
+  cells_.Judge(open_->Logbooks());
+  const std::vector<const CLogbook*> logbooks(open_->Logbooks().begin(), open_->Logbooks().end());
+  cellHealthDialog_->SetLogbooks(logbooks,
+                                 [this](const DiveRef& dive) { return open_->PlaceOf(*dive.store, dive.index); });
+  SelectionChanged();
+  // The cell health dialog, when open, shows the dives now open.
+  if (cellHealthDialog_->isVisible()) cellHealthDialog_->Refresh(decimalSeparator_);
 }
 
 GraphView& MainWindow::Graph() { return graphPage_->Graph(); }

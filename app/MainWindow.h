@@ -156,7 +156,8 @@ class MainWindow : public QMainWindow {
   int SelectedPlace() const;
   // Selects the dive at this place of the dives list (a place without a dive selects none).
   void SelectPlace(int place);
-  // After a load: the dives table, the cells and the dialogs follow the dives list.
+  // After a load: the dives table (shown, row 1 current), the cells, the dialogs and the status
+  // line follow the dives list.
   void ShowDivesList();
   void StepDive(int step);
   void SelectionChanged();

@@ -2,44 +2,25 @@
 // dives table, the place of the selected dive in the list, and the dive a dive's command acts on.
 #include <QFileInfo>
 #include <QItemSelectionModel>
-#include <QTabWidget>
 #include <algorithm>
 #include <filesystem>
 
-#include "app/GraphPage.h"
 #include "app/MainWindow.h"
 #include "app/MyDivesActions.h"
 #include "app/OpenDives.h"
-#include "app/StatusLine.h"
 #include "app/StringGridView.h"
-#include "dialogs/CellHealthDialog.h"
 #include "files/MyDives.h"
 #include "render/FilePath.h"
-#include "tables/DivesTable.h"
 
 namespace rq9 {
-
-namespace {
-
-// Added to the number column's widest text, as after opening a file.
-constexpr int kNumberPadding = 12;
-
-}  // namespace
 
 void MainWindow::OpenMyDives(const std::vector<DiveRef>& select) {
   const FolderImages folder = ListLogbookImages(ToFilePath(myDives_->Folder()));
   // The selection leaves the stores before they are loaded again.
   shown_.Select(Logbook(), -1);
   open_->OpenMerged(folder.images);
-  FillDivesTable(open_->Dives(), divesTable_->Cells(), decimalSeparator_);
-  divesTable_->Refresh();
-  divesTable_->FitColWidthToTexts(0, kNumberPadding);
-  pages_->setCurrentIndex(0);
-  divesTable_->setFocus();
   logbookPath_.clear();
   ShowDivesList();
-  SelectionChanged();
-  if (cellHealthDialog_->isVisible()) cellHealthDialog_->Refresh(decimalSeparator_);
 
   const int files = int(open_->Files().size());
   const int dives = open_->Count();
@@ -62,13 +43,6 @@ void MainWindow::OpenMyDives(const std::vector<DiveRef>& select) {
       break;
     }
   }
-}
-
-void MainWindow::ShowDivesList() {
-  cells_.Judge(open_->Logbooks());
-  const std::vector<const CLogbook*> logbooks(open_->Logbooks().begin(), open_->Logbooks().end());
-  cellHealthDialog_->SetLogbooks(logbooks,
-                                 [this](const DiveRef& dive) { return open_->PlaceOf(*dive.store, dive.index); });
 }
 
 int MainWindow::SelectedPlace() const {

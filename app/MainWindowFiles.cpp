@@ -84,10 +84,6 @@ bool MainWindow::RefusedAsNoLogbook(const QString& path) {
 
 void MainWindow::ShowOpenedLogbook(const QString& path) {
   const QFileInfo file(path);
-  ShowDivesList();
-  SelectionChanged();
-  // The cell health dialog, when open, shows the logbook now open.
-  if (cellHealthDialog_->isVisible()) cellHealthDialog_->Refresh(decimalSeparator_);
   if (!file.isFile()) {
     logbookPath_.clear();
     setWindowTitle(kProgramName);
