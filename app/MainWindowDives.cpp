@@ -53,13 +53,11 @@ int MainWindow::SelectedPlace() const {
 }
 
 void MainWindow::SelectPlace(int place) {
-  const DiveRef* dive = open_->At(place);
-  if (open_->Merged() && dive != nullptr) {
+  // A place without a dive is kept on the single file's store, as SelectedPlace reads it.
+  if (const DiveRef* dive = open_->At(place)) {
     shown_.Select(*dive->store, dive->index);
-  } else if (open_->Merged()) {
-    shown_.Select(open_->Single(), place);
   } else {
-    shown_.Select(place);
+    shown_.Select(open_->Single(), place);
   }
 }
 

@@ -48,8 +48,6 @@ StatusLine::StatusLine(QMainWindow& window, QLabel& readout)
 
 void StatusLine::Say(const QString& text) { window_.statusBar()->showMessage(text, kOutcomeMs); }
 
-void StatusLine::ShowDive(const ShownDive& shown) { dive_->setText(SelectedDiveText(shown)); }
-
 void StatusLine::ShowDive(const ShownDive& shown, const QString& file) {
   const QString dive = SelectedDiveText(shown);
   dive_->setText(dive.isEmpty() || file.isEmpty()

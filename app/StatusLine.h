@@ -29,10 +29,8 @@ class StatusLine {
 
   // Shows what happened, until the next outcome. Every outcome goes through here.
   void Say(const QString& text);
-  // The selected dive's text, refreshed from the store.
-  void ShowDive(const ShownDive& shown);
-  // The same, naming the file the dive is shown from when not empty (My dives' newest download
-  // that holds it).
+  // The selected dive's text, refreshed from the store, naming the file the dive is shown from
+  // when not empty (My dives' newest download that holds it).
   void ShowDive(const ShownDive& shown, const QString& file);
   QString Outcome() const;
   QString Readout() const;
