@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <algorithm>
 #include <filesystem>
 #include <span>
 #include <vector>
@@ -30,7 +29,7 @@ struct InterchangeExport {
   bool everyDive;
   const char* extension;
   const char* filter;
-  ExportResult (*write)(const CLogbook& store, std::span<const int> diveIndices, const std::filesystem::path& path);
+  ExportResult (*write)(std::span<const DiveRef> dives, const std::filesystem::path& path);
 };
 
 namespace {
@@ -40,14 +39,11 @@ using Path = std::filesystem::path;
 constexpr const char* kUddfFilter = QT_TRANSLATE_NOOP("rq9::ExportActions", "UDDF dive log (*.uddf)");
 constexpr const char* kSubsurfaceFilter = QT_TRANSLATE_NOOP("rq9::ExportActions", "Subsurface dive log (*.ssrf *.xml)");
 
-ExportResult Uddf(const CLogbook& store, std::span<const int> dives, const Path& path) {
-  return WriteUddfFile(store, dives, path);
-}
-ExportResult Subsurface(const CLogbook& store, std::span<const int> dives, const Path& path) {
-  return WriteSubsurfaceFile(store, dives, path);
-}
-ExportResult Csv(const CLogbook& store, std::span<const int> dives, const Path& path) {
-  return WriteCsvProfileFile(store, dives.front(), path);
+ExportResult Uddf(std::span<const DiveRef> dives, const Path& path) { return WriteUddfFile(dives, path); }
+ExportResult Subsurface(std::span<const DiveRef> dives, const Path& path) { return WriteSubsurfaceFile(dives, path); }
+// The profile of one dive: the first given.
+ExportResult Csv(std::span<const DiveRef> dives, const Path& path) {
+  return WriteCsvProfileFile(*dives.front().store, dives.front().index, path);
 }
 
 // The entries in menu order; their texts are translated where they are shown.
@@ -64,12 +60,6 @@ const InterchangeExport kExports[] = {
      QT_TRANSLATE_NOOP("rq9::ExportActions", "CSV profile (*.csv)"), Csv},
 };
 
-// Every dive of several logbooks, in the order given, as the entry writes them.
-ExportResult WriteEveryDive(const InterchangeExport& kind, std::span<const DiveRef> dives, const Path& path) {
-  if (kind.write == Uddf) return WriteUddfFile(dives, path);
-  return WriteSubsurfaceFile(dives, path);
-}
-
 }  // namespace
 
 ExportActions::ExportActions(MainWindow& window) : QObject(&window), window_(window) {}
@@ -85,11 +75,7 @@ void ExportActions::AddInterchangeActions(QMenu& tools) {
 void ExportActions::ExportDiveText() {
   // Said before asking for a file that would not be written.
   if (!window_.HasDiveToActOn()) return;
-  FileDialogRequest request;
-  request.directory = QDir::currentPath();
-  request.fileName = "logbook.txt";
-  request.defaultSuffix = "txt";
-  const std::optional<QString> path = AskSavePath(window_.Ui(), window_, request, window_.LogbookPath());
+  const std::optional<QString> path = AskPath(QStringLiteral("logbook.txt"), QString(), QStringLiteral("txt"));
   if (!path) return;
   const ShownDive& shown = window_.Shown();
   if (WriteDiveTextFile(shown.Logbook(), shown.SelectedDive(), ToFilePath(*path)) == ExportResult::CannotCreate) {
@@ -101,12 +87,8 @@ void ExportActions::ExportDiveText() {
 
 void ExportActions::SaveGraphPicture() {
   if (!window_.HasDiveToActOn()) return;
-  FileDialogRequest request;
-  request.directory = QDir::currentPath();
-  request.fileName = FileName("png");
-  request.filter = tr("PNG picture (*.png);;SVG picture (*.svg)");
-  request.defaultSuffix = "png";
-  const std::optional<QString> path = AskSavePath(window_.Ui(), window_, request, window_.LogbookPath());
+  const std::optional<QString> path =
+      AskPath(FileName("png"), tr("PNG picture (*.png);;SVG picture (*.svg)"), QStringLiteral("png"));
   if (!path) return;
   // The graph as the page shows it: its size and its view window.
   const QSize shownSize = window_.Page().GraphSize();
@@ -149,36 +131,23 @@ void ExportActions::Report(ExportResult result, const QString& path, const QStri
 }
 
 void ExportActions::Export(const InterchangeExport& kind) {
-  OpenDives& open = window_.Open();
-  if (kind.everyDive && open.Merged()) {
-    // Every dive of My dives: the list as the table shows it.
-    if (open.Count() == 0) {
-      window_.Ui().Inform(&window_, window_.windowTitle(), tr("Open a logbook with dives first."));
-      return;
-    }
-    const auto path = AskPath(FileName(kind.extension, true), tr(kind.filter), kind.extension);
-    if (!path) return;
-    Report(WriteEveryDive(kind, open.Dives(), ToFilePath(*path)), *path, ExportedDivesText(open.Dives().size(), *path));
-    return;
-  }
-  std::vector<int> dives;
+  std::vector<DiveRef> dives;
   if (kind.everyDive) {
-    dives = AllDiveIndices(window_.Logbook());
+    // Every dive open, one file's or My dives', as the table lists them.
+    dives = window_.Open().Dives();
     if (dives.empty()) {
       window_.Ui().Inform(&window_, window_.windowTitle(), tr("Open a logbook with dives first."));
       return;
     }
   } else {
     if (!window_.HasDiveToActOn()) return;
-    dives = {window_.Shown().SelectedIndex()};
+    dives = {DiveRef{&window_.Shown().Logbook(), window_.Shown().SelectedIndex()}};
   }
   const auto path = AskPath(FileName(kind.extension, kind.everyDive), tr(kind.filter), kind.extension);
   if (!path) return;
-  const ShownDive& shown = window_.Shown();
-  const CLogbook& store = kind.everyDive ? window_.Logbook() : shown.Logbook();
-  Report(kind.write(store, dives, ToFilePath(*path)), *path,
+  Report(kind.write(dives, ToFilePath(*path)), *path,
          kind.everyDive ? ExportedDivesText(dives.size(), *path)
-                        : ExportedDiveText(shown.SelectedDive()->DiveNumber(), *path));
+                        : ExportedDiveText(dives.front().Record().DiveNumber(), *path));
 }
 
 }  // namespace rq9

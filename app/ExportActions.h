@@ -33,7 +33,7 @@ class ExportActions : public QObject {
  private:
   // One interchange export: the dialog, the writer, the report.
   void Export(const InterchangeExport& kind);
-  // The save dialog of an interchange export: the chosen path, or none when cancelled.
+  // The save dialog of an export, in the working folder: the chosen path, or none when cancelled.
   std::optional<QString> AskPath(const QString& fileName, const QString& filter, const QString& suffix);
   // A default file name that carries the open logbook's name and the selected dive
   // ("demo-logbook dive 49.uddf"), or the logbook's name alone for every dive.
