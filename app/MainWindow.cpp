@@ -36,6 +36,7 @@
 #include "dialogs/LogbookDownloadDialog.h"
 #include "dialogs/LogbookTotalsDialog.h"
 #include "dialogs/WidgetNames.h"
+#include "files/MyDivesDefault.h"
 #include "render/FilePath.h"
 #include "render/WindowFont.h"
 #include "tables/DivesTable.h"
@@ -55,7 +56,7 @@ constexpr int kHeaderPadding = 12;
 std::unique_ptr<QSettings> OpenSettings(std::unique_ptr<QTemporaryDir>& scratch) {
   if (!QCoreApplication::organizationName().isEmpty()) {
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::organizationName(),
-                                       "rq9-manager");
+                                       kSettingsName);
   }
   scratch = std::make_unique<QTemporaryDir>();
   return std::make_unique<QSettings>(scratch->filePath("rq9-manager.ini"), QSettings::IniFormat);

@@ -18,6 +18,7 @@
 #include "dialogs/LogbookDownloadDialog.h"
 #include "dialogs/WidgetNames.h"
 #include "files/MyDives.h"
+#include "files/MyDivesDefault.h"
 #include "render/FilePath.h"
 
 namespace rq9 {

@@ -15,9 +15,6 @@ namespace rq9 {
 
 class MainWindow;
 
-// Where the settings keep the My dives folder the diver chose.
-inline constexpr char kMyDivesFolderKey[] = "myDives/folder";
-
 class MyDivesActions : public QObject {
   Q_OBJECT
  public:

@@ -13,6 +13,7 @@
 #include "app/ProgramPictures.h"
 #include "app/Translations.h"
 #include "device/DeviceLink.h"
+#include "files/MyDivesDefault.h"
 #include "render/WindowFont.h"
 
 namespace {
@@ -42,8 +43,8 @@ int main(int argc, char* argv[]) {
   // The link to the dive computer over the system's HID support, for both transfer dialogs.
   rq9::DeviceLink link;
   try {
-    QApplication::setApplicationName("RQ9 manager");
-    QApplication::setOrganizationName("RQ9");  // where the recent logbooks are kept
+    QApplication::setApplicationName(rq9::kApplicationName);
+    QApplication::setOrganizationName(rq9::kOrganisationName);  // where the recent logbooks are kept
     QApplication::setApplicationVersion(rq9::kVersionShort);
     QApplication::setWindowIcon(rq9::ProgramPicture("rq9-manager"));
 #ifdef Q_OS_WIN
@@ -57,10 +58,10 @@ int main(int argc, char* argv[]) {
     // The language chosen in File, "Language" (the system's when none was), before the window
     // is made: it is made in that language.
     rq9::Translations translations;
-    translations.Apply(QSettings(QSettings::IniFormat, QSettings::UserScope, QApplication::organizationName(),
-                                 QStringLiteral("rq9-manager"))
-                           .value(rq9::kLanguageKey)
-                           .toString());
+    translations.Apply(
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QApplication::organizationName(), rq9::kSettingsName)
+            .value(rq9::kLanguageKey)
+            .toString());
     rq9::MainWindow window(link);
     window.SetTranslations(translations);
     // Centred on the desktop.

@@ -9,10 +9,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The organisation and application names the window gives Qt, as its folder names them.
-constexpr const char* kOrganisation = "RQ9";
-constexpr const char* kApplication = "RQ9 manager";
-
 #if !defined(_WIN32)
 // The user's home as Qt takes it: $HOME, or the root folder when that is not set.
 fs::path Home(const EnvironmentLookup& environment) {
@@ -34,7 +30,7 @@ std::optional<fs::path> DefaultMyDivesFolder(const EnvironmentLookup& environmen
   data = environment("XDG_DATA_HOME");
   if (data.empty()) data = Home(environment) / ".local" / "share";
 #endif
-  return data / kOrganisation / kApplication / "downloads";
+  return data / kOrganisationName / kApplicationName / "downloads";
 }
 
 fs::path ProcessEnvironment(const char* name) {

@@ -14,6 +14,14 @@
 
 namespace rq9 {
 
+// The names the window gives Qt and its settings, which rq9 reads to find the window's My dives
+// folder: the organisation and application (the data folder's names), the settings file's name,
+// and the key of the folder the diver chose.
+inline constexpr char kOrganisationName[] = "RQ9";
+inline constexpr char kApplicationName[] = "RQ9 manager";
+inline constexpr char kSettingsName[] = "rq9-manager";
+inline constexpr char kMyDivesFolderKey[] = "myDives/folder";
+
 // An environment variable's value as a path (empty when it is not set).
 using EnvironmentLookup = std::function<std::filesystem::path(const char* name)>;
 
