@@ -22,6 +22,26 @@ std::string HoursMinutes(long long seconds);
 // "2025-09-06".
 std::string IsoDay(const CalendarDay& day);
 
-std::vector<std::pair<std::string, std::string>> TotalsLines(const LogbookTotals& totals);
+// The totals' names as patterns (analysis/WordPattern.h), English unless the window hands in its
+// language's; rq9 stats keeps the English ones.
+struct TotalsWords {
+  std::string dives = "dives";
+  std::string diveTime = "dive time";
+  std::string closedCircuitTime = "CC time";
+  std::string openCircuitTime = "OC time";
+  std::string gaugeTime = "gauge time";
+  std::string modeTime = "mode %1 time";  // the mode's code
+  std::string deepest = "deepest dive";
+  std::string longest = "longest dive";
+  std::string divesInYear = "dives in %1";
+  std::string closedCircuitTimeInYear = "CC time in %1";
+  std::string divesInDepths = "dives %1 m";  // "10-19"
+  std::string gas = "gas %1";                // "21/35"
+  std::string gasNotRecorded = "gas not recorded";
+  std::string alert = "alert %1";  // the alert's name
+};
+
+std::vector<std::pair<std::string, std::string>> TotalsLines(const LogbookTotals& totals,
+                                                             const TotalsWords& words = {});
 
 }  // namespace rq9

@@ -192,10 +192,10 @@ void LogbookTotalsDialog::Recount() {
                                                 sourceCount == 1 ? tr("%1 logbook").arg(sourceCount)
                                                                  : tr("%1 logbooks").arg(sourceCount)));
 
-  const auto lines = TotalsLines(totals_);
+  const auto lines = TotalsLines(totals_, TranslatedTotalsWords());
   table_->setRowCount(int(lines.size()));
   for (int row = 0; row < int(lines.size()); ++row) {
-    table_->setItem(row, 0, new QTableWidgetItem(TotalName(lines[std::size_t(row)].first)));
+    table_->setItem(row, 0, new QTableWidgetItem(QString::fromStdString(lines[std::size_t(row)].first)));
     auto* value = new QTableWidgetItem(QString::fromStdString(lines[std::size_t(row)].second));
     value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     table_->setItem(row, 1, value);

@@ -72,7 +72,7 @@ void DrawSummaryPage(QPainter& painter, const QRectF& page, const PrintedLogbook
   painter.drawText(QPointF(page.left(), y + body.ascent()), QCoreApplication::translate("rq9::PrintedPages", "Totals"));
   y += line;
   painter.setFont(fonts.body);
-  const auto lines = TotalsLines(book.totals);
+  const auto lines = TotalsLines(book.totals, TranslatedTotalsWords());
   const double chartHeight = std::min(page.height() / 3, page.width() / 2);  // at least
   const double footer = PageFooterHeight(fonts);
   const double room = page.bottom() - footer - chartHeight - 3 * line - y;
@@ -80,7 +80,7 @@ void DrawSummaryPage(QPainter& painter, const QRectF& page, const PrintedLogbook
   const double pairWidth = page.width() / 2;
   double nameWidth = 0;
   QStringList totalNames;  // in the translators' language, as the window's totals name them
-  for (const auto& [name, value] : lines) totalNames << TotalName(name);
+  for (const auto& [name, value] : lines) totalNames << QString::fromStdString(name);
   for (const QString& name : totalNames) nameWidth = std::max(nameWidth, body.horizontalAdvance(name));
   nameWidth = std::min(nameWidth + body.height(), pairWidth / 2);
   for (int i = 0; i < int(lines.size()); ++i) {

@@ -1,7 +1,6 @@
 #include "render/TranslatedWords.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 namespace rq9 {
 
@@ -11,30 +10,9 @@ std::string Legend(const char* text) { return QCoreApplication::translate("rq9::
 std::string ReadOut(const char* text) { return QCoreApplication::translate("rq9::ReadOut", text).toStdString(); }
 std::string Page(const char* text) { return QCoreApplication::translate("rq9::PrintedPages", text).toStdString(); }
 
-// The analysis's names of the totals, for the translators' sources: each stays exactly as
-// TotalsLines gives it.
-[[maybe_unused]] constexpr const char* kTotalNames[] = {
-    QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "dives"),
-    QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "dive time"),
-    QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "CC time"),
-    QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "OC time"),
-    QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "gauge time"),
-    QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "deepest dive"),
-    QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "longest dive"),
-    QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "gas not recorded"),
-};
-struct TotalPattern {
-  const char* pattern;  // the analysis's name with its numbers as captures
-  const char* text;     // the translated text, %1 for the capture
-};
-const TotalPattern kTotalPatterns[] = {
-    {"^mode (\\d+) time$", QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "mode %1 time")},
-    {"^dives in (\\d+)$", QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "dives in %1")},
-    {"^CC time in (\\d+)$", QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "CC time in %1")},
-    {"^dives (\\d+-\\d+) m$", QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "dives %1 m")},
-    {"^gas (\\d+/\\d+)$", QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "gas %1")},
-    {"^alert (.+)$", QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "alert %1")},
-};
+std::string Total(const char* text) {
+  return QCoreApplication::translate("rq9::LogbookTotalsDialog", text).toStdString();
+}
 
 }  // namespace
 
@@ -105,13 +83,23 @@ PageWords TranslatedPageWords() {
   return w;
 }
 
-QString TotalName(const std::string& name) {
-  const QString text = QString::fromStdString(name);
-  for (const TotalPattern& p : kTotalPatterns) {
-    const QRegularExpressionMatch match = QRegularExpression(QString::fromLatin1(p.pattern)).match(text);
-    if (match.hasMatch()) return QCoreApplication::translate("rq9::LogbookTotalsDialog", p.text).arg(match.captured(1));
-  }
-  return QCoreApplication::translate("rq9::LogbookTotalsDialog", name.c_str());
+TotalsWords TranslatedTotalsWords() {
+  TotalsWords w;
+  w.dives = Total(QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "dives"));
+  w.diveTime = Total(QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "dive time"));
+  w.closedCircuitTime = Total(QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "CC time"));
+  w.openCircuitTime = Total(QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "OC time"));
+  w.gaugeTime = Total(QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "gauge time"));
+  w.modeTime = Total(QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "mode %1 time"));
+  w.deepest = Total(QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "deepest dive"));
+  w.longest = Total(QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "longest dive"));
+  w.divesInYear = Total(QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "dives in %1"));
+  w.closedCircuitTimeInYear = Total(QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "CC time in %1"));
+  w.divesInDepths = Total(QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "dives %1 m"));
+  w.gas = Total(QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "gas %1"));
+  w.gasNotRecorded = Total(QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "gas not recorded"));
+  w.alert = Total(QT_TRANSLATE_NOOP("rq9::LogbookTotalsDialog", "alert %1"));
+  return w;
 }
 
 }  // namespace rq9

@@ -4,11 +4,11 @@
 // window changed its language takes the new one.
 #pragma once
 
-#include <QString>
 #include <string>
 
 #include "analysis/DiveMoments.h"
 #include "analysis/LogbookPageText.h"
+#include "analysis/TotalsText.h"
 #include "graph/GraphLegend.h"
 
 namespace rq9 {
@@ -22,8 +22,7 @@ SummaryWords TranslatedSummaryWords();
 // The printed logbook's footers, period and a dive page's record lines.
 PageWords TranslatedPageWords();
 
-// A total's name as the analysis gives it ("dives", "CC time in 2024", "gas 21/35"), in the
-// translators' language: the fixed names as they are, the names with numbers by their pattern.
-QString TotalName(const std::string& name);
+// The totals' names: "dives in 2024", "gas 21/35" in the translators' language.
+TotalsWords TranslatedTotalsWords();
 
 }  // namespace rq9
