@@ -166,7 +166,7 @@ bool MyDivesActions::OfferMyDives(const QString& path) {
   // New: the dives no download already in My dives holds.
   const FolderLogbooks known = LoadLogbookImages(folder);
   const std::vector<DiveRef> fresh = NewDives(known.Stores(), downloaded);
-  const AddedImage added = AddToMyDives(folder, image, CalendarOf(QDateTime::currentDateTime()));
+  const AddedImage added = AddToMyDives(folder, image, CalendarOf(QDateTime::currentDateTime()), &known);
   LogbookDownloadDialog& dialog = window_.DownloadDialog();
   if (!added.error.empty()) {
     window_.Ui().Warn(&dialog, kProgramName,

@@ -82,7 +82,7 @@ std::optional<int> AddDownloadToMyDives(const std::filesystem::path& folder, con
   CLogbook downloaded;
   downloaded.LoadBytes(image.data(), image.size());
   const std::size_t fresh = NewDives(before.Stores(), downloaded).size();
-  const AddedImage added = AddToMyDives(folder, image, LocalTimeNow());
+  const AddedImage added = AddToMyDives(folder, image, LocalTimeNow(), &before);
   if (!added.error.empty()) return Fail(EXIT_FAILED, "download", "not added to My dives: " + added.error);
   Say((added.added ? "Added to My dives: " : "Already in My dives: ") + PathText(added.path));
   Say(NewDivesText(downloaded.DiveCount(), fresh));

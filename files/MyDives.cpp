@@ -122,7 +122,8 @@ std::string MyDivesFileName(const CalendarDateTime& when, int copy) {
   return name + ".bin";
 }
 
-AddedImage AddToMyDives(const fs::path& folder, std::span<const std::uint8_t> image, const CalendarDateTime& when) {
+AddedImage AddToMyDives(const fs::path& folder, std::span<const std::uint8_t> image, const CalendarDateTime& when,
+                        const FolderLogbooks* known) {
   AddedImage out;
   if (image.size() != IMAGE_SIZE) {
     out.error = "not a logbook image (" + std::to_string(image.size()) + " bytes; a logbook image holds " +
@@ -135,10 +136,14 @@ AddedImage AddToMyDives(const fs::path& folder, std::span<const std::uint8_t> im
     out.error = "cannot make the folder " + PathText(folder) + "; nothing was written";
     return out;
   }
-  for (const fs::path& file : ListLogbookImages(folder).images) {
-    const std::vector<std::uint8_t> bytes = ReadLogbookImage(file);
-    if (!bytes.empty() && std::equal(bytes.begin(), bytes.end(), image.begin(), image.end())) {
-      out.path = file;
+  FolderLogbooks loaded;
+  if (known == nullptr) {
+    loaded = LoadLogbookImages(folder);
+    known = &loaded;
+  }
+  for (std::size_t i = 0; i < known->stores.size(); ++i) {
+    if (std::equal(image.begin(), image.end(), known->stores[i]->ImageBytes())) {
+      out.path = known->files[i];
       return out;
     }
   }

@@ -44,14 +44,15 @@ std::vector<std::uint8_t> ReadLogbookImage(const std::filesystem::path& path);
 // Adds a logbook image to the My dives folder (made when missing) as a new file named after
 // `when`, "RQ9 2026-12-17 14-32.bin" (" (2)", " (3)"... when that name is taken), written
 // through the atomic writer; it never replaces, renames or deletes a file there. Nothing is
-// added when a file of the folder has the very same bytes (`added` false, `path` that file).
+// added when a file of the folder has the very same bytes (`added` false, `path` that file);
+// `known`, the folder's images as the caller has just loaded them, spares reading them again.
 struct AddedImage {
   bool added = false;
   std::filesystem::path path;  // the new file, or the one holding the same bytes
   std::string error;           // why it could not be added; empty when it was or needn't be
 };
 AddedImage AddToMyDives(const std::filesystem::path& folder, std::span<const std::uint8_t> image,
-                        const CalendarDateTime& when);
+                        const CalendarDateTime& when, const FolderLogbooks* known = nullptr);
 
 // The name a download made at `when` takes in My dives: "RQ9 2026-12-17 14-32.bin", and
 // "RQ9 2026-12-17 14-32 (2).bin" for copy 2 and on.
