@@ -27,26 +27,13 @@ void LogbookCells::Refresh(std::span<const CLogbook* const> logbooks) {
   ++analyses_;
   judged_ = AnalyseCells(MergeLogbooks(logbooks));
   entryOfIndex_.clear();
-  std::map<std::pair<std::uint32_t, std::uint32_t>, std::vector<std::size_t>> byKey;
-  for (const CLogbook* logbook : logbooks)
-    entryOfIndex_[logbook].assign(std::size_t(std::max(logbook->DiveCount(), 0)), -1);
-  for (std::size_t k = 0; k < judged_.size(); ++k) {
-    const DiveRef& dive = judged_[k].dive;
-    entryOfIndex_[dive.store][std::size_t(dive.index)] = int(k);
-    byKey[{dive.Record().DiveNumber(), dive.Record().StartTime()}].push_back(k);
-  }
+  SameDives judged;
+  for (std::size_t k = 0; k < judged_.size(); ++k) judged.Add(judged_[k].dive, int(k));
   // A dive the merge left out as the copy of an earlier one is judged as that one.
-  for (auto& [logbook, entries] : entryOfIndex_) {
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-      if (entries[i] >= 0) continue;
-      const DiveRef dive{logbook, int(i)};
-      for (const std::size_t k : byKey[{dive.Record().DiveNumber(), dive.Record().StartTime()}]) {
-        if (SameDive(judged_[k].dive, dive)) {
-          entries[i] = int(k);
-          break;
-        }
-      }
-    }
+  for (const CLogbook* logbook : logbooks) {
+    std::vector<int>& entries = entryOfIndex_[logbook];
+    entries.assign(std::size_t(std::max(logbook->DiveCount(), 0)), -1);
+    for (std::size_t i = 0; i < entries.size(); ++i) entries[i] = judged.PlaceOf(DiveRef{logbook, int(i)});
   }
 }
 

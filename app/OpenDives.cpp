@@ -1,6 +1,5 @@
 #include "app/OpenDives.h"
 
-#include <map>
 #include <utility>
 
 #include "files/MyDives.h"
@@ -65,22 +64,13 @@ std::vector<std::filesystem::path> OpenDives::OpenMerged(std::span<const std::fi
   dives_ = MergeLogbooks(open_);
 
   // Where each dive of each logbook stands in the list, and the newest file that holds it.
-  std::map<std::pair<std::uint32_t, std::uint32_t>, std::vector<int>> byKey;
-  for (std::size_t p = 0; p < dives_.size(); ++p) {
-    byKey[{dives_[p].Record().DiveNumber(), dives_[p].Record().StartTime()}].push_back(int(p));
-  }
+  SameDives listed;
+  for (std::size_t p = 0; p < dives_.size(); ++p) listed.Add(dives_[p], int(p));
   placeOf_.assign(open_.size(), {});
   newestFile_.assign(dives_.size(), 0);
   for (std::size_t f = 0; f < open_.size(); ++f) {
     for (int i = 0; i < open_[f]->DiveCount(); ++i) {
-      const DiveRef dive{open_[f], i};
-      int place = -1;
-      for (const int p : byKey[{dive.Record().DiveNumber(), dive.Record().StartTime()}]) {
-        if (SameDive(dives_[std::size_t(p)], dive)) {
-          place = p;
-          break;
-        }
-      }
+      const int place = listed.PlaceOf(DiveRef{open_[f], i});
       placeOf_[f].push_back(place);
       if (place >= 0) newestFile_[std::size_t(place)] = int(f);
     }

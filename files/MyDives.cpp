@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <map>
 #include <system_error>
 #include <utility>
 
@@ -173,20 +172,16 @@ AddedImage AddToMyDives(const fs::path& folder, std::span<const std::uint8_t> im
 }
 
 std::vector<DiveRef> NewDives(std::span<const CLogbook* const> known, const CLogbook& image) {
-  // Dives by number and start, as the merge finds its equals: only those are compared whole.
-  std::map<std::pair<std::uint32_t, std::uint32_t>, std::vector<DiveRef>> byKey;
+  // Every dive seen so far, at place 0: only whether one is the same counts.
+  SameDives seen;
   for (const CLogbook* store : known) {
-    for (int i = 0; i < store->DiveCount(); ++i) {
-      const DiveRef dive{store, i};
-      byKey[{dive.Record().DiveNumber(), dive.Record().StartTime()}].push_back(dive);
-    }
+    for (int i = 0; i < store->DiveCount(); ++i) seen.Add(DiveRef{store, i}, 0);
   }
   std::vector<DiveRef> out;
   for (int i = 0; i < image.DiveCount(); ++i) {
     const DiveRef dive{&image, i};
-    auto& same = byKey[{dive.Record().DiveNumber(), dive.Record().StartTime()}];
-    if (std::any_of(same.begin(), same.end(), [&](const DiveRef& k) { return SameDive(k, dive); })) continue;
-    same.push_back(dive);  // a dive the image holds twice is new once
+    if (seen.PlaceOf(dive) >= 0) continue;
+    seen.Add(dive, 0);  // a dive the image holds twice is new once
     out.push_back(dive);
   }
   return out;

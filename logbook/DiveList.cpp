@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <utility>
 
 namespace rq9 {
@@ -38,16 +37,29 @@ bool SameDive(const DiveRef& a, const DiveRef& b) {
   return na == nb && (na == 0 || std::memcmp(pa, pb, na) == 0);
 }
 
+std::pair<std::uint32_t, std::uint32_t> SameDives::Key(const DiveRef& dive) {
+  return {dive.Record().DiveNumber(), dive.Record().StartTime()};
+}
+
+void SameDives::Add(const DiveRef& dive, int place) { byKey_[Key(dive)].emplace_back(dive, place); }
+
+int SameDives::PlaceOf(const DiveRef& dive) const {
+  const auto found = byKey_.find(Key(dive));
+  if (found == byKey_.end()) return -1;
+  for (const auto& [known, place] : found->second) {
+    if (SameDive(known, dive)) return place;
+  }
+  return -1;
+}
+
 std::vector<DiveRef> MergeLogbooks(std::span<const CLogbook* const> stores) {
   std::vector<DiveRef> out;
-  std::map<std::pair<std::uint32_t, std::uint32_t>, std::vector<std::size_t>> byKey;
+  SameDives taken;
   for (const CLogbook* store : stores) {
     for (int i = 0; i < store->DiveCount(); ++i) {
       const DiveRef dive{store, i};
-      auto& same = byKey[{dive.Record().DiveNumber(), dive.Record().StartTime()}];
-      const bool known = std::any_of(same.begin(), same.end(), [&](std::size_t k) { return SameDive(out[k], dive); });
-      if (known) continue;
-      same.push_back(out.size());
+      if (taken.PlaceOf(dive) >= 0) continue;
+      taken.Add(dive, int(out.size()));
       out.push_back(dive);
     }
   }

@@ -3,7 +3,10 @@
 // it is written once.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "logbook/CLogbook.h"
@@ -30,5 +33,18 @@ std::vector<DiveRef> MergeLogbooks(std::span<const CLogbook* const> stores);
 
 // True when both are the same dive: same dive number, start time and stream bytes.
 bool SameDive(const DiveRef& a, const DiveRef& b);
+
+// Dives found again by SameDive: each kept with its place in a list, under its number and start,
+// so that only the dives that may be the same are compared byte for byte.
+class SameDives {
+ public:
+  void Add(const DiveRef& dive, int place);
+  // The place of the first dive added that is the same as `dive`; -1 when none is.
+  int PlaceOf(const DiveRef& dive) const;
+
+ private:
+  static std::pair<std::uint32_t, std::uint32_t> Key(const DiveRef& dive);
+  std::map<std::pair<std::uint32_t, std::uint32_t>, std::vector<std::pair<DiveRef, int>>> byKey_;
+};
 
 }  // namespace rq9
