@@ -19,9 +19,8 @@ void LogbookCells::Refresh(std::span<const CLogbook* const> logbooks) {
   for (const CLogbook* logbook : logbooks) generations.push_back(logbook->Generation());
   const bool same = std::equal(of_.begin(), of_.end(), logbooks.begin(), logbooks.end());
   if (same && generations_ == generations && analyses_ > 0) return;
-  // Copied first: `logbooks` may be of_ itself.
-  std::vector<const CLogbook*> named(logbooks.begin(), logbooks.end());
-  of_ = std::move(named);
+  // `logbooks` may be of_ itself, which is then the same and kept as it is.
+  if (!same) of_.assign(logbooks.begin(), logbooks.end());
   logbooks = of_;
   generations_ = std::move(generations);
   ++analyses_;
